@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Builds the release preset and runs the game: in a window when a display is available, otherwise
+# headless for ten seconds of game time (any flags given are passed on to the game).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+
+cmake --preset release >/dev/null
+cmake --build --preset release -j "$(nproc)"
+
+args=("$@")
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  case " ${args[*]:-} " in *" --headless "*) ;; *) args+=(--headless) ;; esac
+  case " ${args[*]:-} " in *" --seconds "*|*" --frames "*) ;; *) args+=(--seconds 10) ;; esac
+fi
+exec build/release/app/game --content content "${args[@]}"
