@@ -19,9 +19,12 @@ Sink& sink() {
 
 const char* Label(Severity s) {
     switch (s) {
-        case Severity::Info: return "info";
-        case Severity::Warning: return "warning";
-        case Severity::Error: return "error";
+        case Severity::Info:
+            return "info";
+        case Severity::Warning:
+            return "warning";
+        case Severity::Error:
+            return "error";
     }
     return "?";
 }
@@ -44,8 +47,12 @@ void Logger::Write(Severity severity, std::string_view message) {
     }
 }
 
-void Logger::SetMinimum(Severity severity) { sink().minimum = severity; }
-Severity Logger::Minimum() { return sink().minimum; }
+void Logger::SetMinimum(Severity severity) {
+    sink().minimum = severity;
+}
+Severity Logger::Minimum() {
+    return sink().minimum;
+}
 
 bool Logger::OpenFile(const std::filesystem::path& path) {
     CloseFile();

@@ -1,0 +1,44 @@
+#include "engine/core/component.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
+
+#include "engine/core/log.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/world.h"
+
+namespace engine {
+
+Component::~Component() = default;
+
+void Component::SetEnabled(bool enabled) {
+    if (_enabled == enabled) return;
+    _enabled = enabled;
+    if (!_owner) return;
+    World& world = World::Current();
+    if (_enabled && _owner->IsLive() && !_destroying)
+        world.Activate(*this);
+    else
+        world.Deactivate(*this);
+}
+
+const char* Component::TypeName() const {
+    // Demangled once per type and kept: the names serve logs, not hot paths.
+    thread_local std::string last;
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(typeid(*this).name(), nullptr, nullptr, &status), std::free);
+    last = status == 0 && demangled ? demangled.get() : typeid(*this).name();
+    if (auto colon = last.rfind("::"); colon != std::string::npos) last = last.substr(colon + 2);
+    return last.c_str();
+}
+
+void Component::OnRoutineRefused() const {
+    LogWarning("Routine not started: {} on '{}' is not active", TypeName(),
+               _owner ? _owner->Name() : std::string("?"));
+}
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+#include "engine/core/random.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace engine {
+namespace {
+uint64_t g_seed = 0;
+}
+
+std::mt19937_64& Random::Engine() {
+    static std::mt19937_64 engine(0);
+    return engine;
+}
+
+void Random::Seed(uint64_t seed) {
+    g_seed = seed;
+    Engine().seed(seed);
+}
+
+uint64_t Random::CurrentSeed() {
+    return g_seed;
+}
+uint64_t Random::Next() {
+    return Engine()();
+}
+
+// The distributions are written out rather than taken from <random>, whose algorithms differ
+// between standard libraries: a seed must mean the same run everywhere.
+float Random::Value() {
+    return static_cast<float>(Next() >> 40) * (1.0f / 16777216.0f);
+}
+
+float Random::ValueInclusive() {
+    return static_cast<float>(Next() >> 40) * (1.0f / 16777215.0f);
+}
+
+float Random::Range(float min, float max) {
+    return min + (max - min) * ValueInclusive();
+}
+
+int Random::Range(int min, int max) {
+    if (max <= min) return min;
+    uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(max) - min);
+    // Rejection keeps every value equally likely.
+    uint64_t limit = UINT64_MAX - UINT64_MAX % span;
+    uint64_t r;
+    do r = Next();
+    while (r >= limit);
+    return static_cast<int>(min + static_cast<int64_t>(r % span));
+}
+
+Vec2 Random::InsideUnitCircle() {
+    float angle = Value() * 2.0f * std::numbers::pi_v<float>;
+    float radius = std::sqrt(ValueInclusive());
+    return {radius * std::cos(angle), radius * std::sin(angle)};
+}
+
+Vec3 Random::OnUnitSphere() {
+    float z = Range(-1.0f, 1.0f);
+    float angle = Value() * 2.0f * std::numbers::pi_v<float>;
+    float r = std::sqrt(std::max(0.0f, 1.0f - z * z));
+    return {r * std::cos(angle), r * std::sin(angle), z};
+}
+
+Vec3 Random::InsideUnitSphere() {
+    return OnUnitSphere() * std::cbrt(ValueInclusive());
+}
+
+}  // namespace engine

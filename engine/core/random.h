@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+// The one shared generator of the simulation. Seeded from the command line, so that the same seed
+// and the same inputs replay the same run. Nothing else in the simulation draws random numbers.
+class Random {
+public:
+    static void Seed(uint64_t seed);
+    static uint64_t CurrentSeed();
+    // Uniform in [0, 1).
+    static float Value();
+    // Uniform in [0, 1], both ends reachable.
+    static float ValueInclusive();
+    // Uniform in [min, max], both ends included.
+    static float Range(float min, float max);
+    // Uniform integer in [min, max); min when max <= min.
+    static int Range(int min, int max);
+    static Vec2 InsideUnitCircle();
+    static Vec3 InsideUnitSphere();
+    static Vec3 OnUnitSphere();
+    // Raw 64-bit draw, for hashing-style uses such as shuffles.
+    static uint64_t Next();
+
+private:
+    static std::mt19937_64& Engine();
+};
+
+}  // namespace engine

@@ -1,0 +1,286 @@
+#include "engine/core/scene_object.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/scene.h"
+#include "engine/core/world.h"
+
+namespace engine {
+
+SceneObject::SceneObject(std::string name, Scene* scene) : _scene(scene) {
+    SetName(std::move(name));
+}
+
+SceneObject::~SceneObject() {
+    // Children and components go with the object; handles to them read null from here on.
+    _components.clear();
+    _children.clear();
+}
+
+SceneObject* SceneObject::Create(std::string name, Scene* scene) {
+    World& world = World::Current();
+    if (!scene) scene = world.ActiveScene();
+    if (!scene) scene = world.CreateScene("Scene");
+    auto object = std::unique_ptr<SceneObject>(new SceneObject(std::move(name), scene));
+    SceneObject* raw = object.get();
+    scene->_roots.push_back(std::move(object));
+    raw->RefreshActivity();
+    return raw;
+}
+
+// --- Transform
+
+void SceneObject::MarkWorldDirty() {
+    if (_worldDirty) return;  // descendants of a dirty object are dirty already
+    _worldDirty = true;
+    for (auto& child : _children) child->MarkWorldDirty();
+}
+
+void SceneObject::UpdateWorld() const {
+    if (!_worldDirty) return;
+    Mat4 local = TRS(_localPosition, _localRotation, _localScale);
+    if (_parent) {
+        _parent->UpdateWorld();
+        _localToWorld = _parent->_localToWorld * local;
+        _worldRotation = glm::normalize(_parent->_worldRotation * _localRotation);
+    } else {
+        _localToWorld = local;
+        _worldRotation = _localRotation;
+    }
+    _worldDirty = false;
+}
+
+void SceneObject::SetLocalPosition(Vec3 p) {
+    _localPosition = p;
+    MarkWorldDirty();
+}
+
+void SceneObject::SetLocalRotation(Quat q) {
+    _localRotation = glm::normalize(q);
+    MarkWorldDirty();
+}
+
+void SceneObject::SetLocalScale(Vec3 s) {
+    _localScale = s;
+    MarkWorldDirty();
+}
+
+Vec3 SceneObject::LocalEulerAngles() const {
+    return ToEuler(_localRotation);
+}
+
+const Mat4& SceneObject::LocalToWorld() const {
+    UpdateWorld();
+    return _localToWorld;
+}
+
+Mat4 SceneObject::WorldToLocal() const {
+    return glm::inverse(LocalToWorld());
+}
+
+Vec3 SceneObject::Position() const {
+    return Vec3(LocalToWorld()[3]);
+}
+
+Quat SceneObject::Rotation() const {
+    UpdateWorld();
+    return _worldRotation;
+}
+
+Vec3 SceneObject::LossyScale() const {
+    return _parent ? _parent->LossyScale() * _localScale : _localScale;
+}
+
+void SceneObject::SetPosition(Vec3 p) {
+    SetLocalPosition(_parent ? engine::TransformPoint(_parent->WorldToLocal(), p) : p);
+}
+
+void SceneObject::SetRotation(Quat q) {
+    SetLocalRotation(_parent ? glm::inverse(_parent->Rotation()) * q : q);
+}
+
+void SceneObject::SetPositionAndRotation(Vec3 p, Quat q) {
+    SetPosition(p);
+    SetRotation(q);
+}
+
+Vec3 SceneObject::EulerAngles() const {
+    return ToEuler(Rotation());
+}
+Vec3 SceneObject::Forward() const {
+    return Rotation() * kForward;
+}
+Vec3 SceneObject::Right() const {
+    return Rotation() * kRight;
+}
+Vec3 SceneObject::Up() const {
+    return Rotation() * kUp;
+}
+
+void SceneObject::SetForward(Vec3 forward) {
+    SetRotation(LookRotation(forward, kUp, Rotation()));
+}
+
+void SceneObject::LookAt(Vec3 target, Vec3 up) {
+    SetRotation(LookRotation(target - Position(), up, Rotation()));
+}
+
+Vec3 SceneObject::TransformPoint(Vec3 p) const {
+    return engine::TransformPoint(LocalToWorld(), p);
+}
+Vec3 SceneObject::InverseTransformPoint(Vec3 p) const {
+    return engine::TransformPoint(WorldToLocal(), p);
+}
+Vec3 SceneObject::TransformVector(Vec3 v) const {
+    return engine::TransformVector(LocalToWorld(), v);
+}
+Vec3 SceneObject::InverseTransformVector(Vec3 v) const {
+    return engine::TransformVector(WorldToLocal(), v);
+}
+Vec3 SceneObject::TransformDirection(Vec3 d) const {
+    return Rotation() * d;
+}
+Vec3 SceneObject::InverseTransformDirection(Vec3 d) const {
+    return glm::inverse(Rotation()) * d;
+}
+
+// --- Hierarchy
+
+std::unique_ptr<SceneObject> SceneObject::Detach() {
+    auto& list = _parent ? _parent->_children : _scene->_roots;
+    auto it = std::find_if(list.begin(), list.end(), [this](auto& o) { return o.get() == this; });
+    std::unique_ptr<SceneObject> self = std::move(*it);
+    list.erase(it);
+    _parent = nullptr;
+    return self;
+}
+
+void SceneObject::SetSceneRecursive(Scene* scene) {
+    _scene = scene;
+    for (auto& child : _children) child->SetSceneRecursive(scene);
+}
+
+void SceneObject::AdoptInto(std::unique_ptr<SceneObject> self, SceneObject* parent, Scene* scene) {
+    _parent = parent;
+    SetSceneRecursive(parent ? parent->_scene : scene);
+    (parent ? parent->_children : _scene->_roots).push_back(std::move(self));
+}
+
+void SceneObject::SetParent(SceneObject* parent, bool keepWorldPose) {
+    if (parent == _parent) return;
+    if (parent == this || (parent && parent->IsChildOf(this)))
+        throw std::invalid_argument("SetParent: '" + Name() + "' cannot be its own ancestor");
+    Vec3 position = Position();
+    Quat rotation = Rotation();
+    Vec3 scale = LossyScale();
+    Scene* scene = _scene;
+    AdoptInto(Detach(), parent, scene);
+    if (keepWorldPose) {
+        Vec3 parentScale = parent ? parent->LossyScale() : Vec3(1);
+        _localScale = Vec3(parentScale.x != 0 ? scale.x / parentScale.x : scale.x,
+                           parentScale.y != 0 ? scale.y / parentScale.y : scale.y,
+                           parentScale.z != 0 ? scale.z / parentScale.z : scale.z);
+        _worldDirty = false;
+        MarkWorldDirty();
+        SetPosition(position);
+        SetRotation(rotation);
+    } else {
+        _worldDirty = false;
+        MarkWorldDirty();
+    }
+    RefreshActivity();
+}
+
+int SceneObject::SiblingIndex() const {
+    auto& list = _parent ? _parent->_children : _scene->_roots;
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i].get() == this) return static_cast<int>(i);
+    return -1;
+}
+
+void SceneObject::SetSiblingIndex(int index) {
+    auto& list = _parent ? _parent->_children : _scene->_roots;
+    int from = SiblingIndex();
+    int to = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
+    if (from < 0 || from == to) return;
+    auto self = std::move(list[from]);
+    list.erase(list.begin() + from);
+    list.insert(list.begin() + to, std::move(self));
+}
+
+SceneObject* SceneObject::Root() {
+    SceneObject* o = this;
+    while (o->_parent) o = o->_parent;
+    return o;
+}
+
+SceneObject* SceneObject::Find(std::string_view path) const {
+    const SceneObject* current = this;
+    while (!path.empty() && current) {
+        size_t slash = path.find('/');
+        std::string_view name = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+        const SceneObject* next = nullptr;
+        for (auto& child : current->_children)
+            if (child->Name() == name && !child->_destroying) {
+                next = child.get();
+                break;
+            }
+        current = next;
+    }
+    return const_cast<SceneObject*>(current);
+}
+
+bool SceneObject::IsChildOf(const SceneObject* ancestor) const {
+    for (const SceneObject* o = _parent; o; o = o->_parent)
+        if (o == ancestor) return true;
+    return false;
+}
+
+std::string SceneObject::Path() const {
+    return _parent ? _parent->Path() + "/" + Name() : Name();
+}
+
+// --- Activity
+
+Scene* SceneObject::GetScene() const {
+    return _scene && _scene->IsRunning() ? _scene : nullptr;
+}
+
+bool SceneObject::IsLive() const {
+    return _activeInHierarchy && !_destroying && _scene && _scene->IsRunning();
+}
+
+void SceneObject::SetActive(bool active) {
+    if (_activeSelf == active) return;
+    _activeSelf = active;
+    RefreshActivity();
+}
+
+void SceneObject::RefreshActivity() {
+    _activeInHierarchy = _activeSelf && (!_parent || _parent->_activeInHierarchy);
+    World& world = World::Current();
+    // Callbacks may add components or children, or change activity again: index loops and a fresh
+    // look at the state for every component.
+    for (size_t i = 0; i < _components.size(); ++i) {
+        Component& c = *_components[i];
+        if (IsLive() && c._enabled && !c._destroying)
+            world.Activate(c);
+        else
+            world.Deactivate(c);
+    }
+    for (size_t i = 0; i < _children.size(); ++i) _children[i]->RefreshActivity();
+}
+
+// --- Components
+
+Component* SceneObject::Attach(std::unique_ptr<Component> component) {
+    Component* raw = component.get();
+    raw->_owner = this;
+    _components.push_back(std::move(component));
+    if (IsLive() && raw->_enabled) World::Current().Activate(*raw);
+    return raw;
+}
+
+}  // namespace engine

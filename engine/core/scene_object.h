@@ -1,0 +1,167 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+
+namespace engine {
+
+class Scene;
+
+// An object in a scene: a transform in a hierarchy, an active flag and components.
+class SceneObject final : public Object {
+public:
+    // Creates a root object in the given scene (the active one when null).
+    static SceneObject* Create(std::string name = "Object", Scene* scene = nullptr);
+    ~SceneObject() override;
+
+    // --- Transform: local values relative to the parent, world values in scene space.
+    Vec3 LocalPosition() const { return _localPosition; }
+    Quat LocalRotation() const { return _localRotation; }
+    Vec3 LocalScale() const { return _localScale; }
+    void SetLocalPosition(Vec3 p);
+    void SetLocalRotation(Quat q);
+    void SetLocalScale(Vec3 s);
+    Vec3 LocalEulerAngles() const;
+    void SetLocalEulerAngles(Vec3 degrees) { SetLocalRotation(Euler(degrees)); }
+
+    Vec3 Position() const;
+    Quat Rotation() const;
+    Vec3 LossyScale() const;
+    void SetPosition(Vec3 p);
+    void SetRotation(Quat q);
+    void SetPositionAndRotation(Vec3 p, Quat q);
+    Vec3 EulerAngles() const;
+    void SetEulerAngles(Vec3 degrees) { SetRotation(Euler(degrees)); }
+
+    Vec3 Forward() const;
+    Vec3 Right() const;
+    Vec3 Up() const;
+    void SetForward(Vec3 forward);
+    void LookAt(Vec3 target, Vec3 up = kUp);
+    void Translate(Vec3 delta) { SetPosition(Position() + delta); }
+    void Rotate(Vec3 eulerDegrees) { SetLocalRotation(LocalRotation() * Euler(eulerDegrees)); }
+
+    const Mat4& LocalToWorld() const;
+    Mat4 WorldToLocal() const;
+    Vec3 TransformPoint(Vec3 p) const;
+    Vec3 InverseTransformPoint(Vec3 p) const;
+    // Vectors are scaled and rotated; directions only rotated.
+    Vec3 TransformVector(Vec3 v) const;
+    Vec3 InverseTransformVector(Vec3 v) const;
+    Vec3 TransformDirection(Vec3 d) const;
+    Vec3 InverseTransformDirection(Vec3 d) const;
+
+    // --- Hierarchy.
+    SceneObject* Parent() const { return _parent; }
+    // Null parent makes it a root of its current scene. Keeping the world pose is the default.
+    void SetParent(SceneObject* parent, bool keepWorldPose = true);
+    size_t ChildCount() const { return _children.size(); }
+    SceneObject* Child(size_t i) const { return _children[i].get(); }
+    const std::vector<std::unique_ptr<SceneObject>>& Children() const { return _children; }
+    int SiblingIndex() const;
+    void SetSiblingIndex(int index);
+    SceneObject* Root();
+    // Finds a descendant by a relative path of names ("Arm/Hand").
+    SceneObject* Find(std::string_view path) const;
+    bool IsChildOf(const SceneObject* ancestor) const;
+    // Names from the root down, joined with '/'.
+    std::string Path() const;
+
+    // --- Activity and membership.
+    bool ActiveSelf() const { return _activeSelf; }
+    // Active itself and all its ancestors.
+    bool ActiveInHierarchy() const { return _activeInHierarchy; }
+    void SetActive(bool active);
+    int Layer() const { return _layer; }
+    void SetLayer(int layer) { _layer = layer; }
+    // The scene it belongs to, or null for a dormant template.
+    Scene* GetScene() const;
+    Scene* OwningScene() const { return _scene; }
+    bool IsDestroying() const { return _destroying; }
+    // Receives updates: active in a running scene and not being destroyed.
+    bool IsLive() const;
+
+    // --- Components.
+    template <class T, class... A>
+    T* AddComponent(A&&... args) {
+        static_assert(std::is_base_of_v<Component, T>);
+        return static_cast<T*>(Attach(std::unique_ptr<Component>(new T(std::forward<A>(args)...))));
+    }
+    Component* Attach(std::unique_ptr<Component> component);
+    const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+
+    template <class T>
+    T* GetComponent() const {
+        for (auto& c : _components)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_destroying) return t;
+        return nullptr;
+    }
+    template <class T>
+    void GetComponents(std::vector<T*>& out) const {
+        for (auto& c : _components)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_destroying) out.push_back(t);
+    }
+    // Depth first, this object first, children in order.
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !_activeInHierarchy) return nullptr;
+        if (T* t = GetComponent<T>()) return t;
+        for (auto& child : _children)
+            if (T* t = child->GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+        if (!includeInactive && !_activeInHierarchy) return;
+        GetComponents(out);
+        for (auto& child : _children) child->GetComponentsInChildren(out, includeInactive);
+    }
+    // This object first, then each ancestor.
+    template <class T>
+    T* GetComponentInParent() const {
+        for (const SceneObject* o = this; o; o = o->_parent)
+            if (T* t = o->GetComponent<T>()) return t;
+        return nullptr;
+    }
+
+private:
+    friend class World;
+    friend class Component;
+    SceneObject(std::string name, Scene* scene);
+    void MarkWorldDirty();
+    void UpdateWorld() const;
+    void RefreshActivity();
+    std::unique_ptr<SceneObject> Detach();
+    void AdoptInto(std::unique_ptr<SceneObject> self, SceneObject* parent, Scene* scene);
+    void SetSceneRecursive(Scene* scene);
+
+    Vec3 _localPosition{0};
+    Quat _localRotation{1, 0, 0, 0};
+    Vec3 _localScale{1};
+    mutable Mat4 _localToWorld{1};
+    mutable Quat _worldRotation{1, 0, 0, 0};
+    mutable bool _worldDirty = true;
+
+    SceneObject* _parent = nullptr;
+    Scene* _scene = nullptr;
+    std::vector<std::unique_ptr<SceneObject>> _children;
+    std::vector<std::unique_ptr<Component>> _components;
+    bool _activeSelf = true;
+    bool _activeInHierarchy = true;
+    bool _destroying = false;
+    int _layer = 0;
+};
+
+template <class T>
+T* Component::GetComponent() const {
+    return _owner->GetComponent<T>();
+}
+
+}  // namespace engine

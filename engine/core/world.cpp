@@ -1,0 +1,334 @@
+#include "engine/core/world.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/component.h"
+#include "engine/core/scene_object.h"
+
+namespace engine {
+namespace {
+World* g_world = nullptr;
+
+struct DepthScope {
+    int& depth;
+    explicit DepthScope(int& d) : depth(d) { ++depth; }
+    ~DepthScope() { --depth; }
+};
+}  // namespace
+
+World::World() : _previous(g_world) {
+    g_world = this;
+    Time::Install(&_time);
+    _dormant.reset(new Scene("Dormant", 0, true));
+}
+
+World::~World() {
+    // Scenes go first so that their components can still reach the systems while going.
+    while (!_scenes.empty()) DestroyScene(_scenes.back().get());
+    if (_persistent) {
+        for (auto& root : _persistent->_roots) MarkDestroying(*root);
+        while (!_persistent->_roots.empty()) DestroyNow(*_persistent->_roots.back());
+    }
+    _persistent = nullptr;
+    _persistentOwned.reset();
+    _scenes.clear();
+    _dormant.reset();
+    _systems.clear();
+    g_world = _previous;
+    Time::Install(_previous ? &_previous->_time : nullptr);
+}
+
+World& World::Current() {
+    if (!g_world) throw std::logic_error("No engine world exists");
+    return *g_world;
+}
+
+bool World::HasCurrent() {
+    return g_world != nullptr;
+}
+
+// --- Frames
+
+void World::Step(double realDelta) {
+    _loop.Advance(realDelta, *this);
+}
+
+void World::StepFrames(int frames) {
+    ManualClock clock(_time.targetFrameRate > 0 ? _time.targetFrameRate : 60);
+    for (int i = 0; i < frames; ++i) Step(clock.NextDelta());
+}
+
+void World::BeginFrame() {
+    FlushStarts();
+}
+
+void World::FixedStep() {
+    FlushStarts();
+    Dispatch([](Component& c) { c.FixedUpdate(); });
+    float step = static_cast<float>(_time.fixedStep);
+    for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->OnFixedStep(step);
+    _routines.RunFixed();
+    EndOfStep();
+}
+
+void World::Frame() {
+    FlushStarts();
+    Dispatch([](Component& c) { c.Update(); });
+    _routines.RunFrame();
+    Dispatch([](Component& c) { c.LateUpdate(); });
+    float dt = static_cast<float>(_time.deltaTime);
+    for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->OnFrame(dt);
+    if (!_delayed.empty()) {
+        auto due = std::stable_partition(_delayed.begin(), _delayed.end(),
+                                         [&](const Pending& p) { return p.due > _time.time; });
+        std::vector<Pending> now(std::make_move_iterator(due),
+                                 std::make_move_iterator(_delayed.end()));
+        _delayed.erase(due, _delayed.end());
+        for (auto& p : now)
+            if (Object* o = p.target.Get()) Destroy(o);
+    }
+    EndOfStep();
+}
+
+void World::FlushStarts() {
+    // Start may enable more components; they start in the same flush.
+    for (size_t i = 0; i < _startQueue.size(); ++i) {
+        Component* c = _startQueue[i].Get();
+        if (!c || c->_started || !c->_live || c->_destroying) continue;
+        c->_started = true;
+        c->Start();
+    }
+    _startQueue.clear();
+}
+
+template <class F>
+void World::Dispatch(F&& call) {
+    {
+        DepthScope depth(_dispatchDepth);
+        // Components that become active during the pass first act in the next one.
+        const size_t count = _live.size();
+        for (size_t i = 0; i < count; ++i) {
+            Component* c = _live[i];
+            if (c && c->_started && !c->_destroying) call(*c);
+        }
+    }
+    Compact();
+}
+
+void World::Compact() {
+    if (_dispatchDepth > 0 || _holes == 0) return;
+    size_t out = 0;
+    for (size_t i = 0; i < _live.size(); ++i) {
+        if (!_live[i]) continue;
+        _live[i]->_liveIndex = static_cast<int>(out);
+        _live[out++] = _live[i];
+    }
+    _live.resize(out);
+    _holes = 0;
+}
+
+void World::Activate(Component& c) {
+    if (c._live) return;
+    if (!c._awoken) {
+        c._awoken = true;
+        c.Awake();
+        // Awake may have switched the object or itself off, or destroyed it.
+        if (c._live || !c._enabled || c._destroying || !c._owner->IsLive()) return;
+    }
+    c._live = true;
+    c._liveIndex = static_cast<int>(_live.size());
+    _live.push_back(&c);
+    if (!c._started) _startQueue.emplace_back(&c);
+    c.OnEnable();
+}
+
+void World::Deactivate(Component& c) {
+    if (!c._live) return;
+    c._live = false;
+    _live[static_cast<size_t>(c._liveIndex)] = nullptr;
+    c._liveIndex = -1;
+    ++_holes;
+    c.StopAllRoutines();
+    c.OnDisable();
+}
+
+// --- Destruction
+
+void World::MarkDestroying(SceneObject& object) {
+    object._destroying = true;
+    for (auto& c : object._components) c->_destroying = true;
+    for (auto& child : object._children) MarkDestroying(*child);
+}
+
+void World::Destroy(Object* object, float delaySeconds) {
+    if (!object) return;
+    if (delaySeconds > 0) {
+        _delayed.push_back({Ref<Object>(object), _time.time + delaySeconds});
+        return;
+    }
+    if (auto* o = dynamic_cast<SceneObject*>(object)) {
+        if (o->_destroying) return;
+        MarkDestroying(*o);
+    } else if (auto* c = dynamic_cast<Component*>(object)) {
+        if (c->_destroying) return;
+        c->_destroying = true;
+    } else {
+        throw std::invalid_argument("Destroy: assets are not destroyed at run time");
+    }
+    _destroyQueue.emplace_back(object);
+}
+
+void World::DestroyImmediate(Object* object) {
+    if (auto* o = dynamic_cast<SceneObject*>(object)) {
+        MarkDestroying(*o);
+        DestroyNow(*o);
+    } else if (auto* c = dynamic_cast<Component*>(object)) {
+        c->_destroying = true;
+        DestroyNow(*c);
+    }
+}
+
+void World::EndOfStep() {
+    while (!_destroyQueue.empty()) {
+        std::vector<Ref<Object>> queue;
+        queue.swap(_destroyQueue);
+        for (auto& ref : queue) {
+            Object* o = ref.Get();
+            if (!o) continue;
+            if (auto* so = dynamic_cast<SceneObject*>(o))
+                DestroyNow(*so);
+            else
+                DestroyNow(*static_cast<Component*>(o));
+        }
+    }
+    Compact();
+    for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->OnEndOfStep();
+}
+
+void World::DestroyNow(SceneObject& object) {
+    // Every component is disabled before any is told it is destroyed, as a whole tree goes at once.
+    std::vector<Ref<Component>> order;
+    std::vector<SceneObject*> stack{&object};
+    while (!stack.empty()) {
+        SceneObject* o = stack.back();
+        stack.pop_back();
+        for (auto& c : o->_components) order.emplace_back(c.get());
+        for (auto it = o->_children.rbegin(); it != o->_children.rend(); ++it)
+            stack.push_back(it->get());
+    }
+    for (auto& ref : order)
+        if (Component* c = ref.Get()) Deactivate(*c);
+    for (auto& ref : order)
+        if (Component* c = ref.Get(); c && c->_awoken) {
+            c->_awoken = false;
+            c->OnDestroy();
+        }
+    Ref<SceneObject> self(&object);
+    if (self) {
+        std::unique_ptr<SceneObject> owned = object.Detach();
+        owned.reset();
+    }
+}
+
+void World::DestroyNow(Component& component) {
+    Deactivate(component);
+    if (component._awoken) {
+        component._awoken = false;
+        component.OnDestroy();
+    }
+    SceneObject* owner = component._owner;
+    auto& list = owner->_components;
+    auto it =
+        std::find_if(list.begin(), list.end(), [&](auto& c) { return c.get() == &component; });
+    if (it != list.end()) list.erase(it);
+}
+
+// --- Scenes
+
+Scene* World::CreateScene(const std::string& name) {
+    if (FindScene(name)) throw std::invalid_argument("A scene named '" + name + "' already exists");
+    _scenes.push_back(std::unique_ptr<Scene>(new Scene(name, _nextSceneHandle++, false)));
+    Scene* scene = _scenes.back().get();
+    if (!_active) _active = scene;
+    return scene;
+}
+
+void World::SetActiveScene(Scene* scene) {
+    if (scene && scene->IsRunning() && scene != _persistent) _active = scene;
+}
+
+Scene* World::FindScene(const std::string& name) const {
+    for (auto& s : _scenes)
+        if (s->Name() == name) return s.get();
+    return nullptr;
+}
+
+Scene* World::SceneByHandle(int handle) const {
+    for (auto& s : _scenes)
+        if (s->Handle() == handle) return s.get();
+    if (_persistent && _persistent->Handle() == handle) return _persistent;
+    return nullptr;
+}
+
+Scene* World::PersistentScene() {
+    if (!_persistent) {
+        // Lives outside the scene list: loading a scene in single mode never unloads it.
+        _persistentOwned.reset(new Scene("KeepAcrossScenes", _nextSceneHandle++, false));
+        _persistent = _persistentOwned.get();
+    }
+    return _persistent;
+}
+
+void World::MoveToScene(SceneObject* root, Scene* scene) {
+    if (!root || !scene) return;
+    if (root->_parent) throw std::invalid_argument("Only root objects move between scenes");
+    if (root->_scene == scene) return;
+    auto owned = root->Detach();
+    root->AdoptInto(std::move(owned), nullptr, scene);
+    root->RefreshActivity();
+}
+
+void World::KeepAcrossScenes(SceneObject* object) {
+    if (object) MoveToScene(object->Root(), PersistentScene());
+}
+
+void World::DestroyScene(Scene* scene) {
+    if (!scene) return;
+    for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->OnSceneUnloading(*scene);
+    for (auto& root : scene->_roots) MarkDestroying(*root);
+    while (!scene->_roots.empty()) DestroyNow(*scene->_roots.back());
+    scene->_loaded = false;
+    auto it =
+        std::find_if(_scenes.begin(), _scenes.end(), [&](auto& s) { return s.get() == scene; });
+    if (it == _scenes.end()) return;
+    _scenes.erase(it);
+    if (_active == scene) _active = _scenes.empty() ? nullptr : _scenes.front().get();
+}
+
+void World::NotifySceneLoaded(Scene& scene) {
+    for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->OnSceneLoaded(scene);
+}
+
+// --- Application notifications
+
+namespace {
+template <class F>
+void Broadcast(const std::vector<Component*>& live, F&& f) {
+    const size_t count = live.size();
+    for (size_t i = 0; i < count && i < live.size(); ++i)
+        if (Component* c = live[i]; c && !c->IsDestroying()) f(*c);
+}
+}  // namespace
+
+void World::NotifyPause(bool paused) {
+    Broadcast(_live, [&](Component& c) { c.OnApplicationPause(paused); });
+}
+void World::NotifyFocus(bool focused) {
+    Broadcast(_live, [&](Component& c) { c.OnApplicationFocus(focused); });
+}
+void World::NotifyQuit() {
+    Broadcast(_live, [](Component& c) { c.OnApplicationQuit(); });
+}
+
+}  // namespace engine

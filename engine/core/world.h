@@ -1,0 +1,134 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/core/system.h"
+#include "engine/routines/scheduler.h"
+#include "engine/time/frame_loop.h"
+
+namespace engine {
+
+class Component;
+class SceneObject;
+
+// Everything that runs: the scenes, the time, the routines and the engine systems. One world is
+// current at a time (the application's, or a test's); creating one makes it current.
+class World : public FrameHandler {
+public:
+    World();
+    ~World() override;
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World& Current();
+    static bool HasCurrent();
+
+    // One frame of the given real length: starts, fixed steps, update, late update, routines and
+    // the end-of-step destruction.
+    void Step(double realDelta);
+    // Frames of the manual clock (1 / target frame rate each).
+    void StepFrames(int frames);
+    TimeState& TimeValues() { return _time; }
+    FrameLoop& Loop() { return _loop; }
+    RoutineScheduler& Routines() { return _routines; }
+
+    // --- Scenes.
+    Scene* CreateScene(const std::string& name);
+    Scene* ActiveScene() const { return _active; }
+    void SetActiveScene(Scene* scene);
+    Scene* FindScene(const std::string& name) const;
+    Scene* SceneByHandle(int handle) const;
+    const std::vector<std::unique_ptr<Scene>>& Scenes() const { return _scenes; }
+    // The scene of objects that survive scene changes.
+    Scene* PersistentScene();
+    // Where templates live: no updates, no messages, never saved into a running scene.
+    Scene* DormantScene() { return _dormant.get(); }
+    void MoveToScene(SceneObject* root, Scene* scene);
+    void KeepAcrossScenes(SceneObject* object);
+    // Destroys every object of the scene now and forgets the scene.
+    void DestroyScene(Scene* scene);
+    // Called by the scene loader when a scene has arrived; systems hear of it.
+    void NotifySceneLoaded(Scene& scene);
+
+    // --- Destruction: at the end of the current step (or after a delay of scaled seconds).
+    void Destroy(Object* object, float delaySeconds = 0);
+    void DestroyImmediate(Object* object);
+
+    // --- Application notifications.
+    void NotifyPause(bool paused);
+    void NotifyFocus(bool focused);
+    void NotifyQuit();
+
+    // --- Systems.
+    template <class T>
+    T* GetSystem() const {
+        for (auto& s : _systems)
+            if (auto* t = dynamic_cast<T*>(s.get())) return t;
+        return nullptr;
+    }
+    template <class T>
+    T& EnsureSystem() {
+        if (T* t = GetSystem<T>()) return *t;
+        auto owned = std::make_unique<T>();
+        T& ref = *owned;
+        _systems.push_back(std::move(owned));
+        return ref;
+    }
+
+    // Components receiving updates, in the order they became active.
+    size_t LiveComponents() const { return _live.size() - _holes; }
+    template <class F>
+    void ForEachLive(F&& f) const {
+        for (Component* c : _live)
+            if (c) f(*c);
+    }
+
+private:
+    friend class SceneObject;
+    friend class Component;
+    void BeginFrame() override;
+    void FixedStep() override;
+    void Frame() override;
+
+    void Activate(Component& c);
+    void Deactivate(Component& c);
+    void FlushStarts();
+    template <class F>
+    void Dispatch(F&& call);
+    void Compact();
+    void EndOfStep();
+    void DestroyNow(SceneObject& object);
+    void DestroyNow(Component& component);
+    void MarkDestroying(SceneObject& object);
+
+    TimeState _time;
+    FrameLoop _loop{_time};
+    RoutineScheduler _routines;
+    std::vector<std::unique_ptr<Scene>> _scenes;
+    std::unique_ptr<Scene> _dormant;
+    Scene* _active = nullptr;
+    Scene* _persistent = nullptr;
+    std::unique_ptr<Scene> _persistentOwned;
+    int _nextSceneHandle = 1;
+
+    std::vector<Component*> _live;
+    size_t _holes = 0;
+    int _dispatchDepth = 0;
+    std::vector<Ref<Component>> _startQueue;
+
+    struct Pending {
+        Ref<Object> target;
+        double due;
+    };
+    std::vector<Ref<Object>> _destroyQueue;
+    std::vector<Pending> _delayed;
+    std::vector<std::unique_ptr<System>> _systems;
+    World* _previous = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+#include "engine/routines/routine.h"
+
+#include "engine/routines/routine_owner.h"
+#include "engine/routines/scheduler.h"
+#include "engine/time/time.h"
+
+namespace engine {
+namespace {
+RoutineState& StateOf(Routine::Handle h) {
+    return *h.promise().state;
+}
+}  // namespace
+
+void RoutineState::DestroyFrame() {
+    if (handle) {
+        auto h = std::exchange(handle, {});
+        h.destroy();
+    }
+}
+
+bool Routine::Awaiter::await_suspend(Handle parent) {
+    RoutineState& p = StateOf(parent);
+    if (!routine.Valid() || !p.owner) return false;
+    child = p.owner->Adopt(routine.Release());
+    p.child = child;
+    RoutineScheduler::Resume(child);
+    if (child->Finished() && !p.stopped) {
+        p.child.reset();
+        return false;
+    }
+    // A stopped parent suspends without waiting: whoever resumed it destroys it.
+    p.awaited = child;
+    RoutineScheduler::Current().Wait(p, WaitKind::Routine);
+    return true;
+}
+
+void RoutineHandle::Awaiter::await_suspend(Routine::Handle h) {
+    StateOf(h).awaited = target;
+    RoutineScheduler::Current().Wait(StateOf(h), WaitKind::Routine);
+}
+
+void NextFrame::await_suspend(Routine::Handle h) const {
+    RoutineScheduler::Current().Wait(StateOf(h), WaitKind::Frame);
+}
+
+void NextFixedStep::await_suspend(Routine::Handle h) const {
+    RoutineScheduler::Current().Wait(StateOf(h), WaitKind::FixedStep);
+}
+
+void WaitSeconds::await_suspend(Routine::Handle h) const {
+    StateOf(h).until = Time::TimeSinceStartup() + seconds;
+    RoutineScheduler::Current().Wait(StateOf(h), WaitKind::ScaledSeconds);
+}
+
+void WaitRealSeconds::await_suspend(Routine::Handle h) const {
+    StateOf(h).until = Time::RealtimeSinceStartup() + seconds;
+    RoutineScheduler::Current().Wait(StateOf(h), WaitKind::RealSeconds);
+}
+
+void WaitUntil::await_suspend(Routine::Handle h) {
+    StateOf(h).predicate = std::move(predicate);
+    RoutineScheduler::Current().Wait(StateOf(h), WaitKind::Predicate);
+}
+
+}  // namespace engine

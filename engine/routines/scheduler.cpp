@@ -1,0 +1,125 @@
+#include "engine/routines/scheduler.h"
+
+#include <cassert>
+
+#include "engine/routines/routine_owner.h"
+#include "engine/time/time.h"
+
+namespace engine {
+namespace {
+RoutineScheduler* g_current = nullptr;
+
+struct RunningScope {
+    RoutineState& s;
+    explicit RunningScope(RoutineState& state) : s(state) { s.running = true; }
+    ~RunningScope() { s.running = false; }
+};
+}  // namespace
+
+RoutineScheduler::RoutineScheduler() : _previous(g_current) {
+    g_current = this;
+}
+
+RoutineScheduler::~RoutineScheduler() {
+    if (g_current == this) g_current = _previous;
+}
+
+RoutineScheduler& RoutineScheduler::Current() {
+    static RoutineScheduler fallback;
+    return g_current ? *g_current : fallback;
+}
+
+void RoutineScheduler::Wait(RoutineState& state, WaitKind kind) {
+    state.wait = kind;
+    if (state.Finished()) return;
+    RoutineStatePtr self = state.shared_from_this();
+    (kind == WaitKind::FixedStep ? _fixed : _frame).push_back(std::move(self));
+}
+
+bool RoutineScheduler::Ready(const RoutineState& s) const {
+    switch (s.wait) {
+        case WaitKind::Frame:
+            return true;
+        case WaitKind::FixedStep:
+            return true;
+        case WaitKind::ScaledSeconds:
+            return Time::TimeSinceStartup() >= s.until;
+        case WaitKind::RealSeconds:
+            return Time::RealtimeSinceStartup() >= s.until;
+        case WaitKind::Predicate:
+            return !s.predicate || s.predicate();
+        case WaitKind::Routine:
+            return !s.awaited || s.awaited->Finished();
+        case WaitKind::None:
+            return false;
+    }
+    return false;
+}
+
+void RoutineScheduler::Resume(const RoutineStatePtr& state) {
+    RoutineState& s = *state;
+    if (s.Finished() || !s.handle) return;
+    s.wait = WaitKind::None;
+    s.predicate = nullptr;
+    s.awaited.reset();
+    s.child.reset();
+    {
+        RunningScope scope(s);
+        s.handle.resume();
+    }
+    if (s.failure) s.done = true;
+    if (s.Finished()) {
+        std::exception_ptr failure = std::exchange(s.failure, nullptr);
+        s.DestroyFrame();
+        if (s.owner) s.owner->Forget(&s);
+        if (failure) std::rethrow_exception(failure);
+    }
+}
+
+void RoutineScheduler::Stop(RoutineState& s) {
+    if (s.Finished()) return;
+    s.stopped = true;
+    if (s.child) Stop(*s.child);
+    RoutineOwner* owner = s.owner;
+    if (!s.running) s.DestroyFrame();
+    if (owner) owner->Forget(&s);
+}
+
+void RoutineScheduler::Run(std::vector<RoutineStatePtr>& list) {
+    _pass.swap(list);
+    list.clear();
+    std::vector<RoutineStatePtr> keep;
+    keep.swap(_keep);
+    keep.clear();
+    for (size_t i = 0; i < _pass.size(); ++i) {
+        RoutineStatePtr s = std::move(_pass[i]);
+        if (s->Finished()) continue;
+        if (!Ready(*s)) {
+            keep.push_back(std::move(s));
+            continue;
+        }
+        try {
+            Resume(s);
+        } catch (...) {
+            // Keep what has not had its turn; the failure itself propagates.
+            for (size_t j = i + 1; j < _pass.size(); ++j) keep.push_back(std::move(_pass[j]));
+            _pass.clear();
+            list.insert(list.begin(), keep.begin(), keep.end());
+            throw;
+        }
+    }
+    _pass.clear();
+    // Those still waiting keep their place ahead of the ones that began to wait in this pass.
+    list.insert(list.begin(), keep.begin(), keep.end());
+    keep.clear();
+    _keep.swap(keep);
+}
+
+void RoutineScheduler::RunFrame() {
+    Run(_frame);
+}
+void RoutineScheduler::RunFixed() {
+    Run(_fixed);
+}
+
+}  // namespace engine

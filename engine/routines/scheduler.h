@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/routines/routine.h"
+
+namespace engine {
+
+// Resumes waiting routines: the frame list after the frame update, the fixed list after each
+// fixed step. Routines resume in the order they began to wait; a routine that starts waiting
+// during a pass is first looked at in the next pass.
+class RoutineScheduler {
+public:
+    RoutineScheduler();
+    ~RoutineScheduler();
+    RoutineScheduler(const RoutineScheduler&) = delete;
+    RoutineScheduler& operator=(const RoutineScheduler&) = delete;
+
+    static RoutineScheduler& Current();
+
+    void RunFrame();
+    void RunFixed();
+    size_t Waiting() const { return _frame.size() + _fixed.size(); }
+
+    void Wait(RoutineState& state, WaitKind kind);
+    // Runs the routine from where it stands; destroys its frame when it ended or was stopped and
+    // rethrows what it threw.
+    static void Resume(const RoutineStatePtr& state);
+    static void Stop(RoutineState& state);
+
+private:
+    void Run(std::vector<RoutineStatePtr>& list);
+    bool Ready(const RoutineState& s) const;
+    std::vector<RoutineStatePtr> _frame, _fixed, _pass, _keep;
+    RoutineScheduler* _previous = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#include "engine/time/frame_loop.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+// Frame deltas such as 1/60 are not exact in binary; without slack a step that is due by
+// arithmetic would slip to the next frame.
+constexpr double kSlack = 1e-9;
+
+struct FixedScope {
+    TimeState& s;
+    explicit FixedScope(TimeState& state) : s(state) { s.inFixedStep = true; }
+    ~FixedScope() { s.inFixedStep = false; }
+};
+}  // namespace
+
+void FrameLoop::Advance(double realDelta, FrameHandler& handler) {
+    realDelta = std::max(0.0, realDelta);
+    _state.frameCount++;
+    _state.unscaledDeltaTime = realDelta;
+    _state.realtime += realDelta;
+    _state.deltaTime = std::min(realDelta, _state.maximumDelta) * _state.scale;
+    _state.time += _state.deltaTime;
+    _accumulator += _state.deltaTime;
+
+    handler.BeginFrame();
+
+    const double step = _state.fixedStep;
+    _lastFixedSteps = 0;
+    while (_accumulator + kSlack >= step && _lastFixedSteps < kMaxFixedStepsPerFrame) {
+        _accumulator -= step;
+        _state.fixedTime += step;
+        _lastFixedSteps++;
+        FixedScope scope(_state);
+        handler.FixedStep();
+    }
+    if (_accumulator + kSlack >= step) _accumulator = std::fmod(_accumulator, step);
+    if (_accumulator < 0) _accumulator = 0;
+
+    handler.Frame();
+}
+
+}  // namespace engine
