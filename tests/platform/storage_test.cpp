@@ -186,6 +186,8 @@ TEST(Storage, KilledWriterLeavesOneCompleteVersion) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random(seed);
     std::uniform_int_distribution<int> savesBeforeKill(1, 8);
+    // A writer killed during its first save must leave this one.
+    ASSERT_TRUE(Storage(temp.path()).Write("save", content(0)));
 
     for (int round = 0; round < 50; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
