@@ -22,10 +22,8 @@ public:
         Bytes(s.data(), s.size());
     }
     template <class T>
-        requires std::is_trivially_copyable_v<T>
-    void Value(const T& v) {
-        Bytes(&v, sizeof(T));
-    }
+    requires std::is_trivially_copyable_v<T>
+    void Value(const T& v) { Bytes(&v, sizeof(T)); }
     uint64_t Digest() const { return _h; }
 
     template <class T>
