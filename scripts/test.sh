@@ -21,7 +21,9 @@ if [ -d fuzz ]; then
     [ -x "$target" ] || continue
     corpus="fuzz/corpus/$(basename "$target")"
     echo "fuzz: $(basename "$target")"
-    "$target" -runs=20000 -max_len=4096 ${corpus:+$( [ -d "$corpus" ] && echo "$corpus")} >/dev/null 2>&1 \
+    scratch=$(mktemp -d)
+    # New inputs go to the scratch folder; the seed corpus stays as committed.
+    "$target" -runs=20000 -max_len=4096 "$scratch" $( [ -d "$corpus" ] && echo "$corpus") >/dev/null 2>&1 \
       || { echo "fuzz target $(basename "$target") failed"; exit 1; }
   done
 fi
