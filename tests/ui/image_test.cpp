@@ -1,26 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
-#include <string>
-#include <type_traits>
 
+#include "engine/reflect/json_reader.h"
+#include "engine/reflect/type_registry.h"
 #include "engine/ui/image.h"
+#include "engine/ui/register_ui_types.h"
 #include "tests/ui/ui_fixture.h"
 
 using namespace engine;
 
 namespace {
-
-// Writes one float field the way content loading does, past the setters.
-struct LoadFloat {
-    std::string field;
-    float value;
-    template <class T>
-    void operator()(const char* name, T& target) {
-        if constexpr (std::is_same_v<T, float>)
-            if (field == name) target = value;
-    }
-};
 
 class ImageTest : public UiFixture {};
 
@@ -37,14 +28,20 @@ TEST_F(ImageTest, FillAmountStaysWithinZeroAndOne) {
         {std::numeric_limits<float>::infinity(), 1.0f},
         {std::numeric_limits<float>::quiet_NaN(), 0.0f},
     };
+    RegisterUiTypes();
     Image* image = MakeImage(canvas->Owner(), "Bar", {0, 0}, {100, 10});
     for (Case c : cases) {
         SCOPED_TRACE(c.given);
         image->SetFillAmount(c.given);
         EXPECT_EQ(image->FillAmount(), c.read);
-        LoadFloat load{"_fillAmount", c.given};
-        image->Visit(load);
-        EXPECT_EQ(image->FillAmount(), c.read) << "loaded";
+        if (std::isfinite(c.given)) {  // content cannot hold the others
+            LoadErrors errors;
+            ReadContext context{"ui.json", "Bar", nullptr, &errors};
+            Json node{{"_fillAmount", c.given}};
+            JsonReader reader(node, context);
+            TypeRegistry::Get().Find("Image")->read(*image, reader);
+            EXPECT_EQ(image->FillAmount(), c.read) << "loaded past the setter";
+        }
     }
 }
 
