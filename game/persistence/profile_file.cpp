@@ -1,11 +1,39 @@
 #include "game/persistence/profile_file.h"
 
+#include <cmath>
 #include <exception>
+#include <type_traits>
 
 #include "engine/reflect/json_reader.h"
 #include "engine/reflect/json_writer.h"
 
 namespace game {
+namespace {
+
+// A number beyond a float's range would read as infinity and then be saved as null: it is
+// refused like any other value that cannot stand for its field, before the fields are read.
+class OutOfRangeNumbers {
+public:
+    OutOfRangeNumbers(engine::Json& object, const engine::ReadContext& context)
+        : _object(object), _context(context) {}
+
+    template <class T>
+    void operator()(const char* name, T&, unsigned = engine::kNoFlags) {
+        if constexpr (std::is_floating_point_v<T>) {
+            auto it = _object.find(name);
+            if (it == _object.end() || !it->is_number()) return;
+            if (std::isfinite(static_cast<T>(it->template get<double>()))) return;
+            _context.Fail(name, "number out of range");
+            _object.erase(it);
+        }
+    }
+
+private:
+    engine::Json& _object;
+    const engine::ReadContext& _context;
+};
+
+}  // namespace
 
 std::string ProfileFile::Write(const Profile& profile) {
     engine::Json json;
@@ -18,7 +46,7 @@ std::string ProfileFile::Write(const Profile& profile) {
 ProfileFile::Reading ProfileFile::Read(std::string_view text, std::string_view fileName) {
     Reading reading;
     try {
-        const engine::Json json = engine::Json::parse(text, nullptr, false);
+        engine::Json json = engine::Json::parse(text, nullptr, false);
         if (json.is_discarded()) {
             reading.Failure = "not JSON";
             return reading;
@@ -27,10 +55,12 @@ ProfileFile::Reading ProfileFile::Read(std::string_view text, std::string_view f
             reading.Failure = "not a JSON object";
             return reading;
         }
+        const engine::ReadContext context{std::string(fileName), "Profile", nullptr,
+                                          &reading.Errors, /*strictKeys*/ false};
         Profile profile;
-        engine::JsonReader reader(
-            json, engine::ReadContext{std::string(fileName), "Profile", nullptr, &reading.Errors,
-                                      /*strictKeys*/ false});
+        OutOfRangeNumbers range(json, context);
+        profile.Visit(range);
+        engine::JsonReader reader(json, context);
         profile.Visit(reader);
         reading.Profile = std::move(profile);
     } catch (const std::exception& e) {
