@@ -24,7 +24,7 @@ done
 
 if [ -d fuzz ]; then
   cmake --preset fuzz >/dev/null
-  cmake --build --preset fuzz -j "$jobs"
+  cmake --build --preset fuzz -j "$jobs" --target fuzz_all
   for target in build/fuzz/fuzz/fuzz_*; do
     [ -x "$target" ] || continue
     corpus="fuzz/corpus/$(basename "$target")"

@@ -17,7 +17,8 @@ void CheckRequired(const SceneObject& object, const std::string& file, LoadError
         RequiredFieldCheck check(false);
         info->required(*c, check);
         for (auto& field : check.unset)
-            errors.Add({file, object.Path() + " (" + info->name + ")", field, "required but not set"});
+            errors.Add(
+                {file, object.Path() + " (" + info->name + ")", field, "required but not set"});
     }
     for (auto& child : object.Children()) CheckRequired(*child, file, errors);
 }

@@ -133,6 +133,10 @@ std::shared_ptr<SceneUnload> SceneManager::UnloadSceneAsync(Scene* scene) {
     return unload;
 }
 
+std::shared_ptr<SceneUnload> SceneManager::UnloadSceneAsync(int handle) {
+    return UnloadSceneAsync(World::Current().SceneByHandle(handle));
+}
+
 std::shared_ptr<SceneUnload> SceneManager::UnloadSceneAsync(const std::string& name) {
     return UnloadSceneAsync(GetSceneByName(name));
 }
