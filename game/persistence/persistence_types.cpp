@@ -2,11 +2,14 @@
 
 #include "engine/reflect/type_registry.h"
 #include "game/persistence/profile_manager.h"
+#include "game/persistence/session_manager.h"
 
 namespace game {
 
 void RegisterPersistenceTypes() {
-    engine::TypeRegistry::Get().Register<ProfileManager>("ProfileManager");
+    auto& types = engine::TypeRegistry::Get();
+    types.Register<ProfileManager>("ProfileManager");
+    types.Register<SessionManager>("SessionManager");
 }
 
 }  // namespace game

@@ -2,7 +2,7 @@
 
 namespace game {
 
-// Makes the persistence managers known to the content loader by their class names.
+// Registers the persistence managers with the type registry, under their class names.
 void RegisterPersistenceTypes();
 
 }  // namespace game
