@@ -1,13 +1,33 @@
 #include "game/persistence/profile_manager.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/core/log.h"
 #include "engine/platform/device.h"
+#include "game/core/core_manager.h"
+#include "game/core/game.h"
+#include "game/core/tables/difficulties_table.h"
+#include "game/core/tables/playable_character_table.h"
+#include "game/core/tables/quests_table.h"
+#include "game/core/tables/talents_table.h"
 #include "game/persistence/profile_file.h"
 #include "game/persistence/save_storage.h"
 
 namespace game {
+namespace {
+
+// Tables are required content. Reading without one must not pass for an empty list: written back,
+// that would wipe the player's records.
+template <class T>
+const T& RequiredTable(const char* name) {
+    CoreManager* core = Game::Core();
+    const T* table = core ? core->Get<T>() : nullptr;
+    if (!table) throw std::logic_error(fmt::format("Data Table {} not found!", name));
+    return *table;
+}
+
+}  // namespace
 
 void ProfileManager::Load() {
     const engine::Storage& storage = SaveStorage::Get();
@@ -136,6 +156,70 @@ float ProfileManager::Sound() const {
 
 float ProfileManager::Music() const {
     return std::clamp(_profile.Music, 0.0f, 1.0f);
+}
+
+const game::PlayableCharacter& ProfileManager::PlayableCharacter() const {
+    return RequiredTable<PlayableCharacterTable>("PlayableCharacterTable")
+        .GetByIndex(_profile.Character);
+}
+
+void ProfileManager::SetPlayableCharacter(const game::PlayableCharacter& character) {
+    _profile.Character =
+        RequiredTable<PlayableCharacterTable>("PlayableCharacterTable").IndexOf(character);
+}
+
+game::Difficulty* ProfileManager::Difficulty() const {
+    return RequiredTable<DifficultiesTable>("DifficultiesTable").GetByIndex(_profile.Difficulty);
+}
+
+void ProfileManager::SetDifficulty(const game::Difficulty* difficulty) {
+    _profile.Difficulty = RequiredTable<DifficultiesTable>("DifficultiesTable").IndexOf(difficulty);
+}
+
+std::vector<TalentWrapper> ProfileManager::Talents() const {
+    const TalentsTable& table = RequiredTable<TalentsTable>("TalentsTable");
+    std::vector<TalentWrapper> talents;
+    for (const game::TalentData& data : _profile.TalentData) {
+        std::optional<TalentWrapper> wrapper = data.FromData(table);
+        if (!wrapper) continue;
+        const bool known = std::any_of(talents.begin(), talents.end(), [&](const TalentWrapper& t) {
+            return t.Talent == wrapper->Talent;
+        });
+        if (!known) talents.push_back(std::move(*wrapper));
+    }
+    return talents;
+}
+
+void ProfileManager::SetTalents(const std::vector<TalentWrapper>& talents) {
+    _profile.TalentData.clear();
+    for (const TalentWrapper& wrapper : talents)
+        if (wrapper.Talent) _profile.TalentData.emplace_back(wrapper);
+    SaveProfileRequest();
+}
+
+std::vector<QuestProgress> ProfileManager::Quests() const {
+    const QuestsTable& table = RequiredTable<QuestsTable>("QuestsTable");
+    std::vector<QuestProgress> quests;
+    for (const game::QuestData& data : _profile.QuestData) {
+        std::optional<QuestProgress> progress = data.FromData(table);
+        if (!progress) continue;
+        const bool known = std::any_of(quests.begin(), quests.end(), [&](const QuestProgress& q) {
+            return q.Quest == progress->Quest;
+        });
+        if (!known) quests.push_back(std::move(*progress));
+    }
+    return quests;
+}
+
+void ProfileManager::SetQuests(const std::vector<QuestProgress>& quests) {
+    const QuestsTable& table = RequiredTable<QuestsTable>("QuestsTable");
+    _profile.QuestData.clear();
+    for (const QuestProgress& progress : quests) {
+        const bool listed = progress.Quest && std::find(table.Quests.begin(), table.Quests.end(),
+                                                        progress.Quest) != table.Quests.end();
+        if (listed) _profile.QuestData.emplace_back(progress);
+    }
+    SaveProfileRequest();
 }
 
 }  // namespace game

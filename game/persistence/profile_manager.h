@@ -2,10 +2,15 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/routines/routine.h"
 #include "game/core/manager.h"
+#include "game/core/tables/difficulty.h"
+#include "game/core/tables/playable_character.h"
 #include "game/persistence/profile.h"
+#include "game/progression/quest_progress.h"
+#include "game/progression/talent_wrapper.h"
 
 namespace game {
 
@@ -86,6 +91,23 @@ public:
     void SetSound(float volume) { _profile.Sound = volume; }
     float Music() const;
     void SetMusic(float volume) { _profile.Music = volume; }
+
+    // The chosen character and difficulty, kept as indices into their tables: reads clamp the
+    // index into the table, and a row that is not in it is stored as the first.
+    int PlayableCharacterIndex() const { return _profile.Character; }
+    const game::PlayableCharacter& PlayableCharacter() const;
+    void SetPlayableCharacter(const game::PlayableCharacter& character);
+    int DifficultyIndex() const { return _profile.Difficulty; }
+    game::Difficulty* Difficulty() const;
+    void SetDifficulty(const game::Difficulty* difficulty);
+
+    // Learned talents and quest progress, found again in their tables. Records whose key names
+    // nothing, talents without a learned tier and second records of one talent or quest are
+    // left out. Writing replaces the records and saves after the delay.
+    std::vector<TalentWrapper> Talents() const;
+    void SetTalents(const std::vector<TalentWrapper>& talents);
+    std::vector<QuestProgress> Quests() const;
+    void SetQuests(const std::vector<QuestProgress>& quests);
 
     // No designer fields.
     template <class V>
