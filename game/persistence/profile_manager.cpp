@@ -89,14 +89,17 @@ bool ProfileManager::Save() {
 }
 
 void ProfileManager::SaveProfileRequest() {
-    if (_saveRequest) return;
+    _saveRequest = true;
+    // The pending save will include this change. Disabling the manager stops the routine without
+    // a save, so the flag alone would refuse every later request.
+    if (_delayedSave.IsRunning()) return;
     StopAllRoutines();
+    _delayedSave = StartRoutine(SaveAfterDelay());
     // A manager that cannot run routines (disabled) saves at once rather than drop the change.
-    if (!StartRoutine(SaveAfterDelay())) Save();
+    if (!_delayedSave) Save();
 }
 
 engine::Routine ProfileManager::SaveAfterDelay() {
-    _saveRequest = true;
     co_await engine::WaitRealSeconds{SAVE_DELAY};
     Save();
 }

@@ -125,7 +125,9 @@ private:
 
     game::Profile _profile;
     bool _firstLaunch = false;
+    // Changes wait for a delayed save.
     bool _saveRequest = false;
+    engine::RoutineHandle _delayedSave;
     // Set when an unreadable file could not be kept aside: saving would destroy it.
     bool _saveBlocked = false;
 };

@@ -96,5 +96,16 @@ TEST_F(ProfileSaveTest, ADisabledManagerSavesAtOnceRatherThanDropTheChange) {
     EXPECT_EQ(SavedEssence(), 4);
 }
 
+TEST_F(ProfileSaveTest, ASaveCutShortByDisablingDoesNotBlockLaterOnes) {
+    ProfileManager& profile = Install();
+    profile.SetEssence(1);
+    profile.SetEnabled(false);  // stops the pending save
+    profile.SetEnabled(true);
+    ForgetSave();
+    profile.SetEssence(6);
+    StepSeconds(ProfileManager::SAVE_DELAY + 0.1);
+    EXPECT_EQ(SavedEssence(), 6);
+}
+
 }  // namespace
 }  // namespace game::test
