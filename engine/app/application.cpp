@@ -15,6 +15,9 @@
 #include "engine/core/world.h"
 #include "engine/platform/storage.h"
 #include "engine/reflect/state_hash.h"
+#include "engine/render/register_render_types.h"
+#include "engine/render/screen.h"
+#include "engine/ui/register_ui_types.h"
 #include "engine/scene/content_validator.h"
 #include "engine/scene/scene_manager.h"
 
@@ -76,6 +79,8 @@ int Application::Main(int argc, char** argv, const GameDescription& game) {
 
 int Application::Run(const AppOptions& options, const GameDescription& game) {
     Logger::SetMinimum(options.logLevel);
+    RegisterRenderTypes();
+    RegisterUiTypes();
     if (game.registerTypes) game.registerTypes();
 
     if (options.validateContent) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/render/screen.h"
 
 namespace engine {
 
@@ -34,6 +35,7 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
         return nullptr;
     }
     SDL_GL_SetSwapInterval(1);
+    Screen::SetSize(width, height);
     auto w = std::unique_ptr<Window>(new Window());
     w->_window = window;
     w->_context = context;
@@ -58,6 +60,9 @@ bool Window::PumpEvents(World& world) {
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) world.NotifyFocus(false);
                 if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) world.NotifyPause(true);
                 if (e.window.event == SDL_WINDOWEVENT_RESTORED) world.NotifyPause(false);
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && e.window.data1 > 0 &&
+                    e.window.data2 > 0)
+                    Screen::SetSize(e.window.data1, e.window.data2);
                 break;
             default: break;
         }
