@@ -20,8 +20,9 @@ Rarity RarityWeightTable::Roll() const {
 }
 
 Rarity RarityWeightTable::RarityAt(float r) const {
+    // A row without weight is never picked, not even by a draw of exactly 0.
     for (const RarityWeight& row : RarityWeights)
-        if (row.Sum >= r) return row.Rarity;
+        if (row.Weight > 0 && row.Sum >= r) return row.Rarity;
     return Rarity::Common;
 }
 

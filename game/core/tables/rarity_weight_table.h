@@ -36,7 +36,8 @@ public:
 
     // A rarity by weight, drawn from the shared generator.
     Rarity Roll() const;
-    // The rarity of the first row whose Sum reaches r (r in [0, Total()]); Common for no rows.
+    // The rarity of the first weighted row whose Sum reaches r (r in [0, Total()]); Common when
+    // none does.
     Rarity RarityAt(float r) const;
     // One step up for Common to Epic; Legendary and Cursed stay as they are.
     static Rarity Upgrade(Rarity rarity);

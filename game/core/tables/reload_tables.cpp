@@ -2,7 +2,9 @@
 
 #include "engine/assets/content.h"
 #include "engine/assets/json_file.h"
+#include "engine/core/component.h"
 #include "engine/core/log.h"
+#include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "engine/platform/storage.h"
 #include "engine/reflect/json_writer.h"
@@ -34,6 +36,18 @@ engine::Json TableJson(DataTable& table) {
     return json;
 }
 
+// The writer names a referenced component by the component's own name, which components loaded
+// from content do not have. Naming each template root's components after the template makes rows
+// that point at templates (weapons, glyphs, characters) come out as the names content reads back.
+void NameTemplateComponents(const engine::Content& content) {
+    for (const std::string& name : content.TemplateNames()) {
+        std::vector<engine::Component*> components;
+        content.FindTemplate(name)->GetComponents(components);
+        for (engine::Component* component : components)
+            if (component->Name().empty()) component->SetName(name);
+    }
+}
+
 // Sets _dataTables of every CoreManager component in an object tree; true when one changed.
 bool SetDataTables(engine::Json& node, const engine::Json& names, int& managers) {
     bool changed = false;
@@ -63,6 +77,7 @@ TableReload ReloadTables(const fs::path& contentDir) {
     engine::Content& content = engine::Content::Current();
     result.Errors = content.Load(contentDir);
     if (!result.Errors.Empty()) return result;
+    NameTemplateComponents(content);
 
     // Tables in load order; only unique ones make up the list.
     std::vector<PendingWrite> writes;
