@@ -112,7 +112,7 @@ void Game::Install() {
         engine::LogInfo("[Game] {} installed", manager->TypeName());
     }
     s.installed = true;
-    engine::LogInfo("[Game] GameInstalledEvent");
+    engine::LogInfo("[Game] GameInstalledEvent raised");
     GameEvents::Raise(GameInstalledEvent());
 }
 
