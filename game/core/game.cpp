@@ -44,7 +44,7 @@ Manager* Game::Find(const std::type_info& type) {
     return nullptr;
 }
 
-// Their managers' headers belong to the tables and the profile.
+// Defined here: the headers of these two managers do not define them.
 CoreManager* Game::Core() {
     return Get<CoreManager>();
 }
@@ -112,7 +112,7 @@ void Game::Install() {
         engine::LogInfo("[Game] {} installed", manager->TypeName());
     }
     s.installed = true;
-    engine::LogInfo("[Game] GameInstalledEvent");
+    engine::LogInfo("[Game] GameInstalledEvent raised");
     GameEvents::Raise(GameInstalledEvent());
 }
 

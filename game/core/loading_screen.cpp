@@ -4,6 +4,7 @@ namespace game {
 
 void LoadingScreen::SetAlpha(float alpha) {
     _alpha = alpha;
+    if (_canvasGroup) _canvasGroup->SetAlpha(alpha);
 }
 
 }  // namespace game

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/assets/content.h"
 #include "engine/assets/object_reader.h"
+#include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
@@ -18,6 +20,32 @@
 #include "tests/platform/test_support.h"
 
 namespace game::test {
+
+// Log lines kept in order, for the milestones the root logs.
+class LogLines {
+public:
+    LogLines() { engine::Logger::SetCapture(&LogLines::Record, this); }
+    ~LogLines() { engine::Logger::SetCapture(nullptr, nullptr); }
+    LogLines(const LogLines&) = delete;
+    LogLines& operator=(const LogLines&) = delete;
+
+    const std::vector<std::string>& Lines() const { return _lines; }
+    bool Contains(std::string_view text) const {
+        for (const std::string& line : _lines)
+            if (line.find(text) != std::string::npos) return true;
+        return false;
+    }
+    int Errors() const { return _errors; }
+
+private:
+    static void Record(engine::Severity severity, std::string_view message, void* user) {
+        auto* self = static_cast<LogLines*>(user);
+        self->_lines.emplace_back(message);
+        if (severity == engine::Severity::Error) ++self->_errors;
+    }
+    std::vector<std::string> _lines;
+    int _errors = 0;
+};
 
 // A world with a save directory of its own, in which a game root is built from object JSON the way
 // a scene file builds it: one child object per manager, listed in `_managers` by local path.
@@ -64,7 +92,7 @@ protected:
     engine::test::TempDir temp;
     engine::Storage storage;
     engine::Severity previousMinimum;
-    engine::test::LogCapture log;
+    LogLines log;
     engine::World world;
 };
 
