@@ -196,7 +196,7 @@ std::vector<TalentWrapper> ProfileManager::Talents() const {
 void ProfileManager::SetTalents(const std::vector<TalentWrapper>& talents) {
     _profile.TalentData.clear();
     for (const TalentWrapper& wrapper : talents)
-        if (wrapper.Talent) _profile.TalentData.emplace_back(wrapper);
+        if (wrapper.Talent) _profile.TalentData.push_back(wrapper.ToData());
     SaveProfileRequest();
 }
 
@@ -220,7 +220,7 @@ void ProfileManager::SetQuests(const std::vector<QuestProgress>& quests) {
     for (const QuestProgress& progress : quests) {
         const bool listed = progress.Quest && std::find(table.Quests.begin(), table.Quests.end(),
                                                         progress.Quest) != table.Quests.end();
-        if (listed) _profile.QuestData.emplace_back(progress);
+        if (listed) _profile.QuestData.push_back(progress.ToData());
     }
     SaveProfileRequest();
 }

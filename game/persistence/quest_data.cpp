@@ -7,10 +7,6 @@
 
 namespace game {
 
-QuestData::QuestData(const QuestProgress& progress)
-    : ProfileData(progress.Quest ? progress.Quest->Name.Key : std::string()),
-      Count(progress.Count) {}
-
 std::optional<QuestProgress> QuestData::FromData(const QuestsTable& table) const {
     const auto row =
         std::find_if(table.Quests.begin(), table.Quests.end(),

@@ -16,9 +16,6 @@ struct QuestData : ProfileData {
 
     QuestData() = default;
     QuestData(std::string key, int count) : ProfileData(std::move(key)), Count(count) {}
-    // The completion time of the progress is not kept.
-    explicit QuestData(const QuestProgress& progress);
-
     // The progress of the table's quest this record names, its count within 0 and the quest's
     // required amount; none when the key names no quest.
     std::optional<QuestProgress> FromData(const QuestsTable& table) const;

@@ -7,10 +7,6 @@
 
 namespace game {
 
-TalentData::TalentData(const TalentWrapper& wrapper)
-    : ProfileData(wrapper.Talent ? wrapper.Talent->Name.Key : std::string()),
-      Tier(wrapper.Tier + (wrapper.Applied ? 1 : 0)) {}
-
 std::optional<TalentWrapper> TalentData::FromData(const TalentsTable& table) const {
     const auto row =
         std::find_if(table.Talents.begin(), table.Talents.end(),

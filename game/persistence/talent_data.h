@@ -17,9 +17,6 @@ struct TalentData : ProfileData {
 
     TalentData() = default;
     TalentData(std::string key, int tier) : ProfileData(std::move(key)), Tier(tier) {}
-    // The record of a held talent: an applied wrapper has learned one tier more than its index.
-    explicit TalentData(const TalentWrapper& wrapper);
-
     // The learned talent of the table this record names, at its tier limited to the talent's
     // last; none when the key names no talent or no tier was learned.
     std::optional<TalentWrapper> FromData(const TalentsTable& table) const;
