@@ -97,9 +97,15 @@ struct ProbeBase : engine::Component {};
 struct DerivedProbe : ProbeBase {};
 
 TEST(Log, FirstRegisteredDescriberOfAProperBaseWins) {
-    Log::RegisterSenderDescriber<Described>([](const Described& d) { return " #" + d.Name(); });
-    // Registered after the built-in component describer, so never reached for components.
-    Log::RegisterSenderDescriber<ProbeBase>([](const ProbeBase&) { return std::string(" late"); });
+    // Describers stay for the process: register once even when the test runs repeatedly.
+    static const bool registered = [] {
+        Log::RegisterSenderDescriber<Described>([](const Described& d) { return " #" + d.Name(); });
+        // Registered after the built-in component describer, so never reached for components.
+        Log::RegisterSenderDescriber<ProbeBase>(
+            [](const ProbeBase&) { return std::string(" late"); });
+        return true;
+    }();
+    ASSERT_TRUE(registered);
     EXPECT_THROW(Log::RegisterSenderDescriber<Described>(
                      [](const Described&) { return std::string(" second"); }),
                  std::invalid_argument);

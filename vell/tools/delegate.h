@@ -30,7 +30,6 @@ public:
     void operator()(Args... args) const {
         if (_call) _call(args...);
     }
-    explicit operator bool() const { return static_cast<bool>(_call); }
 
     friend bool operator==(const Delegate& a, const Delegate& b) {
         return a._target == b._target && a._method == b._method && a._function == b._function;

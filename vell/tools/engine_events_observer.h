@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/core/object.h"
-#include "engine/core/scene_object.h"
 #include "vell/tools/delegate.h"
 #include "vell/tools/multicast.h"
 #include "vell/tools/singleton.h"

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <typeindex>
 #include <vector>
 
 #include "engine/core/scene.h"
