@@ -7,6 +7,8 @@
 
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "game/core/manager.h"
 #include "game/core/tables/data_table.h"
 
@@ -16,9 +18,10 @@ namespace game {
 // dispatcher) and the data tables, found by their exact class.
 class CoreManager : public Manager {
 public:
-    engine::Ref<engine::SceneObject> MainCamera;
-    engine::Ref<engine::SceneObject> UICamera;
-    engine::Ref<engine::SceneObject> UICanvas;
+    engine::Ref<engine::Camera> MainCamera;
+    engine::Ref<engine::Camera> UICamera;
+    engine::Ref<engine::Canvas> UICanvas;
+    // The interface's input dispatcher; the engine has no class of its own for it yet.
     engine::Ref<engine::SceneObject> EventSystem;
 
     // Registers the listed tables in list order; a second table of a class already registered is

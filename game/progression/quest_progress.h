@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/object.h"
+#include "game/persistence/quest_data.h"
 #include "game/progression/quest.h"
 
 namespace game {
@@ -15,6 +18,8 @@ struct QuestProgress {
     QuestProgress(game::Quest* quest, int count) : Quest(quest), Count(count) {}
 
     bool IsCompleted() const { return Quest && Count == Quest->RequiredAmount; }
+
+    QuestData ToData() const { return QuestData(Quest ? Quest->Name.Key : std::string(), Count); }
 };
 
 }  // namespace game

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/object.h"
+#include "game/persistence/talent_data.h"
 #include "game/progression/talent.h"
 
 namespace game {
@@ -18,6 +21,11 @@ struct TalentWrapper {
 
     bool IsGlobal() const { return Talent && Talent->Global; }
     bool IsMaxed() const { return Applied && Talent && Tier == Talent->MaxTier(); }
+
+    // The record counts learned tiers: an offer never taken saves its tier as it is.
+    TalentData ToData() const {
+        return TalentData(Talent ? Talent->Name.Key : std::string(), Applied ? Tier + 1 : Tier);
+    }
 };
 
 }  // namespace game

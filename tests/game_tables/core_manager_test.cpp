@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/assets/content.h"
-#include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "game/core/core_manager.h"
@@ -12,37 +11,28 @@
 #include "game/core/tables/quests_table.h"
 #include "game/core/tables/register_table_types.h"
 #include "game/core/tables/talents_table.h"
+#include "tests/platform/test_support.h"
 
 namespace game {
 namespace {
 
-struct LogLine {
-    engine::Severity severity;
-    std::string text;
-};
+using engine::Severity;
 
 class CoreManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         RegisterTableTypes();
-        engine::Logger::SetCapture(
-            [](engine::Severity s, std::string_view text, void* user) {
-                static_cast<std::vector<LogLine>*>(user)->push_back({s, std::string(text)});
-            },
-            &lines);
         core = engine::SceneObject::Create("Core")->AddComponent<CoreManager>();
     }
-    void TearDown() override { engine::Logger::SetCapture(nullptr, nullptr); }
 
     template <class T>
     T* AddTable(const std::string& name, const std::string& className) {
-        auto* table =
-            static_cast<T*>(engine::Content::Current().Add(name, className, std::make_unique<T>()));
-        return table;
+        return static_cast<T*>(
+            engine::Content::Current().Add(name, className, std::make_unique<T>()));
     }
 
     engine::World world;
-    std::vector<LogLine> lines;
+    engine::test::LogCapture log;
     CoreManager* core = nullptr;
 };
 
@@ -56,9 +46,9 @@ TEST_F(CoreManagerTest, FindsTablesByExactClassAndKeepsTheFirstOfAClass) {
 
     EXPECT_EQ(core->Get<DifficultiesTable>(), first);
     EXPECT_EQ(core->Get<QuestsTable>(), quests);
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0].severity, engine::Severity::Warning);
-    EXPECT_EQ(lines[0].text, "Multiple same Data Tables not allowed!");
+    EXPECT_EQ(log.Count(Severity::Warning), 1);
+    EXPECT_TRUE(log.Contains("Multiple same Data Tables not allowed!"));
+    EXPECT_EQ(log.Count(Severity::Error), 0);
 }
 
 TEST_F(CoreManagerTest, MissingTableIsLoggedByClassNameAndGivesNull) {
@@ -66,9 +56,8 @@ TEST_F(CoreManagerTest, MissingTableIsLoggedByClassNameAndGivesNull) {
     core->Install();
 
     EXPECT_EQ(core->Get<TalentsTable>(), nullptr);
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0].severity, engine::Severity::Error);
-    EXPECT_EQ(lines[0].text, "Data Table TalentsTable not found!");
+    EXPECT_EQ(log.Count(Severity::Error), 1);
+    EXPECT_TRUE(log.Contains("Data Table TalentsTable not found!"));
 }
 
 }  // namespace

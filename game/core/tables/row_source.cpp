@@ -1,7 +1,6 @@
 #include "game/core/tables/row_source.h"
 
-#include <algorithm>
-#include <system_error>
+#include "game/core/tables/json_files.h"
 
 namespace game {
 namespace fs = std::filesystem;
@@ -19,16 +18,9 @@ std::vector<std::string> RowSource::Names(const char* kind, const std::string& f
             {_file, _table, "_path", "'" + folder + "' is not a folder inside the content"});
         return {};
     }
-    std::vector<fs::path> files;
-    std::error_code ec;
-    const fs::path root = _directory / kind / relative;
-    if (fs::is_directory(root, ec))
-        for (auto& entry : fs::recursive_directory_iterator(root, ec))
-            if (entry.is_regular_file() && entry.path().extension() == ".json")
-                files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
     std::vector<std::string> names;
-    for (const fs::path& file : files) names.push_back(file.stem().string());
+    for (const fs::path& file : JsonFilesUnder(_directory / kind / relative))
+        names.push_back(file.stem().string());
     return names;
 }
 
