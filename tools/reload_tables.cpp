@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "engine/core/log.h"
-#include "game/core/tables/register_table_types.h"
+#include "game/core/register_game_types.h"
 #include "game/core/tables/reload_tables.h"
 
 int main(int argc, char** argv) {
@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     engine::Logger::SetMinimum(engine::Severity::Info);
-    game::RegisterTableTypes();
+    game::RegisterGameTypes();
     const game::TableReload reload = game::ReloadTables(argv[1]);
     for (const std::string& file : reload.Written) engine::LogInfo("reload-tables: wrote {}", file);
     if (!reload.Errors.Empty()) {

@@ -43,6 +43,10 @@ const char* Component::TypeName() const {
     return it->second.c_str();
 }
 
+bool Component::CanRunRoutines() const {
+    return _enabled && !_destroying && _owner && _owner->IsLive();
+}
+
 void Component::OnRoutineRefused() const {
     LogWarning("Routine not started: {} on '{}' is not active", TypeName(),
                _owner ? _owner->Name() : std::string("?"));

@@ -3,6 +3,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "engine/reflect/instantiate.h"
+#include "engine/reflect/json_writer.h"
 #include "engine/reflect/type_registry.h"
 
 using namespace engine;
@@ -80,6 +81,34 @@ TEST_F(Clone, UnregisteredComponentsCannotBeCopied) {
     SceneObject* tmpl = SceneObject::Create("T", world.DormantScene());
     tmpl->AddComponent<Plain>();
     EXPECT_THROW(Instantiate(*tmpl), std::logic_error);
+}
+
+}  // namespace
+
+namespace {
+
+struct Pointer : engine::Component {
+    engine::Ref<Gun> gun;
+    engine::Ref<engine::SceneObject> object;
+    template <class V>
+    void Visit(V& v) {
+        v("_gun", gun);
+        v("_object", object);
+    }
+};
+
+TEST_F(Clone, WrittenReferencesNameTemplatesByNameAndSceneObjectsByPath) {
+    SceneObject* tmpl = SceneObject::Create("P_Gun", world.DormantScene());
+    Pointer p;
+    p.gun = tmpl->AddComponent<Gun>();
+    SceneObject* parent = SceneObject::Create("Level");
+    SceneObject* child = SceneObject::Create("Door");
+    child->SetParent(parent);
+    p.object = child;
+    Json out;
+    JsonWriter writer(out);
+    p.Visit(writer);
+    EXPECT_EQ(out.dump(), R"({"_gun":"P_Gun","_object":"/Level/Door"})");
 }
 
 }  // namespace
