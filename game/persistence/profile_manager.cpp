@@ -53,6 +53,7 @@ void ProfileManager::Load() {
         engine::LogWarning("[ProfileManager] {}", error.Describe());
     _profile = std::move(*reading.Profile);
     _firstLaunch = false;
+    engine::LogInfo("[ProfileManager] {} loaded", PROFILE_SAVE_FILE);
 }
 
 void ProfileManager::Recover(std::string_view reason) {
@@ -74,6 +75,7 @@ void ProfileManager::Recover(std::string_view reason) {
 void ProfileManager::Clear() {
     _profile = game::Profile{};
     _firstLaunch = true;
+    engine::LogInfo("[ProfileManager] new profile");
     Save();
 }
 
