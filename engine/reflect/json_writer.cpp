@@ -10,7 +10,10 @@ Json JsonWriter::ReferenceName(const Object* target) {
     if (!object) return target->Name();
     // A template is the root of a dormant tree and is named as an asset.
     if (!object->GetScene() && !object->Parent()) return object->Name();
-    return "/" + object->Path();
+    // Appended rather than "/" + path: GCC 12 at -O3 warns falsely on that concatenation.
+    std::string path(1, '/');
+    path += object->Path();
+    return path;
 }
 
 }  // namespace engine
