@@ -1,8 +1,15 @@
 #include "engine/physics/collider.h"
 
+#include "engine/core/scene_object.h"
+#include "engine/core/world.h"
+#include "engine/physics/detail/sim_state.h"
+#include "engine/physics/physics_world.h"
+
 namespace engine {
 
-Collider::~Collider() = default;
+Collider::~Collider() {
+    if (_world) _world->Remove(*this);
+}
 
 void Collider::SetCenter(Vec3 center) {
     _center = center;
@@ -20,12 +27,23 @@ const PhysicsMaterial& Collider::SurfaceMaterial() const {
 }
 
 Rigidbody* Collider::AttachedRigidbody() const {
-    return nullptr;
+    return _state && _state->body ? _state->body->rigidbody : nullptr;
 }
 
-void Collider::OnEnable() {}
-void Collider::OnDisable() {}
-void Collider::OnDestroy() {}
-void Collider::ShapeChanged() {}
+void Collider::OnEnable() {
+    World::Current().EnsureSystem<PhysicsWorld>().Add(*this);
+}
+
+void Collider::OnDisable() {
+    if (_world) _world->Remove(*this);
+}
+
+void Collider::OnDestroy() {
+    if (auto* physics = World::Current().GetSystem<PhysicsWorld>()) physics->Forget(*this);
+}
+
+void Collider::ShapeChanged() {
+    if (_world) _world->Reshape(*this);
+}
 
 }  // namespace engine

@@ -29,6 +29,7 @@ void MeshCollider::AppendWorldTriangles(std::vector<Vec3>& vertices,
 }
 
 std::unique_ptr<btCollisionShape> MeshCollider::BuildShape(Vec3 scale) const {
+    if (_indices.empty()) return nullptr;  // not filled in yet
     if (!HasValidMesh()) {
         LogError("MeshCollider on '{}': {} vertices and {} indices make no valid mesh",
                  Owner().Path(), _vertices.size(), _indices.size());
