@@ -261,6 +261,16 @@ void PhysicsWorld::Impl::ApplyBodyProperties(BodyState& b) {
         body.setCollisionFlags(flags);
     }
     body.updateInertiaTensor();
+    // Fast small bodies (thrown grenades, bouncing loot) are swept so that they neither pass
+    // through thin walls nor sink deep into what they hit.
+    if (!b.parts.empty()) {
+        btVector3 low, high;
+        b.shape->getAabb(btTransform::getIdentity(), low, high);
+        btVector3 size = high - low;
+        btScalar smallest = size[size.minAxis()];
+        body.setCcdMotionThreshold(smallest * btScalar(0.5));
+        body.setCcdSweptSphereRadius(smallest * btScalar(0.4));
+    }
     body.setAngularFactor(btVector3(r.IsRotationLocked(0) ? 0 : 1, r.IsRotationLocked(1) ? 0 : 1,
                                     r.IsRotationLocked(2) ? 0 : 1));
     if (!r.IsKinematic() && r.UseGravity()) {
