@@ -8,6 +8,7 @@
 #include "engine/physics/detail/bullet_math.h"
 #include "engine/physics/detail/physics_world_impl.h"
 #include "engine/physics/detail/query_callbacks.h"
+#include "engine/physics/detail/ray_scan.h"
 #include "engine/physics/detail/shape_margin.h"
 #include "engine/physics/physics_world.h"
 
@@ -54,8 +55,7 @@ size_t Overlap(btCollisionWorld& world, btCollisionShape& shape, const btTransfo
     btCollisionObject query;
     query.setCollisionShape(&shape);
     query.setWorldTransform(pose);
-    OverlapCollector collector(FilterOf(mask, triggers), query, colliders);
-    world.contactTest(&query, collector);
+    OverlapQuery(world, query, FilterOf(mask, triggers), colliders).Run();
     SortColliders(colliders);
     return colliders.size();
 }
@@ -68,15 +68,13 @@ bool PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float m
     float reach = Reach(maxDistance);
     if (dir == Vec3(0) || reach <= 0) return false;
     std::vector<RawHit> raw;
-    RayHitCollector collector(FilterOf(mask, triggers), true, raw);
-    _impl->world.rayTest(ToBt(origin), ToBt(origin + dir * reach), collector);
+    RayScan(FilterOf(mask, triggers), ToBt(origin), ToBt(dir), reach, raw).Run(_impl->broadphase);
     auto best = std::min_element(raw.begin(), raw.end(), [](const RawHit& a, const RawHit& b) {
-        if (a.fraction != b.fraction) return a.fraction < b.fraction;
+        if (a.distance != b.distance) return a.distance < b.distance;
         return a.collider->InstanceId() < b.collider->InstanceId();
     });
     if (best == raw.end()) return false;
-    float distance = best->fraction * reach;
-    hit = {best->collider, origin + dir * distance, ToVec3(best->normal), distance};
+    hit = {best->collider, origin + dir * best->distance, ToVec3(best->normal), best->distance};
     return true;
 }
 
@@ -87,12 +85,9 @@ size_t PhysicsWorld::RaycastAll(Vec3 origin, Vec3 direction, std::vector<Raycast
     float reach = Reach(maxDistance);
     if (dir == Vec3(0) || reach <= 0) return 0;
     std::vector<RawHit> raw;
-    RayHitCollector collector(FilterOf(mask, triggers), false, raw);
-    _impl->world.rayTest(ToBt(origin), ToBt(origin + dir * reach), collector);
-    for (const RawHit& r : raw) {
-        float distance = r.fraction * reach;
-        hits.push_back({r.collider, origin + dir * distance, ToVec3(r.normal), distance});
-    }
+    RayScan(FilterOf(mask, triggers), ToBt(origin), ToBt(dir), reach, raw).Run(_impl->broadphase);
+    for (const RawHit& r : raw)
+        hits.push_back({r.collider, origin + dir * r.distance, ToVec3(r.normal), r.distance});
     SortHits(hits);
     return hits.size();
 }
@@ -112,7 +107,7 @@ size_t PhysicsWorld::SphereCastAll(Vec3 origin, float radius, Vec3 direction,
     float reach = Reach(maxDistance);
     if (reach > 0) {
         std::vector<RawHit> raw;
-        SweepHitCollector collector(FilterOf(mask, triggers), raw);
+        SweepHitCollector collector(FilterOf(mask, triggers), reach, raw);
         btSphereShape sphere(radius);
         btTransform from(btQuaternion::getIdentity(), ToBt(origin));
         btTransform to(btQuaternion::getIdentity(), ToBt(origin + dir * reach));
@@ -122,10 +117,9 @@ size_t PhysicsWorld::SphereCastAll(Vec3 origin, float radius, Vec3 direction,
                     already.begin(), already.end(), r.collider,
                     [](Collider* a, Collider* b) { return a->InstanceId() < b->InstanceId(); }))
                 continue;
-            float distance = r.fraction * reach;
             Vec3 normal = ToVec3(r.normal);
             hits.push_back(
-                {r.collider, origin + dir * distance - normal * radius, normal, distance});
+                {r.collider, origin + dir * r.distance - normal * radius, normal, r.distance});
         }
     }
     SortHits(hits);

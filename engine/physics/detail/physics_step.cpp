@@ -96,8 +96,7 @@ void PhysicsWorld::Impl::CollectTriggers() {
     std::vector<ColliderPair> overlaps;
     for (auto& s : colliders) {
         if (!s->object || s->sim.kind != SimObject::Kind::Trigger) continue;
-        TriggerScan scan(s->sim, layers, overlaps);
-        world.contactTest(s->object.get(), scan);
+        TriggerScan(world, s->sim, layers, overlaps).Run();
     }
     pairs.UpdateTriggers(std::move(overlaps));
 }

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/physics/detail/overlap_scan.h"
 #include "engine/physics/layer_mask.h"
 
 namespace engine {
@@ -20,62 +21,62 @@ struct QueryFilter {
     bool triggers = true;
 
     // Whole collision objects, before any shape test.
+    bool Accepts(const SimObject& object) const;
     bool Accepts(const btBroadphaseProxy* proxy) const;
     // Each collider of a compound.
     bool Accepts(const Collider& collider) const;
 };
 
-// A hit as Bullet reports it, before it becomes a RaycastHit.
+// A hit before it becomes a RaycastHit: distance along the cast, world normal.
 struct RawHit {
     Collider* collider = nullptr;
-    btScalar fraction = 0;
+    btScalar distance = 0;
     btVector3 normal{0, 0, 0};
 };
 
-// Collects every accepted hit along a ray. With `nearestOnly`, hits farther than the best so far
-// are no longer looked for (near ties still are, so that the order by id can settle them).
+// Takes Bullet's ray hits on one known collider (a triangle mesh has one per triangle crossed).
 class RayHitCollector : public btCollisionWorld::RayResultCallback {
 public:
-    RayHitCollector(QueryFilter filter, bool nearestOnly, std::vector<RawHit>& hits)
-        : _filter(filter), _nearestOnly(nearestOnly), _hits(hits) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override;
+    RayHitCollector(Collider& collider, btScalar length, std::vector<RawHit>& hits)
+        : _collider(collider), _length(length), _hits(hits) {}
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result,
                              bool normalInWorldSpace) override;
 
 private:
-    QueryFilter _filter;
-    bool _nearestOnly;
+    Collider& _collider;
+    btScalar _length;
     std::vector<RawHit>& _hits;
 };
 
 // Collects every accepted hit of a swept shape.
 class SweepHitCollector : public btCollisionWorld::ConvexResultCallback {
 public:
-    SweepHitCollector(QueryFilter filter, std::vector<RawHit>& hits)
-        : _filter(filter), _hits(hits) {}
+    SweepHitCollector(QueryFilter filter, btScalar length, std::vector<RawHit>& hits)
+        : _filter(filter), _length(length), _hits(hits) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override;
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result,
                              bool normalInWorldSpace) override;
 
 private:
     QueryFilter _filter;
+    btScalar _length;
     std::vector<RawHit>& _hits;
 };
 
-// Collects the accepted colliders that a query object overlaps (touching counts), with repeats.
-class OverlapCollector : public btCollisionWorld::ContactResultCallback {
+// Collects the accepted colliders a query shape overlaps, with repeats.
+class OverlapQuery : public OverlapScan {
 public:
-    OverlapCollector(QueryFilter filter, const btCollisionObject& query,
-                     std::vector<Collider*>& colliders)
-        : _filter(filter), _query(query), _colliders(colliders) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override;
-    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* wrap0,
-                             int part0, int index0, const btCollisionObjectWrapper* wrap1,
-                             int part1, int index1) override;
+    OverlapQuery(btCollisionWorld& world, const btCollisionObject& query, QueryFilter filter,
+                 std::vector<Collider*>& colliders)
+        : OverlapScan(world, query), _filter(filter), _colliders(colliders) {}
+
+protected:
+    bool Accepts(const SimObject& object) const override { return _filter.Accepts(object); }
+    bool Accepts(const Collider& collider) const override { return _filter.Accepts(collider); }
+    void Found(Collider& collider) override { _colliders.push_back(&collider); }
 
 private:
     QueryFilter _filter;
-    const btCollisionObject& _query;
     std::vector<Collider*>& _colliders;
 };
 
