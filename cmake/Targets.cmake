@@ -10,6 +10,11 @@ if(VG_SANITIZE)
                                                -fno-sanitize-recover=undefined)
   target_link_options(vg_options INTERFACE -fsanitize=address,undefined)
 endif()
+if(VG_FUZZ)
+  # Coverage feedback for the fuzz targets comes from all of our code; only they link the fuzzer.
+  target_compile_options(vg_options INTERFACE -fsanitize=fuzzer-no-link,address)
+  target_link_options(vg_options INTERFACE -fsanitize=address)
+endif()
 target_compile_definitions(vg_options INTERFACE VG_VERSION="${PROJECT_VERSION}")
 
 # vg_library(name [DEPS libs...]): a static library of every .cpp in the calling folder and its

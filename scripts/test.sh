@@ -14,9 +14,17 @@ if [ -x build/debug/app/game ]; then
   build/debug/app/game --headless --validate-content --content content
 fi
 
+# Benchmarks must build and run; their figures are printed, never judged here.
+cmake --preset bench >/dev/null
+cmake --build --preset bench -j "$jobs"
+for bench in build/bench/bench/*_bench; do
+  [ -x "$bench" ] || continue
+  "$bench" --benchmark_min_time=0.01 | grep -v '^-' || { echo "benchmark $bench failed"; exit 1; }
+done
+
 if [ -d fuzz ]; then
   cmake --preset fuzz >/dev/null
-  cmake --build --preset fuzz -j "$jobs"
+  cmake --build --preset fuzz -j "$jobs" --target fuzz_all
   for target in build/fuzz/fuzz/fuzz_*; do
     [ -x "$target" ] || continue
     corpus="fuzz/corpus/$(basename "$target")"

@@ -26,7 +26,9 @@ std::vector<fs::path> JsonFiles(const fs::path& folder) {
 
 }  // namespace
 
-Content& Content::Current() { return World::Current().EnsureSystem<Content>(); }
+Content& Content::Current() {
+    return World::Current().EnsureSystem<Content>();
+}
 
 LoadErrors Content::Load(const fs::path& directory) {
     _directory = directory;

@@ -3,7 +3,9 @@
 #include <cxxabi.h>
 
 #include <cstdlib>
+#include <map>
 #include <memory>
+#include <typeindex>
 #include <typeinfo>
 
 #include "engine/core/log.h"
@@ -26,14 +28,23 @@ void Component::SetEnabled(bool enabled) {
 }
 
 const char* Component::TypeName() const {
-    // Demangled once per type and kept: the names serve logs, not hot paths.
-    thread_local std::string last;
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(
-        abi::__cxa_demangle(typeid(*this).name(), nullptr, nullptr, &status), std::free);
-    last = status == 0 && demangled ? demangled.get() : typeid(*this).name();
-    if (auto colon = last.rfind("::"); colon != std::string::npos) last = last.substr(colon + 2);
-    return last.c_str();
+    // Demangled once per type and kept for the program's life (main thread only).
+    static std::map<std::type_index, std::string> names;
+    auto [it, added] = names.try_emplace(std::type_index(typeid(*this)));
+    if (added) {
+        int status = 0;
+        std::unique_ptr<char, void (*)(void*)> demangled(
+            abi::__cxa_demangle(typeid(*this).name(), nullptr, nullptr, &status), std::free);
+        std::string name = status == 0 && demangled ? demangled.get() : typeid(*this).name();
+        if (auto colon = name.rfind("::"); colon != std::string::npos)
+            name = name.substr(colon + 2);
+        it->second = std::move(name);
+    }
+    return it->second.c_str();
+}
+
+bool Component::CanRunRoutines() const {
+    return _enabled && !_destroying && _owner && _owner->IsLive();
 }
 
 void Component::OnRoutineRefused() const {

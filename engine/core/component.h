@@ -49,7 +49,8 @@ public:
 
 protected:
     Component() = default;
-    bool CanRunRoutines() const override { return IsActiveAndEnabled(); }
+    // From Awake on: an enabled component of an object that is live.
+    bool CanRunRoutines() const override;
     void OnRoutineRefused() const override;
 
 private:

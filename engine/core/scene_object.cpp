@@ -270,7 +270,12 @@ void SceneObject::RefreshActivity() {
         else
             world.Deactivate(c);
     }
-    for (size_t i = 0; i < _children.size(); ++i) _children[i]->RefreshActivity();
+    // A child may be moved away while waking up: walk a snapshot, skip those gone elsewhere.
+    if (_children.empty()) return;
+    std::vector<Ref<SceneObject>> children;
+    for (auto& child : _children) children.emplace_back(child.get());
+    for (auto& child : children)
+        if (child && child->_parent == this) child->RefreshActivity();
 }
 
 // --- Components

@@ -134,7 +134,11 @@ void World::Activate(Component& c) {
         c._awoken = true;
         c.Awake();
         // Awake may have switched the object or itself off, or destroyed it.
-        if (c._live || !c._enabled || c._destroying || !c._owner->IsLive()) return;
+        if (c._live) return;
+        if (!c._enabled || c._destroying || !c._owner->IsLive()) {
+            c.StopAllRoutines();
+            return;
+        }
     }
     c._live = true;
     c._liveIndex = static_cast<int>(_live.size());
@@ -259,7 +263,11 @@ void World::StartScene(Scene* scene) {
     scene->_dormant = false;
     scene->_loaded = true;
     if (!_active) _active = scene;
-    for (size_t i = 0; i < scene->_roots.size(); ++i) scene->_roots[i]->RefreshActivity();
+    // Waking up may move a root elsewhere (kept across scenes): walk a snapshot.
+    std::vector<Ref<SceneObject>> roots;
+    for (auto& root : scene->_roots) roots.emplace_back(root.get());
+    for (auto& root : roots)
+        if (root && root->_scene == scene) root->RefreshActivity();
 }
 
 void World::SetActiveScene(Scene* scene) {

@@ -93,12 +93,14 @@ public:
             if (c) f(*c);
     }
 
-private:
-    friend class SceneObject;
-    friend class Component;
+    // The phases of Step, public for benchmarks and tools that drive one phase alone.
     void BeginFrame() override;
     void FixedStep() override;
     void Frame() override;
+
+private:
+    friend class SceneObject;
+    friend class Component;
 
     void Activate(Component& c);
     void Deactivate(Component& c);

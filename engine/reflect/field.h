@@ -40,10 +40,12 @@ struct ProbeVisitor {
 
 // A record or component that lists its fields with Visit.
 template <class T>
-concept Visitable = requires(T& t, ProbeVisitor& v) { t.Visit(v); };
+concept Visitable = requires(T& t, ProbeVisitor& v) {
+    t.Visit(v);
+};
 
 template <class T>
 concept MathValue = std::is_same_v<T, Vec2> || std::is_same_v<T, Vec3> || std::is_same_v<T, Vec4> ||
-                    std::is_same_v<T, Quat> || std::is_same_v<T, Color>;
+    std::is_same_v<T, Quat> || std::is_same_v<T, Color>;
 
 }  // namespace engine

@@ -22,10 +22,8 @@ public:
         Bytes(s.data(), s.size());
     }
     template <class T>
-        requires std::is_trivially_copyable_v<T>
-    void Value(const T& v) {
-        Bytes(&v, sizeof(T));
-    }
+    requires std::is_trivially_copyable_v<T>
+    void Value(const T& v) { Bytes(&v, sizeof(T)); }
     uint64_t Digest() const { return _h; }
 
     template <class T>
@@ -47,8 +45,7 @@ public:
             Value(static_cast<uint64_t>(v.size()));
             for (const auto& e : v) Field(e);
         } else if constexpr (IsRef<T>::value) {
-            auto* target = v.Get();
-            Value(target ? static_cast<const Object*>(target)->InstanceId() : 0ull);
+            RefTarget(v.Get() ? static_cast<const Object*>(v.Get()) : nullptr);
         } else if constexpr (Visitable<T>) {
             const_cast<T&>(v).Visit(*this);
         } else {
@@ -57,6 +54,8 @@ public:
     }
 
 private:
+    // By where the target is, not by its id: ids differ between two runs in one process.
+    void RefTarget(const Object* target);
     uint64_t _h = 14695981039346656037ull;
 };
 

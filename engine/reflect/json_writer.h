@@ -57,7 +57,7 @@ public:
         } else if constexpr (IsRef<T>::value) {
             auto* target = v.Get();
             if (!target) return nullptr;
-            return static_cast<const Object*>(target)->Name();
+            return ReferenceName(static_cast<const Object*>(target));
         } else if constexpr (Visitable<T>) {
             Json inner = Json::object();
             JsonWriter w(inner);
@@ -67,6 +67,10 @@ public:
             static_assert(sizeof(T) == 0, "field type cannot be written");
         }
     }
+
+    // How content names what a reference points at, so that reading it back finds it again: an
+    // asset or a template by its name, an object or component in a scene by "/Path".
+    static Json ReferenceName(const Object* target);
 
     // 0.1f written as 0.1, not as the double 0.10000000149011612.
     static double ShortestDouble(float f) { return std::stod(fmt::format("{}", f)); }

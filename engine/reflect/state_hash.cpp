@@ -5,6 +5,18 @@
 #include "engine/reflect/type_registry.h"
 
 namespace engine {
+
+void Hasher::RefTarget(const Object* target) {
+    if (auto* o = dynamic_cast<const SceneObject*>(target)) {
+        Text(o->Path());
+    } else if (auto* c = dynamic_cast<const Component*>(target)) {
+        Text(c->Owner().Path());
+        Text(c->TypeName());
+    } else {
+        Text(target ? target->Name() : std::string());
+    }
+}
+
 namespace {
 
 void HashObject(const SceneObject& o, Hasher& h) {

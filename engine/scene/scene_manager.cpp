@@ -15,7 +15,9 @@ namespace {
 enum Stage { kParse = 0, kBuild = 1, kStart = 2 };
 }
 
-SceneManager& SceneManager::Current() { return World::Current().EnsureSystem<SceneManager>(); }
+SceneManager& SceneManager::Current() {
+    return World::Current().EnsureSystem<SceneManager>();
+}
 
 SceneManager::~SceneManager() = default;
 
@@ -79,7 +81,8 @@ void SceneManager::Advance(SceneLoad& load, bool allAtOnce) {
 
     const Json& objects = (*static_cast<Json*>(load._json.get()))["objects"];
     if (load._stage == kBuild) {
-        size_t end = allAtOnce ? objects.size() : std::min(objects.size(), load._next + rootsPerFrame);
+        size_t end =
+            allAtOnce ? objects.size() : std::min(objects.size(), load._next + rootsPerFrame);
         for (; load._next < end; ++load._next)
             load._reader->Create(objects[load._next], load._scene);
         load._progress = objects.empty() ? 0.9f
@@ -130,12 +133,20 @@ std::shared_ptr<SceneUnload> SceneManager::UnloadSceneAsync(Scene* scene) {
     return unload;
 }
 
+std::shared_ptr<SceneUnload> SceneManager::UnloadSceneAsync(int handle) {
+    return UnloadSceneAsync(World::Current().SceneByHandle(handle));
+}
+
 std::shared_ptr<SceneUnload> SceneManager::UnloadSceneAsync(const std::string& name) {
     return UnloadSceneAsync(GetSceneByName(name));
 }
 
-Scene* SceneManager::ActiveScene() const { return World::Current().ActiveScene(); }
-void SceneManager::SetActiveScene(Scene* scene) { World::Current().SetActiveScene(scene); }
+Scene* SceneManager::ActiveScene() const {
+    return World::Current().ActiveScene();
+}
+void SceneManager::SetActiveScene(Scene* scene) {
+    World::Current().SetActiveScene(scene);
+}
 
 Scene* SceneManager::GetSceneByName(const std::string& name) const {
     for (auto& s : World::Current().Scenes())

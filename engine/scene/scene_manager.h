@@ -68,6 +68,7 @@ public:
     void MoveObjectToScene(SceneObject* root, Scene* scene);
     std::shared_ptr<SceneUnload> UnloadSceneAsync(Scene* scene);
     std::shared_ptr<SceneUnload> UnloadSceneAsync(const std::string& name);
+    std::shared_ptr<SceneUnload> UnloadSceneAsync(int handle);
     Scene* ActiveScene() const;
     void SetActiveScene(Scene* scene);
     Scene* GetSceneByName(const std::string& name) const;

@@ -124,3 +124,19 @@ TEST_F(Lifecycle, KeptObjectsSurviveTheirSceneAndLookupsWalkTheTree) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Leaver : engine::Component {
+    void Awake() override { engine::World::Current().KeepAcrossScenes(&Owner()); }
+};
+
+TEST_F(Lifecycle, RootThatLeavesItsSceneWhileWakingDoesNotHideTheNext) {
+    Scene* loading = world.CreateScene("Loading", false);
+    SceneObject::Create("Leaves", loading)->AddComponent<Leaver>();
+    SceneObject::Create("Next", loading)->AddComponent<Recorder>();
+    world.StartScene(loading);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
+}
+
+}  // namespace

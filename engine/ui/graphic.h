@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+
+namespace engine {
+
+// Base of interface elements that draw something in their object's UIRect.
+class Graphic : public Component {
+public:
+    ~Graphic() override;
+
+    Color GetColor() const { return _color; }
+    void SetColor(Color color) { _color = color; }
+    // Hit testing finds only raycast targets.
+    bool RaycastTarget() const { return _raycastTarget; }
+    void SetRaycastTarget(bool target) { _raycastTarget = target; }
+
+    // Its colour with the alpha of the canvas groups above it applied.
+    Color DrawColor() const;
+
+    template <class V>
+    void Visit(V& v) {
+        v("_color", _color);
+        v("_raycastTarget", _raycastTarget);
+    }
+
+protected:
+    Graphic() = default;
+
+private:
+    Color _color;
+    bool _raycastTarget = true;
+};
+
+}  // namespace engine

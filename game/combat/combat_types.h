@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// Registers the combat managers with the type registry, under their class names.
+void RegisterCombatTypes();
+
+}  // namespace game

@@ -1,0 +1,162 @@
+#include "game/core/game.h"
+
+#include <stdexcept>
+#include <typeindex>
+
+#include "engine/core/log.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/world.h"
+#include "engine/platform/device.h"
+#include "engine/time/time.h"
+#include "game/core/core_manager.h"
+#include "game/core/events/core_events.h"
+#include "game/core/game_events.h"
+#include "game/persistence/profile_manager.h"
+
+namespace game {
+namespace {
+
+struct Registration {
+    std::type_index type;
+    engine::Ref<Manager> manager;
+};
+
+// Everything static the root keeps; reset as a whole when the root goes.
+struct RootState {
+    Game* root = nullptr;
+    std::vector<Registration> registry;  // in install order
+    bool paused = false;
+    bool installed = false;
+    float tickAccumulator = 0;
+    int ticks = 0;
+};
+
+RootState& State() {
+    static RootState state;
+    return state;
+}
+
+}  // namespace
+
+Manager* Game::Find(const std::type_info& type) {
+    for (const Registration& r : State().registry)
+        if (r.type == type) return r.manager.Get();
+    return nullptr;
+}
+
+// Defined here: the headers of these two managers do not define them.
+CoreManager* Game::Core() {
+    return Get<CoreManager>();
+}
+ProfileManager* Game::Profile() {
+    return Get<ProfileManager>();
+}
+
+bool Game::Paused() {
+    return State().paused;
+}
+bool Game::Installed() {
+    return State().installed;
+}
+
+void Game::Pause() {
+    RootState& s = State();
+    if (s.paused) return;
+    s.paused = true;
+    engine::Time::SetTimeScale(0);
+    GameEvents::Raise(GamePauseEvent(true));
+}
+
+void Game::Unpause() {
+    RootState& s = State();
+    if (!s.paused) return;
+    s.paused = false;
+    engine::Time::SetTimeScale(1);
+    GameEvents::Raise(GamePauseEvent(false));
+}
+
+void Game::Awake() {
+    RootState& s = State();
+    if (s.root) throw std::logic_error("Only one Game root may exist");
+    s.root = this;
+    engine::World::Current().KeepAcrossScenes(&Owner());
+    engine::Time::SetTargetFrameRate(60);
+    Register();
+    Install();
+}
+
+void Game::Register() {
+    // All or nothing: a refused list leaves no manager reachable.
+    std::vector<Registration> registry;
+    for (const engine::Ref<Manager>& ref : _managers) {
+        Manager* manager = ref.Get();
+        if (!manager) {
+            engine::LogError("[Game] A manager of the list is missing; it is left out");
+            continue;
+        }
+        std::type_index type(typeid(*manager));
+        for (const Registration& r : registry)
+            if (r.type == type)
+                throw std::logic_error("Multiple Managers of same type not allowed!");
+        registry.push_back({type, manager});
+    }
+    State().registry = std::move(registry);
+}
+
+void Game::Install() {
+    RootState& s = State();
+    for (size_t i = 0; i < s.registry.size(); ++i) {
+        Manager* manager = s.registry[i].manager.Get();
+        if (!manager) continue;
+        manager->Install();
+        engine::LogInfo("[Game] {} installed", manager->TypeName());
+    }
+    s.installed = true;
+    engine::LogInfo("[Game] GameInstalledEvent raised");
+    GameEvents::Raise(GameInstalledEvent());
+}
+
+void Game::Start() {
+    ProfileManager* profile = Profile();
+    if (!profile) {
+        engine::LogWarning("[Game] No ProfileManager: the start-up dialogues are skipped");
+        return;
+    }
+    if (!profile->TermsAndConditions()) {
+        engine::LogInfo("[Game] The terms and conditions are not accepted yet");
+        return;
+    }
+    StartServices();
+}
+
+void Game::StartServices() {
+    ProfileManager* profile = Profile();
+    if (profile->FirstLaunch())
+        GameEvents::Raise(InstallSourceEvent(engine::Device::InstallerName()));
+}
+
+void Game::Update() {
+    RootState& s = State();
+    if (s.tickAccumulator > GAME_TICK) {
+        s.tickAccumulator = 0;  // the excess is dropped
+        engine::LogInfo("[Game] Second tick {}", ++s.ticks);
+        GameEvents::Raise(SecondTickEvent());
+    }
+    s.tickAccumulator += engine::Time::DeltaTime();
+    // Real time, so play time counts the pauses too.
+    if (ProfileManager* profile = Profile())
+        profile->SetTotalGameTime(profile->TotalGameTime() + engine::Time::UnscaledDeltaTime());
+}
+
+void Game::OnApplicationFocus(bool focused) {
+    GameEvents::Raise(ApplicationFocusEvent(focused));
+}
+
+void Game::OnDestroy() {
+    RootState& s = State();
+    if (s.root != this) return;
+    if (s.paused) engine::Time::SetTimeScale(1);
+    s = RootState();
+}
+
+}  // namespace game

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// Lets content name every component and data asset of the game and of the vell tools.
+void RegisterGameTypes();
+
+}  // namespace game

@@ -1,0 +1,13 @@
+#include "game/loot/loot_types.h"
+
+#include "engine/reflect/type_registry.h"
+#include "game/loot/loot_manager.h"
+
+namespace game {
+
+void RegisterLootTypes() {
+    auto& types = engine::TypeRegistry::Get();
+    types.Register<LootManager>("LootManager");
+}
+
+}  // namespace game

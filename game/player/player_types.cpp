@@ -1,0 +1,15 @@
+#include "game/player/player_types.h"
+
+#include "engine/reflect/type_registry.h"
+#include "game/player/input_manager.h"
+#include "game/player/player_manager.h"
+
+namespace game {
+
+void RegisterPlayerTypes() {
+    auto& types = engine::TypeRegistry::Get();
+    types.Register<InputManager>("InputManager");
+    types.Register<PlayerManager>("PlayerManager");
+}
+
+}  // namespace game

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace game {
+
+// A player-visible text as content holds it: the localisation key ("@TALENT_NAME"). The key is
+// also the identity that save files use for talents and quests.
+struct Lstring {
+    std::string Key;
+
+    template <class V>
+    void Visit(V& v) {
+        v("Key", Key);
+    }
+};
+
+}  // namespace game

@@ -1,0 +1,15 @@
+#include "game/progression/progression_types.h"
+
+#include "engine/reflect/type_registry.h"
+#include "game/progression/log_manager.h"
+#include "game/progression/quest_manager.h"
+
+namespace game {
+
+void RegisterProgressionTypes() {
+    auto& types = engine::TypeRegistry::Get();
+    types.Register<LogManager>("LogManager");
+    types.Register<QuestManager>("QuestManager");
+}
+
+}  // namespace game

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// Registers the progression managers with the type registry, under their class names.
+void RegisterProgressionTypes();
+
+}  // namespace game
