@@ -18,7 +18,10 @@ struct ColliderState;
 
 // A shape on a scene object. Colliders belong to the nearest Rigidbody up the tree and move with
 // it; without one they are static and follow their own object. A trigger reports what enters and
-// leaves it and never pushes anything. Every field may change at run time.
+// leaves it and never pushes anything; a pair counts when the layers collide and at least one of
+// the two colliders is on a Rigidbody. Every field may change at run time and is seen by queries
+// at once; moves of the object reach the simulation at the next fixed step (or at
+// Physics::SyncTransforms).
 class Collider : public Component {
 public:
     // What the navigation mesh builder makes of this collider's surface.
