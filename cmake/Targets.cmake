@@ -14,11 +14,17 @@ target_compile_definitions(vg_options INTERFACE VG_VERSION="${PROJECT_VERSION}")
 
 # vg_library(name [DEPS libs...]): a static library of every .cpp in the calling folder and its
 # subfolders.
+# A folder whose classes are all header-only yet gives an interface library.
 function(vg_library name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  add_library(${name} STATIC ${sources})
-  target_link_libraries(${name} PUBLIC vg_options ${ARG_DEPS})
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_link_libraries(${name} PUBLIC vg_options ${ARG_DEPS})
+  else()
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE vg_options ${ARG_DEPS})
+  endif()
 endfunction()
 
 # vg_test(name DIR folder DEPS libs...): one GoogleTest executable of every .cpp in tests/<folder>.

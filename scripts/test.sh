@@ -14,6 +14,14 @@ if [ -x build/debug/app/game ]; then
   build/debug/app/game --headless --validate-content --content content
 fi
 
+# Benchmarks must build and run; their figures are printed, never judged here.
+cmake --preset bench >/dev/null
+cmake --build --preset bench -j "$jobs"
+for bench in build/bench/bench/*_bench; do
+  [ -x "$bench" ] || continue
+  "$bench" --benchmark_min_time=0.01 | grep -v '^-' || { echo "benchmark $bench failed"; exit 1; }
+done
+
 if [ -d fuzz ]; then
   cmake --preset fuzz >/dev/null
   cmake --build --preset fuzz -j "$jobs"
@@ -21,7 +29,9 @@ if [ -d fuzz ]; then
     [ -x "$target" ] || continue
     corpus="fuzz/corpus/$(basename "$target")"
     echo "fuzz: $(basename "$target")"
-    "$target" -runs=20000 -max_len=4096 ${corpus:+$( [ -d "$corpus" ] && echo "$corpus")} >/dev/null 2>&1 \
+    scratch=$(mktemp -d)
+    # New inputs go to the scratch folder; the seed corpus stays as committed.
+    "$target" -runs=20000 -max_len=4096 "$scratch" $( [ -d "$corpus" ] && echo "$corpus") >/dev/null 2>&1 \
       || { echo "fuzz target $(basename "$target") failed"; exit 1; }
   done
 fi

@@ -13,6 +13,9 @@ class World;
 // receive nothing.
 class Scene {
 public:
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
     const std::string& Name() const { return _name; }
     // Where the scene came from in the content directory; empty for scenes made at run time.
     const std::string& Path() const { return _path; }
@@ -27,8 +30,7 @@ public:
 private:
     friend class World;
     friend class SceneObject;
-    Scene(std::string name, int handle, bool dormant)
-        : _name(std::move(name)), _handle(handle), _dormant(dormant) {}
+    Scene(std::string name, int handle, bool dormant);
     std::string _name;
     std::string _path;
     int _handle;

@@ -246,12 +246,20 @@ void World::DestroyNow(Component& component) {
 
 // --- Scenes
 
-Scene* World::CreateScene(const std::string& name) {
-    if (FindScene(name)) throw std::invalid_argument("A scene named '" + name + "' already exists");
-    _scenes.push_back(std::unique_ptr<Scene>(new Scene(name, _nextSceneHandle++, false)));
+Scene* World::CreateScene(const std::string& name, bool running) {
+    _scenes.push_back(std::unique_ptr<Scene>(new Scene(name, _nextSceneHandle++, !running)));
     Scene* scene = _scenes.back().get();
-    if (!_active) _active = scene;
+    scene->_loaded = running;
+    if (!_active && running) _active = scene;
     return scene;
+}
+
+void World::StartScene(Scene* scene) {
+    if (!scene || scene->IsRunning()) return;
+    scene->_dormant = false;
+    scene->_loaded = true;
+    if (!_active) _active = scene;
+    for (size_t i = 0; i < scene->_roots.size(); ++i) scene->_roots[i]->RefreshActivity();
 }
 
 void World::SetActiveScene(Scene* scene) {

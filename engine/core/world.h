@@ -38,7 +38,10 @@ public:
     RoutineScheduler& Routines() { return _routines; }
 
     // --- Scenes.
-    Scene* CreateScene(const std::string& name);
+    // A scene made dormant stays inert until StartScene: loaders build into it first. Names need
+    // not be unique (a scene may be loaded again beside itself); FindScene finds the first.
+    Scene* CreateScene(const std::string& name, bool running = true);
+    void StartScene(Scene* scene);
     Scene* ActiveScene() const { return _active; }
     void SetActiveScene(Scene* scene);
     Scene* FindScene(const std::string& name) const;
@@ -46,6 +49,8 @@ public:
     const std::vector<std::unique_ptr<Scene>>& Scenes() const { return _scenes; }
     // The scene of objects that survive scene changes.
     Scene* PersistentScene();
+    // The same, without creating it.
+    Scene* KeptScene() const { return _persistent; }
     // Where templates live: no updates, no messages, never saved into a running scene.
     Scene* DormantScene() { return _dormant.get(); }
     void MoveToScene(SceneObject* root, Scene* scene);
@@ -88,12 +93,14 @@ public:
             if (c) f(*c);
     }
 
-private:
-    friend class SceneObject;
-    friend class Component;
+    // The phases of Step, public for benchmarks and tools that drive one phase alone.
     void BeginFrame() override;
     void FixedStep() override;
     void Frame() override;
+
+private:
+    friend class SceneObject;
+    friend class Component;
 
     void Activate(Component& c);
     void Deactivate(Component& c);

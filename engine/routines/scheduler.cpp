@@ -1,6 +1,7 @@
 #include "engine/routines/scheduler.h"
 
-#include <cassert>
+#include <algorithm>
+#include <stdexcept>
 
 #include "engine/routines/routine_owner.h"
 #include "engine/time/time.h"
@@ -8,6 +9,8 @@
 namespace engine {
 namespace {
 RoutineScheduler* g_current = nullptr;
+// Frame lengths such as 1/60 do not add up exactly: half a second of them must end a 0.5 s wait.
+constexpr double kSlack = 1e-9;
 
 struct RunningScope {
     RoutineState& s;
@@ -25,8 +28,16 @@ RoutineScheduler::~RoutineScheduler() {
 }
 
 RoutineScheduler& RoutineScheduler::Current() {
-    static RoutineScheduler fallback;
-    return g_current ? *g_current : fallback;
+    if (!g_current) throw std::logic_error("Routines need a running world");
+    return *g_current;
+}
+
+size_t RoutineScheduler::Waiting() const {
+    auto live = [](const std::vector<RoutineStatePtr>& list) {
+        return static_cast<size_t>(std::count_if(
+            list.begin(), list.end(), [](const RoutineStatePtr& s) { return !s->Finished(); }));
+    };
+    return live(_frame) + live(_fixed);
 }
 
 void RoutineScheduler::Wait(RoutineState& state, WaitKind kind) {
@@ -43,9 +54,9 @@ bool RoutineScheduler::Ready(const RoutineState& s) const {
         case WaitKind::FixedStep:
             return true;
         case WaitKind::ScaledSeconds:
-            return Time::TimeSinceStartup() >= s.until;
+            return Time::TimeSinceStartup() + kSlack >= s.until;
         case WaitKind::RealSeconds:
-            return Time::RealtimeSinceStartup() >= s.until;
+            return Time::RealtimeSinceStartup() + kSlack >= s.until;
         case WaitKind::Predicate:
             return !s.predicate || s.predicate();
         case WaitKind::Routine:

@@ -20,7 +20,8 @@ public:
 
     void RunFrame();
     void RunFixed();
-    size_t Waiting() const { return _frame.size() + _fixed.size(); }
+    // Routines waiting to be resumed (stopped ones are not counted).
+    size_t Waiting() const;
 
     void Wait(RoutineState& state, WaitKind kind);
     // Runs the routine from where it stands; destroys its frame when it ended or was stopped and

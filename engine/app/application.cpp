@@ -1,0 +1,162 @@
+#include "engine/app/application.h"
+
+#include <CLI/CLI.hpp>
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <thread>
+
+#include "engine/app/window.h"
+#include "engine/assets/content.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/scene.h"
+#include "engine/core/world.h"
+#include "engine/platform/storage.h"
+#include "engine/reflect/state_hash.h"
+#include "engine/scene/content_validator.h"
+#include "engine/scene/scene_manager.h"
+
+namespace engine {
+namespace {
+
+std::atomic<bool> g_quit{false};
+
+void OnSignal(int) { g_quit = true; }
+
+bool HasDisplay() {
+    const char* x = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (wayland && *wayland);
+}
+
+bool LimitReached(const AppOptions& o, const World& world) {
+    const TimeState& t = const_cast<World&>(world).TimeValues();
+    if (o.frames && t.frameCount >= *o.frames) return true;
+    // Half a frame of slack: 1/60 s steps do not add up exactly.
+    if (o.seconds && t.realtime + 0.5 / 60.0 >= *o.seconds) return true;
+    return false;
+}
+
+}  // namespace
+
+void Application::RequestQuit() { g_quit = true; }
+
+int Application::Main(int argc, char** argv, const GameDescription& game) {
+    AppOptions options;
+    CLI::App cli(game.title);
+    std::string level = "warning";
+    cli.add_flag("--headless", options.headless, "Run without a window, audio or GPU");
+    cli.add_option("--data-dir", options.dataDir,
+                   "Where saves and logs live (default: the user's data directory)");
+    cli.add_option("--content", options.content, "The content directory")->capture_default_str();
+    cli.add_option("--seed", options.seed, "Seed of the shared random generator")
+        ->capture_default_str();
+    auto* frames = cli.add_option("--frames", options.frames, "Stop after this many frames");
+    cli.add_option("--seconds", options.seconds,
+                   "Stop after this much real game time (pauses count)")
+        ->excludes(frames);
+    cli.add_option("--log-level", level, "info, warning or error")
+        ->check(CLI::IsMember({"info", "warning", "error"}))
+        ->capture_default_str();
+    cli.add_flag("--validate-content", options.validateContent,
+                 "Load every asset and scene, report every problem, exit non-zero on any");
+    cli.add_flag("--state-hash", options.stateHash, "Print a hash of the simulation state at exit");
+    cli.add_option("--scene", options.scene, "Start in this scene instead of the boot scene");
+    if (game.addFlags) game.addFlags(cli);
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return cli.exit(e);
+    }
+    options.logLevel = Logger::Parse(level, Severity::Warning);
+    return Run(options, game);
+}
+
+int Application::Run(const AppOptions& options, const GameDescription& game) {
+    Logger::SetMinimum(options.logLevel);
+    if (game.registerTypes) game.registerTypes();
+
+    if (options.validateContent) {
+        LoadErrors errors = ValidateContent(options.content);
+        for (auto& e : errors.All()) std::fprintf(stderr, "%s\n", e.Describe().c_str());
+        std::printf("content %s: %zu problem(s)\n", options.content.string().c_str(),
+                    errors.Size());
+        return errors.Empty() ? 0 : 1;
+    }
+    if (game.beforeRun) {
+        if (int code = game.beforeRun(options); code >= 0) return code;
+    }
+
+    std::filesystem::path dataDir = options.dataDir.empty()
+                                        ? Storage::DefaultDataDirectory(game.dataFolder)
+                                        : options.dataDir;
+    Storage storage(dataDir);
+    if (!Logger::OpenFile(dataDir / "game.log"))
+        LogWarning("Cannot write the log file in {}", dataDir.string());
+
+    bool headless = options.headless || !HasDisplay();
+    std::unique_ptr<Window> window;
+    if (!headless) {
+        window = Window::Open(game.title, 1280, 720);
+        if (!window) headless = true;
+    }
+
+    g_quit = false;
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+
+    int code = 0;
+    {
+        World world;
+        Random::Seed(options.seed);
+        if (game.useStorage) game.useStorage(storage);
+        LoadErrors problems = Content::Current().Load(options.content);
+        for (auto& e : problems.All()) LogError("{}", e.Describe());
+
+        std::string first = options.scene.empty() ? game.bootScene : options.scene;
+        LogInfo("{} {}: {} mode, seed {}, data in {}", game.title, VG_VERSION,
+                headless ? "headless" : "window", options.seed, dataDir.string());
+        try {
+            if (!SceneManager::Current().LoadScene(first)) {
+                LogError("The first scene '{}' cannot be loaded", first);
+                code = 1;
+            }
+            using Clock = std::chrono::steady_clock;
+            auto last = Clock::now();
+            ManualClock manual(world.TimeValues().targetFrameRate);
+            while (code == 0 && !g_quit && !LimitReached(options, world)) {
+                if (window && !window->PumpEvents(world)) break;
+                if (headless) {
+                    world.Step(manual.NextDelta());
+                } else {
+                    auto now = Clock::now();
+                    world.Step(std::chrono::duration<double>(now - last).count());
+                    last = now;
+                    window->Present();
+                    int fps = world.TimeValues().targetFrameRate;
+                    if (fps > 0) {
+                        auto next = last + std::chrono::duration<double>(1.0 / fps);
+                        std::this_thread::sleep_until(next);
+                    }
+                }
+            }
+            world.NotifyQuit();
+        } catch (const std::exception& e) {
+            LogError("Stopped by an error: {}", e.what());
+            code = 1;
+        }
+        const TimeState& t = world.TimeValues();
+        Scene* active = world.ActiveScene();
+        std::printf("ran %llu frames, %.2f s of game time (%.2f s scaled), scene %s\n",
+                    static_cast<unsigned long long>(t.frameCount), t.realtime, t.time,
+                    active ? active->Name().c_str() : "none");
+        if (options.stateHash)
+            std::printf("state hash %016llx\n", static_cast<unsigned long long>(StateHash(world)));
+    }
+    Logger::CloseFile();
+    return code;
+}
+
+}  // namespace engine

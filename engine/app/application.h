@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/app/options.h"
+
+namespace CLI {
+class App;
+}
+
+namespace engine {
+
+class Storage;
+
+// What a game tells the shell about itself.
+struct GameDescription {
+    std::string title;
+    std::string dataFolder;  // the game's own folder in the user's data directory
+    std::string bootScene;
+    std::function<void()> registerTypes;
+    // Called once the data directory is known, before any scene loads.
+    std::function<void(Storage&)> useStorage;
+    // Extra command-line flags, and a hook that may handle the run itself (a tool mode): it
+    // returns an exit code to end there, or -1 to go on with the game.
+    std::function<void(CLI::App&)> addFlags;
+    std::function<int(const AppOptions&)> beforeRun;
+};
+
+// The application shell: parses the command line, opens a window (or runs headless), loads the
+// content and the boot scene and drives the frame loop until asked to stop.
+class Application {
+public:
+    static int Main(int argc, char** argv, const GameDescription& game);
+    static int Run(const AppOptions& options, const GameDescription& game);
+    // Asks the running loop to end after the current frame (signals, the window closing).
+    static void RequestQuit();
+};
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "engine/core/log.h"
+
+namespace engine {
+
+// What the command line asks of a run.
+struct AppOptions {
+    bool headless = false;
+    std::filesystem::path dataDir;  // empty: the user's data directory
+    std::filesystem::path content = "content";
+    uint64_t seed = 0;
+    std::optional<uint64_t> frames;
+    std::optional<double> seconds;  // of real (unscaled) game time, so a paused game still ends
+    Severity logLevel = Severity::Warning;
+    bool validateContent = false;
+    bool stateHash = false;
+    std::string scene;  // empty: the game's boot scene
+};
+
+}  // namespace engine

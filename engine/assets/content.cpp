@@ -1,0 +1,169 @@
+#include "engine/assets/content.h"
+
+#include <algorithm>
+
+#include "engine/assets/json_file.h"
+#include "engine/assets/object_reader.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/world.h"
+#include "engine/reflect/type_registry.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+namespace {
+
+// Files of a folder, recursively, in name order: load order must not depend on the file system.
+std::vector<fs::path> JsonFiles(const fs::path& folder) {
+    std::vector<fs::path> files;
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) return files;
+    for (auto& entry : fs::recursive_directory_iterator(folder, ec))
+        if (entry.is_regular_file() && entry.path().extension() == ".json")
+            files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+}  // namespace
+
+Content& Content::Current() {
+    return World::Current().EnsureSystem<Content>();
+}
+
+LoadErrors Content::Load(const fs::path& directory) {
+    _directory = directory;
+    LoadErrors errors;
+    std::error_code ec;
+    if (!fs::is_directory(directory, ec)) {
+        errors.Add({directory.string(), "", "", "content directory not found"});
+        return errors;
+    }
+    for (auto& file : JsonFiles(directory / "scenes")) {
+        std::string name = file.stem().string();
+        std::string rel = fs::relative(file, directory).generic_string();
+        if (!_scenes.emplace(name, rel).second)
+            errors.Add({rel, "", "", "another scene is named " + name});
+    }
+    // Data assets first, then templates; fields are read only once both exist, so either kind
+    // may refer to the other.
+    LoadAssets("tables", errors);
+    LoadAssets("assets", errors);
+    LoadTemplates(errors);
+    return errors;
+}
+
+void Content::LoadAssets(const std::string& folder, LoadErrors& errors) {
+    std::vector<std::pair<std::string, Json>> parsed;
+    for (auto& file : JsonFiles(_directory / folder)) {
+        std::string rel = fs::relative(file, _directory).generic_string();
+        auto json = ReadJsonFile(file, rel, errors);
+        if (!json) continue;
+        ReadContext ctx{rel, file.stem().string(), this, &errors};
+        auto type = json->is_object() ? json->find("type") : json->end();
+        if (!json->is_object() || type == json->end() || !type->is_string()) {
+            ctx.Fail("type", "a data asset needs a \"type\"");
+            continue;
+        }
+        const TypeInfo* info = TypeRegistry::Get().Find(type->get<std::string>());
+        if (!info || info->kind != TypeInfo::Kind::Asset) {
+            ctx.Fail("type", "unknown data asset type " + type->dump());
+            continue;
+        }
+        std::string name = file.stem().string();
+        if (_assets.count(name)) {
+            ctx.Fail("", "another data asset is named " + name);
+            continue;
+        }
+        auto made = info->create();
+        auto* asset = static_cast<Asset*>(made.release());
+        asset->SetName(name);
+        _assets[name] = Entry{info->name, rel, std::unique_ptr<Asset>(asset)};
+        parsed.emplace_back(name, std::move(*json));
+    }
+    _pendingAssets.insert(_pendingAssets.end(), std::make_move_iterator(parsed.begin()),
+                          std::make_move_iterator(parsed.end()));
+}
+
+void Content::LoadTemplates(LoadErrors& errors) {
+    Scene* dormant = World::Current().DormantScene();
+    std::vector<std::unique_ptr<Json>> keep;
+    std::vector<std::unique_ptr<ObjectReader>> pending;
+    for (auto& file : JsonFiles(_directory / "templates")) {
+        std::string rel = fs::relative(file, _directory).generic_string();
+        auto json = ReadJsonFile(file, rel, errors);
+        if (!json) continue;
+        std::string name = file.stem().string();
+        if (_templates.count(name)) {
+            errors.Add({rel, name, "", "another template is named " + name});
+            continue;
+        }
+        if (json->is_object() && !json->contains("name")) (*json)["name"] = name;
+        keep.push_back(std::make_unique<Json>(std::move(*json)));
+        auto reader = std::make_unique<ObjectReader>(rel, this, errors);
+        if (SceneObject* root = reader->Create(*keep.back(), dormant)) {
+            root->SetName(name);
+            _templates[name] = root;
+        }
+        pending.push_back(std::move(reader));
+    }
+    // Every template and asset exists now: references between them resolve.
+    for (auto& reader : pending) reader->ReadFields();
+    for (auto& [name, json] : _pendingAssets) {
+        Entry& entry = _assets[name];
+        const TypeInfo* info = TypeRegistry::Get().Find(*entry.object);
+        ReadContext ctx{entry.file, name, this, &errors};
+        JsonReader reader(json, ctx);
+        info->read(*entry.object, reader);
+        reader.ReportUnknownKeys({"type"});
+    }
+    _pendingAssets.clear();
+}
+
+SceneObject* Content::FindTemplate(const std::string& name) const {
+    auto it = _templates.find(name);
+    return it == _templates.end() ? nullptr : it->second;
+}
+
+Asset* Content::FindAsset(const std::string& name) const {
+    auto it = _assets.find(name);
+    return it == _assets.end() ? nullptr : it->second.object.get();
+}
+
+Asset* Content::FindByClass(const std::string& className) const {
+    for (auto& [name, entry] : _assets)
+        if (entry.className == className) return entry.object.get();
+    return nullptr;
+}
+
+Asset* Content::Add(const std::string& name, const std::string& className,
+                    std::unique_ptr<Asset> asset) {
+    asset->SetName(name);
+    Asset* raw = asset.get();
+    _assets[name] = Entry{className, "", std::move(asset)};
+    return raw;
+}
+
+std::string Content::ScenePath(const std::string& sceneName) const {
+    auto it = _scenes.find(sceneName);
+    return it == _scenes.end() ? std::string() : it->second;
+}
+
+std::vector<std::string> Content::SceneNames() const {
+    std::vector<std::string> names;
+    for (auto& [name, path] : _scenes) names.push_back(name);
+    return names;
+}
+
+std::vector<std::string> Content::TemplateNames() const {
+    std::vector<std::string> names;
+    for (auto& [name, root] : _templates) names.push_back(name);
+    return names;
+}
+
+std::vector<std::string> Content::AssetNames() const {
+    std::vector<std::string> names;
+    for (auto& [name, entry] : _assets) names.push_back(name);
+    return names;
+}
+
+}  // namespace engine

@@ -1,0 +1,227 @@
+#include "engine/platform/storage.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <system_error>
+#include <utility>
+
+#include "engine/core/log.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kTempMarker = ".tmp.";
+// Leaves room for the marker, pid and counter within the usual 255-byte name limit.
+constexpr std::size_t kTempPrefixMax = 200;
+
+std::string ErrorText(int error) {
+    return std::error_code(error, std::generic_category()).message();
+}
+
+bool IsDigits(std::string_view s) {
+    if (s.empty()) return false;
+    for (char c : s)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+// "<name>.tmp.<pid>.<counter>": the pid lets a later run tell a dead writer's leftovers from a
+// live writer's file in progress.
+std::string TemporaryName(std::string_view name) {
+    static std::atomic<unsigned long long> counter{0};
+    return fmt::format("{}{}{}.{}", name.substr(0, kTempPrefixMax), kTempMarker,
+                       static_cast<long long>(::getpid()), counter.fetch_add(1));
+}
+
+// The writer's pid when `file` is one of our temporaries, else -1.
+long long TemporaryOwner(std::string_view file) {
+    const std::size_t marker = file.rfind(kTempMarker);
+    if (marker == std::string_view::npos || marker == 0) return -1;
+    const std::string_view rest = file.substr(marker + kTempMarker.size());
+    const std::size_t dot = rest.find('.');
+    if (dot == std::string_view::npos) return -1;
+    const std::string_view pid = rest.substr(0, dot);
+    if (!IsDigits(pid) || !IsDigits(rest.substr(dot + 1)) || pid.size() > 10) return -1;
+    return std::stoll(std::string(pid));
+}
+
+bool CheckName(std::string_view name, std::string_view action) {
+    if (Storage::IsValidName(name)) return true;
+    LogError("storage: refused to {} '{}': not a plain file name", action, name);
+    return false;
+}
+
+}  // namespace
+
+Storage::Storage(fs::path directory) : directory_(std::move(directory)) {
+    std::error_code ec;
+    fs::create_directories(directory_, ec);
+    if (ec) {
+        LogError("storage: cannot create {}: {}", directory_.string(), ec.message());
+        return;
+    }
+    RemoveStaleTemporaries();
+}
+
+bool Storage::IsValidName(std::string_view name) {
+    if (name.empty() || name == "." || name == "..") return false;
+    return name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+}
+
+fs::path Storage::PathOf(std::string_view name) const {
+    if (!CheckName(name, "locate")) return {};
+    return directory_ / fs::path(std::string(name));
+}
+
+bool Storage::Exists(std::string_view name) const {
+    if (!CheckName(name, "look for")) return false;
+    std::error_code ec;
+    return fs::is_regular_file(PathOf(name), ec);
+}
+
+std::optional<std::string> Storage::Read(std::string_view name) const {
+    if (!CheckName(name, "read")) return std::nullopt;
+    const fs::path path = PathOf(name);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno != ENOENT)
+            LogWarning("storage: cannot open {}: {}", path.string(), ErrorText(errno));
+        return std::nullopt;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        LogWarning("storage: {} is not a regular file", path.string());
+        ::close(fd);
+        return std::nullopt;
+    }
+    std::string text;
+    text.reserve(static_cast<std::size_t>(info.st_size));
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got > 0) {
+            text.append(buffer, static_cast<std::size_t>(got));
+        } else if (got == 0) {
+            break;
+        } else if (errno != EINTR) {
+            LogWarning("storage: cannot read {}: {}", path.string(), ErrorText(errno));
+            ::close(fd);
+            return std::nullopt;
+        }
+    }
+    ::close(fd);
+    return text;
+}
+
+bool Storage::Write(std::string_view name, std::string_view text) const {
+    if (!CheckName(name, "write")) return false;
+    const fs::path target = PathOf(name);
+    const fs::path temp = directory_ / TemporaryName(name);
+
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        LogError("storage: cannot create {}: {}", temp.string(), ErrorText(errno));
+        return false;
+    }
+    std::FILE* file = ::fdopen(fd, "wb");
+    if (!file) {
+        const int error = errno;
+        ::close(fd);
+        ::unlink(temp.c_str());
+        LogError("storage: cannot write {}: {}", temp.string(), ErrorText(error));
+        return false;
+    }
+    bool ok = text.empty() || std::fwrite(text.data(), 1, text.size(), file) == text.size();
+    ok = ok && std::fflush(file) == 0;
+    // Without the fsync the rename could reach the disk before the data does.
+    ok = ok && ::fsync(::fileno(file)) == 0;
+    int error = ok ? 0 : errno;
+    if (std::fclose(file) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    if (ok && ::rename(temp.c_str(), target.c_str()) != 0) {
+        ok = false;
+        error = errno;
+    }
+    if (!ok) {
+        ::unlink(temp.c_str());
+        LogError("storage: cannot save {}: {}", target.string(), ErrorText(error));
+        return false;
+    }
+    return SyncDirectory();
+}
+
+bool Storage::Delete(std::string_view name) const {
+    if (!CheckName(name, "delete")) return false;
+    const fs::path path = PathOf(name);
+    if (::unlink(path.c_str()) != 0) {
+        if (errno == ENOENT) return true;
+        LogError("storage: cannot delete {}: {}", path.string(), ErrorText(errno));
+        return false;
+    }
+    return SyncDirectory();
+}
+
+bool Storage::KeepAside(std::string_view name, std::string_view asideName) const {
+    if (!CheckName(name, "move") || !CheckName(asideName, "move to")) return false;
+    const fs::path from = PathOf(name);
+    const fs::path to = PathOf(asideName);
+    if (::rename(from.c_str(), to.c_str()) != 0) {
+        LogError("storage: cannot move {} to {}: {}", from.string(), to.string(), ErrorText(errno));
+        return false;
+    }
+    return SyncDirectory();
+}
+
+// A rename is only durable once the directory entry itself has reached the disk.
+bool Storage::SyncDirectory() const {
+    const int fd = ::open(directory_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        LogError("storage: cannot open {}: {}", directory_.string(), ErrorText(errno));
+        return false;
+    }
+    const bool ok = ::fsync(fd) == 0;
+    const int error = errno;
+    ::close(fd);
+    if (!ok) LogError("storage: cannot sync {}: {}", directory_.string(), ErrorText(error));
+    return ok;
+}
+
+void Storage::RemoveStaleTemporaries() const {
+    std::error_code ec;
+    for (fs::directory_iterator it(directory_, ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::directory_entry& entry = *it;
+        const std::string file = entry.path().filename().string();
+        const long long owner = TemporaryOwner(file);
+        if (owner <= 0 || owner == static_cast<long long>(::getpid())) continue;
+        if (::kill(static_cast<pid_t>(owner), 0) == 0 || errno != ESRCH) continue;
+        std::error_code removeError;
+        if (fs::remove(entry.path(), removeError))
+            LogInfo("storage: removed {} left by an interrupted save", file);
+    }
+}
+
+fs::path Storage::DefaultDataDirectory(std::string_view appFolder) {
+    const fs::path folder{std::string(appFolder)};
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && fs::path(xdg).is_absolute())
+        return fs::path(xdg) / folder;
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return fs::path(home) / ".local" / "share" / folder;
+    if (const passwd* user = ::getpwuid(::getuid()); user && user->pw_dir && *user->pw_dir)
+        return fs::path(user->pw_dir) / ".local" / "share" / folder;
+    LogWarning("storage: no home directory; keeping data in the working directory");
+    return folder;
+}
+
+}  // namespace engine

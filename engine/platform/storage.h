@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// The application-data directory and whole-text-file access inside it. Names are plain file names;
+// anything that could point elsewhere is refused, since some names come from outside input.
+class Storage {
+public:
+    // Creates the directory (and its parents) if missing, and removes temporaries left behind by
+    // writers that died mid-write.
+    explicit Storage(std::filesystem::path directory);
+
+    const std::filesystem::path& Directory() const { return directory_; }
+
+    bool Exists(std::string_view name) const;
+    // nullopt when the file is absent or cannot be read.
+    std::optional<std::string> Read(std::string_view name) const;
+    // Atomic and durable: after a crash at any moment the file holds either the old or the new
+    // text. On failure the old file is left as it was.
+    bool Write(std::string_view name, std::string_view text) const;
+    // True when no file of that name is left.
+    bool Delete(std::string_view name) const;
+    // Renames `name` to `asideName`, replacing an older file of that name.
+    bool KeepAside(std::string_view name, std::string_view asideName) const;
+    // Empty path for a rejected name.
+    std::filesystem::path PathOf(std::string_view name) const;
+
+    static bool IsValidName(std::string_view name);
+    // $XDG_DATA_HOME/<appFolder> when that is set and absolute, else ~/.local/share/<appFolder>.
+    static std::filesystem::path DefaultDataDirectory(std::string_view appFolder);
+
+private:
+    bool SyncDirectory() const;
+    void RemoveStaleTemporaries() const;
+
+    std::filesystem::path directory_;
+};
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+#include "engine/core/math.h"
+#include "engine/reflect/field.h"
+
+namespace engine {
+
+// FNV-1a over the simulation's values: floats by their bits, references by the target's id.
+class Hasher {
+public:
+    void Bytes(const void* data, size_t size) {
+        auto* p = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < size; ++i) _h = (_h ^ p[i]) * 1099511628211ull;
+    }
+    void Text(std::string_view s) {
+        Value(static_cast<uint64_t>(s.size()));
+        Bytes(s.data(), s.size());
+    }
+    template <class T>
+    requires std::is_trivially_copyable_v<T>
+    void Value(const T& v) { Bytes(&v, sizeof(T)); }
+    uint64_t Digest() const { return _h; }
+
+    template <class T>
+    void operator()(const char*, const T& field, unsigned = kNoFlags) {
+        Field(field);
+    }
+
+    template <class T>
+    void Field(const T& v) {
+        if constexpr (std::is_same_v<T, bool>) {
+            Value(static_cast<uint8_t>(v));
+        } else if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
+            Value(v);
+        } else if constexpr (std::is_same_v<T, std::string>) {
+            Text(v);
+        } else if constexpr (MathValue<T>) {
+            Bytes(&v, sizeof(T));
+        } else if constexpr (IsVector<T>::value) {
+            Value(static_cast<uint64_t>(v.size()));
+            for (const auto& e : v) Field(e);
+        } else if constexpr (IsRef<T>::value) {
+            RefTarget(v.Get() ? static_cast<const Object*>(v.Get()) : nullptr);
+        } else if constexpr (Visitable<T>) {
+            const_cast<T&>(v).Visit(*this);
+        } else {
+            static_assert(sizeof(T) == 0, "field type cannot be hashed");
+        }
+    }
+
+private:
+    // By where the target is, not by its id: ids differ between two runs in one process.
+    void RefTarget(const Object* target);
+    uint64_t _h = 14695981039346656037ull;
+};
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// One problem found while reading content or a save file: where it is and what is wrong.
+struct LoadError {
+    std::string file;
+    std::string object;
+    std::string field;
+    std::string message;
+    std::string Describe() const;
+};
+
+class LoadErrors {
+public:
+    void Add(LoadError e) { _errors.push_back(std::move(e)); }
+    const std::vector<LoadError>& All() const { return _errors; }
+    bool Empty() const { return _errors.empty(); }
+    size_t Size() const { return _errors.size(); }
+    std::string Summary() const;
+    void Append(const LoadErrors& other) {
+        _errors.insert(_errors.end(), other._errors.begin(), other._errors.end());
+    }
+
+private:
+    std::vector<LoadError> _errors;
+};
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+class SceneObject;
+class Asset;
+
+// How content names what it refers to: "/Root/Child" is an object of the same file; any other text
+// is the name of an asset (a template or a data asset).
+class ReferenceResolver {
+public:
+    virtual ~ReferenceResolver() = default;
+    virtual SceneObject* FindLocal(const std::string& path) const = 0;
+    virtual SceneObject* FindTemplate(const std::string& name) const = 0;
+    virtual Asset* FindAsset(const std::string& name) const = 0;
+};
+
+}  // namespace engine

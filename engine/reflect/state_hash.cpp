@@ -1,0 +1,52 @@
+#include "engine/reflect/state_hash.h"
+
+#include "engine/core/scene_object.h"
+#include "engine/core/world.h"
+#include "engine/reflect/type_registry.h"
+
+namespace engine {
+
+void Hasher::RefTarget(const Object* target) {
+    if (auto* o = dynamic_cast<const SceneObject*>(target)) {
+        Text(o->Path());
+    } else if (auto* c = dynamic_cast<const Component*>(target)) {
+        Text(c->Owner().Path());
+        Text(c->TypeName());
+    } else {
+        Text(target ? target->Name() : std::string());
+    }
+}
+
+namespace {
+
+void HashObject(const SceneObject& o, Hasher& h) {
+    h.Text(o.Name());
+    h.Value(static_cast<uint8_t>(o.ActiveSelf()));
+    h.Value(o.Layer());
+    h.Field(o.LocalPosition());
+    h.Field(o.LocalRotation());
+    h.Field(o.LocalScale());
+    for (auto& c : o.Components()) {
+        const TypeInfo* info = TypeRegistry::Get().Find(*c);
+        h.Text(info ? info->name : c->TypeName());
+        h.Value(static_cast<uint8_t>(c->Enabled()));
+        if (info) info->hash(*c, h);
+    }
+    for (auto& child : o.Children()) HashObject(*child, h);
+}
+
+}  // namespace
+
+uint64_t StateHash(const World& world) {
+    Hasher h;
+    h.Value(const_cast<World&>(world).TimeValues().frameCount);
+    for (auto& scene : world.Scenes()) {
+        h.Text(scene->Name());
+        for (auto& root : scene->Roots()) HashObject(*root, h);
+    }
+    if (Scene* kept = world.KeptScene())
+        for (auto& root : kept->Roots()) HashObject(*root, h);
+    return h.Digest();
+}
+
+}  // namespace engine

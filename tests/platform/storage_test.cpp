@@ -1,0 +1,252 @@
+#include "engine/platform/storage.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <charconv>
+#include <fstream>
+#include <random>
+
+#include "tests/platform/test_support.h"
+
+namespace engine {
+namespace {
+
+using test::LogCapture;
+using test::ScopedEnv;
+using test::TempDir;
+
+std::string Slurp(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(Storage, CreatesNestedDirectoryAndRoundTripsText) {
+    TempDir temp;
+    const Storage storage(temp.path() / "a" / "b");
+    ASSERT_TRUE(std::filesystem::is_directory(temp.path() / "a" / "b"));
+    EXPECT_EQ(storage.Directory(), temp.path() / "a" / "b");
+
+    EXPECT_FALSE(storage.Exists("save"));
+    EXPECT_EQ(storage.Read("save"), std::nullopt);
+
+    const std::string binary("line\n\0\xff end", 11);
+    for (const std::string& text : {std::string("first"), std::string(), binary}) {
+        ASSERT_TRUE(storage.Write("save", text));
+        EXPECT_TRUE(storage.Exists("save"));
+        EXPECT_EQ(storage.Read("save"), text);
+    }
+    EXPECT_EQ(storage.PathOf("save"), temp.path() / "a" / "b" / "save");
+
+    EXPECT_TRUE(storage.Delete("save"));
+    EXPECT_FALSE(storage.Exists("save"));
+    EXPECT_TRUE(storage.Delete("save")) << "deleting an absent file leaves no file: success";
+    EXPECT_EQ(temp.Entries(), std::vector<std::string>{"a"});
+}
+
+TEST(Storage, OnlyPlainFileNamesAreAccepted) {
+    struct Case {
+        std::string name;
+        bool valid;
+    };
+    const Case cases[] = {
+        {"", false},
+        {".", false},
+        {"..", false},
+        {"/etc/passwd", false},
+        {"../escape", false},
+        {"sub/file", false},
+        {"sub\\file", false},
+        {"trailing/", false},
+        {std::string("nul\0byte", 8), false},
+        {"...", true},
+        {".hidden", true},
+        {"a..b", true},
+        {"Save 1.json", true},
+    };
+    TempDir temp;
+    const Storage storage(temp.path() / "data");
+    ASSERT_TRUE(storage.Write("existing", "kept"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE("name: '" + c.name + "'");
+        EXPECT_EQ(Storage::IsValidName(c.name), c.valid);
+        if (c.valid) continue;
+        LogCapture log;
+        EXPECT_FALSE(storage.Write(c.name, "x"));
+        EXPECT_EQ(storage.Read(c.name), std::nullopt);
+        EXPECT_FALSE(storage.Exists(c.name));
+        EXPECT_FALSE(storage.Delete(c.name));
+        EXPECT_FALSE(storage.KeepAside("existing", c.name));
+        EXPECT_FALSE(storage.KeepAside(c.name, "existing"));
+        EXPECT_TRUE(storage.PathOf(c.name).empty());
+        EXPECT_EQ(log.Count(Severity::Error), 7);
+    }
+    EXPECT_EQ(storage.Read("existing"), "kept");
+    EXPECT_EQ(temp.Entries(), std::vector<std::string>{"data"}) << "nothing escaped the folder";
+}
+
+TEST(Storage, FailedWriteLeavesTargetAloneAndNoTemporary) {
+    TempDir temp;
+    const Storage storage(temp.path());
+    // Renaming a file over a directory fails late, after the temporary is fully written.
+    std::filesystem::create_directory(temp.path() / "slot");
+    std::ofstream(temp.path() / "slot" / "inside") << "old";
+
+    LogCapture log;
+    EXPECT_FALSE(storage.Write("slot", std::string(100000, 'n')));
+    EXPECT_EQ(log.Count(Severity::Error), 1);
+    EXPECT_EQ(Slurp(temp.path() / "slot" / "inside"), "old");
+    EXPECT_EQ(temp.Entries(), std::vector<std::string>{"slot"});
+}
+
+TEST(Storage, KeepAsideReplacesAnOlderAsideFile) {
+    TempDir temp;
+    const Storage storage(temp.path());
+    ASSERT_TRUE(storage.Write("save", "broken"));
+    ASSERT_TRUE(storage.Write("save.corrupt", "older"));
+
+    EXPECT_TRUE(storage.KeepAside("save", "save.corrupt"));
+    EXPECT_FALSE(storage.Exists("save"));
+    EXPECT_EQ(storage.Read("save.corrupt"), "broken");
+
+    LogCapture log;
+    EXPECT_FALSE(storage.KeepAside("save", "save.corrupt")) << "nothing left to move";
+    EXPECT_EQ(storage.Read("save.corrupt"), "broken");
+}
+
+TEST(Storage, RemovesTemporariesOfDeadWritersOnly) {
+    TempDir temp;
+    const pid_t dead = ::fork();
+    if (dead == 0) ::_exit(0);
+    ASSERT_GT(dead, 0);
+    ASSERT_EQ(::waitpid(dead, nullptr, 0), dead);
+
+    const std::string deadTemp = "save.tmp." + std::to_string(dead) + ".3";
+    const std::string liveTemp = "save.tmp." + std::to_string(::getppid()) + ".0";
+    for (const std::string& name : {deadTemp, liveTemp, std::string("notes.tmp.txt")})
+        std::ofstream(temp.path() / name) << "partial";
+
+    const Storage storage(temp.path());
+    EXPECT_EQ(temp.Entries(), (std::vector<std::string>{"notes.tmp.txt", liveTemp}));
+}
+
+// The file size limit stops a writer at an exact byte of its data: either it dies there (as on a
+// crash) or its writes start failing (as on a full disk). Neither may cost the old file.
+TEST(Storage, WriterStoppedPartwayThroughTheDataKeepsTheOldFile) {
+    struct Case {
+        rlim_t limit;
+        bool dies;
+    };
+    const Case cases[] = {{0, true},  {1, true},     {4096, true},  {150000, true},
+                          {0, false}, {4095, false}, {4097, false}, {199999, false}};
+    const std::string fresh(200000, 'n');
+    for (const Case& c : cases) {
+        SCOPED_TRACE("limit " + std::to_string(c.limit) + (c.dies ? ", dies" : ", fails"));
+        TempDir temp;
+        ASSERT_TRUE(Storage(temp.path()).Write("save", "old"));
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const Storage storage(temp.path());
+            const rlimit noCore{0, 0};
+            ::setrlimit(RLIMIT_CORE, &noCore);
+            if (!c.dies) ::signal(SIGXFSZ, SIG_IGN);
+            const rlimit size{c.limit, c.limit};
+            if (::setrlimit(RLIMIT_FSIZE, &size) != 0) ::_exit(3);
+            const LogCapture quiet;
+            ::_exit(storage.Write("save", fresh) ? 1 : 0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        if (c.dies) {
+            ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
+        } else {
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+            EXPECT_EQ(temp.Entries(), std::vector<std::string>{"save"}) << "temporary left";
+        }
+        const Storage storage(temp.path());
+        EXPECT_EQ(storage.Read("save"), "old");
+        EXPECT_EQ(temp.Entries(), std::vector<std::string>{"save"});
+    }
+}
+
+// A save killed at any instant must leave the previous or the new file, complete.
+TEST(Storage, KilledWriterLeavesOneCompleteVersion) {
+    constexpr std::size_t kBody = 200 * 1024;
+    const auto content = [](long sequence) {
+        const char letter = sequence % 2 ? 'B' : 'A';
+        return std::to_string(sequence) + letter + "\n" + std::string(kBody, letter);
+    };
+
+    TempDir temp;
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> savesBeforeKill(1, 8);
+    // A writer killed during its first save must leave this one.
+    ASSERT_TRUE(Storage(temp.path()).Write("save", content(0)));
+
+    for (int round = 0; round < 50; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        int pipeFds[2];
+        ASSERT_EQ(::pipe(pipeFds), 0);
+        const int wanted = savesBeforeKill(random);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(pipeFds[0]);
+            const Storage storage(temp.path());
+            // Announcing each save before it starts lands the kill inside a save, not between.
+            for (long sequence = 0;; ++sequence) {
+                const char starting = 1;
+                if (::write(pipeFds[1], &starting, 1) != 1) ::_exit(2);
+                if (!storage.Write("save", content(sequence))) ::_exit(1);
+            }
+        }
+        ::close(pipeFds[1]);
+        int observed = 0;
+        char byte = 0;
+        while (observed < wanted && ::read(pipeFds[0], &byte, 1) == 1) ++observed;
+        ::kill(child, SIGKILL);
+        ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+        ::close(pipeFds[0]);
+        ASSERT_EQ(observed, wanted) << "the writer stopped on its own";
+
+        const Storage storage(temp.path());
+        const std::optional<std::string> text = storage.Read("save");
+        ASSERT_TRUE(text);
+        long sequence = -1;
+        const auto [end, error] =
+            std::from_chars(text->data(), text->data() + text->size(), sequence);
+        ASSERT_EQ(error, std::errc());
+        // Each announced save but the last one finished, so it must have reached the disk.
+        EXPECT_GE(sequence, observed - 2);
+        EXPECT_EQ(*text, content(sequence)) << "torn file, " << text->size() << " bytes";
+        EXPECT_EQ(temp.Entries(), std::vector<std::string>{"save"});
+    }
+}
+
+TEST(Storage, DefaultDataDirectoryFollowsXdgThenHome) {
+    struct Case {
+        std::optional<std::string> xdg;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"/xdg/data", "/xdg/data/Game"},
+        {std::nullopt, "/home/player/.local/share/Game"},
+        {"", "/home/player/.local/share/Game"},
+        {"relative/data", "/home/player/.local/share/Game"},
+    };
+    const ScopedEnv home("HOME", "/home/player");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.xdg.value_or("(unset)"));
+        const ScopedEnv xdg("XDG_DATA_HOME", c.xdg);
+        EXPECT_EQ(Storage::DefaultDataDirectory("Game"), std::filesystem::path(c.expected));
+    }
+}
+
+}  // namespace
+}  // namespace engine

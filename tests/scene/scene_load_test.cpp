@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/assets/content.h"
+#include "engine/core/random.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/world.h"
+#include "engine/reflect/state_hash.h"
+#include "engine/reflect/type_registry.h"
+#include "engine/scene/scene_manager.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Spinner : Component {
+    float speed = 0;
+    Ref<SceneObject> target;
+    void FixedUpdate() override {
+        Owner().Rotate({0, speed * Time::DeltaTime() * Random::Value(), 0});
+        Owner().Translate({Random::Range(-1.0f, 1.0f) * 0.01f, 0, 0});
+    }
+    template <class V>
+    void Visit(V& v) {
+        v("_speed", speed);
+        v("_target", target, kRequired);
+    }
+};
+
+class ContentDir : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TypeRegistry::Get().Register<Spinner>("Spinner");
+        dir = fs::temp_directory_path() /
+              ("vg_scene_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir / "scenes");
+        fs::create_directories(dir / "templates");
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    void Write(const std::string& rel, const std::string& text) {
+        std::ofstream(dir / rel) << text;
+    }
+    std::string Objects(int count) {
+        std::string objects;
+        for (int i = 0; i < count; ++i) {
+            if (i) objects += ",";
+            objects += R"({"name": "O)" + std::to_string(i) +
+                       R"(", "components": [{"type": "Spinner", "_speed": 90, "_target": "/O0"}]})";
+        }
+        return R"({"objects": [)" + objects + "]}";
+    }
+    fs::path dir;
+};
+
+TEST_F(ContentDir, AsyncLoadReportsProgressAndKeepsSurvivingObjects) {
+    Write("scenes/S_A.json", Objects(1));
+    Write("scenes/S_B.json", Objects(100));
+    World world;
+    ASSERT_TRUE(Content::Current().Load(dir).Empty());
+    auto& scenes = SceneManager::Current();
+    scenes.rootsPerFrame = 10;
+    ASSERT_NE(scenes.LoadScene("S_A"), nullptr);
+    Ref<SceneObject> kept(SceneObject::Create("Kept"));
+    world.KeepAcrossScenes(kept.Get());
+    Ref<SceneObject> dropped(scenes.ActiveScene()->FindRoot("O0"));
+
+    auto load = scenes.LoadSceneAsync("S_B");
+    std::vector<float> progress;
+    for (int frame = 0; frame < 100 && !load->IsDone(); ++frame) {
+        world.StepFrames(1);
+        progress.push_back(load->Progress());
+    }
+    ASSERT_TRUE(load->IsDone());
+    EXPECT_FALSE(load->Failed());
+    EXPECT_GT(progress.size(), 5u);  // spread over frames
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+    EXPECT_FLOAT_EQ(progress.back(), 1.0f);
+    EXPECT_TRUE(kept);
+    EXPECT_FALSE(dropped);
+    EXPECT_EQ(scenes.ActiveScene()->Name(), "S_B");
+    EXPECT_EQ(scenes.ActiveScene()->Path(), "scenes/S_B.json");
+    EXPECT_EQ(scenes.ActiveScene()->RootCount(), 100u);
+    auto* spinner = scenes.ActiveScene()->FindRoot("O5")->GetComponent<Spinner>();
+    EXPECT_EQ(spinner->target.Get(), scenes.ActiveScene()->FindRoot("O0"));
+}
+
+TEST_F(ContentDir, BadContentNamesFileObjectAndField) {
+    Write("templates/P_Bad.json",
+          R"({"components": [{"type": "Spinner", "_speed": "fast", "_target": "Nowhere"},
+                             {"type": "NoSuchType"}]})");
+    Write("templates/P_Broken.json", R"({"name": )");
+    World world;
+    LoadErrors errors = Content::Current().Load(dir);
+    std::string all = errors.Summary();
+    EXPECT_EQ(errors.Size(), 4u) << all;
+    EXPECT_NE(all.find("templates/P_Bad.json: object 'P_Bad (Spinner)': field '_speed': expected a "
+                       "number"),
+              std::string::npos)
+        << all;
+    EXPECT_NE(all.find("field '_target': 'Nowhere' names nothing"), std::string::npos) << all;
+    EXPECT_NE(all.find("unknown component type \"NoSuchType\""), std::string::npos) << all;
+    EXPECT_NE(all.find("templates/P_Broken.json: is not valid JSON"), std::string::npos) << all;
+}
+
+TEST_F(ContentDir, SameSeedSameRunSameStateHash) {
+    Write("scenes/S_A.json", Objects(20));
+    auto run = [&](uint64_t seed) {
+        World world;
+        Random::Seed(seed);
+        Content::Current().Load(dir);
+        SceneManager::Current().LoadScene("S_A");
+        world.StepFrames(120);
+        return StateHash(world);
+    };
+    EXPECT_EQ(run(7), run(7));
+    EXPECT_NE(run(7), run(8));
+}
+
+}  // namespace

@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include "engine/time/frame_loop.h"
+
+using namespace engine;
+
+namespace {
+
+struct Counter : FrameHandler {
+    int fixed = 0, frames = 0;
+    void FixedStep() override { ++fixed; }
+    void Frame() override { ++frames; }
+};
+
+TEST(FrameLoop, AccumulatesFixedStepsAndCapsTheCatchUp) {
+    struct Case {
+        double frameDelta;
+        int frames;
+        int expectedFixed;
+    };
+    // 50 steps per second of scaled time; a long stall runs at most 8 and drops the rest.
+    const Case cases[] = {
+        {1.0 / 60, 60, 50}, {1.0 / 60, 1, 0}, {0.02, 1, 1}, {0.25, 1, 8}, {0.25, 2, 16},
+    };
+    for (const Case& c : cases) {
+        TimeState state;
+        state.maximumDelta = 1.0;
+        FrameLoop loop(state);
+        Counter counter;
+        for (int i = 0; i < c.frames; ++i) loop.Advance(c.frameDelta, counter);
+        EXPECT_EQ(counter.fixed, c.expectedFixed) << c.frameDelta << " x " << c.frames;
+        EXPECT_EQ(counter.frames, c.frames);
+        EXPECT_LT(loop.Accumulator(), state.fixedStep);
+    }
+}
+
+TEST(FrameLoop, TimeScaleZeroStopsFixedStepsAndScaledTimeButNotRealTime) {
+    TimeState state;
+    FrameLoop loop(state);
+    Counter counter;
+    state.scale = 0;
+    for (int i = 0; i < 60; ++i) loop.Advance(1.0 / 60, counter);
+    EXPECT_EQ(counter.fixed, 0);
+    EXPECT_DOUBLE_EQ(state.time, 0.0);
+    EXPECT_NEAR(state.realtime, 1.0, 1e-9);
+    EXPECT_EQ(state.frameCount, 60u);
+    state.scale = 2;
+    loop.Advance(0.1, counter);
+    EXPECT_EQ(counter.fixed, 8);  // 0.2 s of scaled time would be 10 steps: capped
+    EXPECT_NEAR(state.time, 0.2, 1e-9);
+}
+
+}  // namespace
