@@ -12,6 +12,8 @@ namespace engine {
 
 class NavAgent;
 class NavMesh;
+class NavMeshSettings;
+class Scene;
 
 // Owns the active navigation mesh and steps the agents. When a scene with NavMeshSettings loads,
 // its mesh is built from its colliders and becomes the active one; unloading that scene drops it.
@@ -22,8 +24,13 @@ public:
     ~NavigationSystem() override;
 
     void OnFixedStep(float step) override;
+    void OnSceneLoaded(Scene& scene) override;
+    void OnSceneUnloading(Scene& scene) override;
 
-    // Builds and activates a mesh from plain geometry. On failure there is no active mesh.
+    // Builds and activates the scene's mesh from its colliders, with the scene's NavMeshSettings
+    // (defaults without one). On failure there is no active mesh.
+    bool Build(Scene& scene);
+    // The same from plain geometry.
     bool Build(const NavGeometry& geometry, const NavSettings& settings);
     // No active mesh: agents go off the mesh.
     void Clear();
@@ -34,6 +41,7 @@ private:
     friend class NavAgent;
     void Register(NavAgent& agent);
     void Unregister(NavAgent& agent);
+    static const NavMeshSettings* FindSettings(const Scene& scene);
     // Replaces the active mesh and re-binds every agent to it.
     void Activate(std::unique_ptr<NavMesh> mesh, int sceneHandle);
 
