@@ -46,7 +46,8 @@ void NavAgent::OnDisable() {
 
 void NavAgent::SetUpdatePosition(bool update) {
     _updatePosition = update;
-    if (update && IsActiveAndEnabled()) WriteObjectPosition();
+    // Off the mesh, the object's own position is where the next step tries to bind.
+    if (update && _onMesh && IsActiveAndEnabled()) WriteObjectPosition();
 }
 
 void NavAgent::Bind(const NavMesh* mesh) {
@@ -97,7 +98,7 @@ bool NavAgent::SetDestination(Vec3 target) {
         return false;
     }
     std::vector<dtPolyRef> polys;
-    Vec3 end;
+    Vec3 end(0);
     _status = _mesh->PlanCorridor(_corridor.getFirstPoly(), _position, target, polys, end);
     if (_status == NavPathStatus::Invalid)
         _corridor.reset(_corridor.getFirstPoly(), &_position.x);

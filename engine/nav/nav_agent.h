@@ -18,8 +18,8 @@ class NavMesh;
 //
 // An agent binds to the mesh at the nearest walkable point within kBindDistance of its object when
 // enabled, when warped and when a new mesh becomes active; with no point that near it stays off
-// the mesh (plans nothing, moves nothing) until it is warped, re-enabled or its object is moved
-// near the mesh.
+// the mesh (plans nothing, moves nothing) until it is warped, re-enabled, or moved near the mesh
+// (its object, or with SetNextPosition).
 class NavAgent : public Component {
 public:
     static constexpr float kBindDistance = 2.0f;

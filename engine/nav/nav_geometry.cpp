@@ -27,7 +27,7 @@ void NavGeometry::AddBox(NavSurface surface, Vec3 center, Vec3 halfExtents, Quat
                    (i & 4) ? halfExtents.z : -halfExtents.z};
         corners[static_cast<size_t>(i)] = center + rotation * local;
     }
-    // Counter-clockwise seen from outside, so that the top faces up.
+    // (b - a) x (c - a) points out of the box, so that its top counts as floor.
     static constexpr std::array<int, 36> kFaces = {
         0, 4, 6, 0, 6, 2,  // -x
         1, 3, 7, 1, 7, 5,  // +x

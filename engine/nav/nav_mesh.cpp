@@ -5,8 +5,6 @@ namespace {
 
 // Enough search nodes for a corridor of kMaxPathPolys on a cluttered stage.
 constexpr int kMaxSearchNodes = 8192;
-// How far off the mesh a path's start or target may lie horizontally and still be found.
-constexpr float kTargetSearchDistance = 2.0f;
 // A target this close (horizontally) to its nearest mesh point counts as on the mesh.
 constexpr float kOnMeshTolerance = 0.01f;
 
@@ -46,8 +44,8 @@ NavMesh::~NavMesh() {
     dtFreeNavMesh(_mesh);
 }
 
-Vec3 NavMesh::TargetExtents() const {
-    return {kTargetSearchDistance, _settings.AgentHeight, kTargetSearchDistance};
+Vec3 NavMesh::EndSearchExtents() const {
+    return {kEndSearchDistance, _settings.AgentHeight, kEndSearchDistance};
 }
 
 dtPolyRef NavMesh::FindNearest(Vec3 position, float radius, Vec3& nearest) const {
@@ -73,7 +71,7 @@ bool NavMesh::SamplePosition(Vec3 source, float maxDistance, NavHit& hit) const 
 NavPathStatus NavMesh::PlanCorridor(dtPolyRef startRef, Vec3 start, Vec3 target,
                                     std::vector<dtPolyRef>& polys, Vec3& end) const {
     polys.clear();
-    const Vec3 extents = TargetExtents();
+    const Vec3 extents = EndSearchExtents();
     dtPolyRef endRef = 0;
     Vec3 snapped = target;
     _query->findNearestPoly(Ptr(target), Ptr(extents), &_filter, &endRef, Ptr(snapped));
@@ -107,13 +105,13 @@ void NavMesh::StraightPath(Vec3 start, Vec3 end, const dtPolyRef* polys, int cou
 
 NavPathStatus NavMesh::CalculatePath(Vec3 from, Vec3 to, NavPath& path) const {
     path.Corners.clear();
-    const Vec3 extents = TargetExtents();
+    const Vec3 extents = EndSearchExtents();
     dtPolyRef startRef = 0;
     Vec3 start = from;
     _query->findNearestPoly(Ptr(from), Ptr(extents), &_filter, &startRef, Ptr(start));
 
     std::vector<dtPolyRef> polys;
-    Vec3 end;
+    Vec3 end(0);
     path.Status = PlanCorridor(startRef, start, to, polys, end);
     if (path.Status != NavPathStatus::Invalid)
         StraightPath(start, end, polys.data(), static_cast<int>(polys.size()), path.Corners);

@@ -22,6 +22,7 @@ public:
     static constexpr int kMaxPathPolys = 256;
     // Every polygon is of the one walkable area (id 0) and carries this flag.
     static constexpr unsigned short kWalkableFlag = 1;
+    static constexpr float kEndSearchDistance = 2.0f;
 
     // Takes the Detour tile data (allocated with dtAlloc). Null when Detour refuses it.
     static std::unique_ptr<NavMesh> Create(unsigned char* data, int size,
@@ -34,6 +35,8 @@ public:
 
     // The nearest walkable point within maxDistance of source.
     bool SamplePosition(Vec3 source, float maxDistance, NavHit& hit) const;
+    // Both ends must lie within kEndSearchDistance (horizontally) and an agent height
+    // (vertically) of the mesh, or the path is invalid.
     NavPathStatus CalculatePath(Vec3 from, Vec3 to, NavPath& path) const;
     NavDebugGeometry DebugGeometry() const;
 
@@ -51,8 +54,8 @@ public:
 
 private:
     NavMesh(dtNavMesh* mesh, const NavSettings& settings);
-    // Where a path target may lie off the mesh and still be found.
-    Vec3 TargetExtents() const;
+    // The box around a path end in which its polygon is searched.
+    Vec3 EndSearchExtents() const;
 
     NavSettings _settings;
     dtNavMesh* _mesh;

@@ -84,6 +84,23 @@ TEST_F(Agents, BrakeToStandTheStoppingDistanceShortOfTheEnd) {
     EXPECT_TRUE(agent->HasPath());
 }
 
+TEST_F(Agents, StoppedAgentStandsOnItsPathAndGoesOnWhenReleased) {
+    NavAgent* agent = Spawn({-5, 0, -8});
+    ASSERT_TRUE(agent->SetDestination({5, 0, -8}));
+    world.StepFrames(kFramesPerSecond);
+    agent->SetStopped(true);
+    world.StepFrames(kFramesPerSecond);  // long enough to brake from full speed
+    const Vec3 stoppedAt = agent->Owner().Position();
+    world.StepFrames(10);
+    EXPECT_EQ(agent->Owner().Position(), stoppedAt);
+    EXPECT_TRUE(agent->HasPath());
+    EXPECT_GT(agent->RemainingDistance(), 1);
+
+    agent->SetStopped(false);
+    WalkUntilRemaining(*agent, 0.001f, 5);
+    EXPECT_LT(Horizontal(agent->Owner().Position(), {5, 0, -8}), 0.01f);
+}
+
 TEST_F(Agents, UnreachableDestinationWalksToThePathEndAndStops) {
     NavAgent* agent = Spawn(arena::kEast);
     ASSERT_TRUE(agent->SetDestination(arena::kIsland));
