@@ -1,8 +1,9 @@
 #pragma once
 
+#include <cmath>
+
 #include "engine/core/math.h"
 #include "engine/nav/nav_geometry.h"
-#include "engine/nav/nav_settings.h"
 
 // A 20 m square floor split by a wall obstacle along z (x in [-1, 1], z in [-6, 6]), so that
 // crossing from west to east means walking round one of its ends; and a 4 m island floor at
@@ -25,10 +26,6 @@ inline engine::NavGeometry Geometry() {
     g.AddBox(NavSurface::Obstacle, {0, 1, 0}, {kWallHalfX, 1, kWallHalfZ});
     g.AddBox(NavSurface::Walkable, {30, -0.5f, 0}, {2, 0.5f, 2});
     return g;
-}
-
-inline engine::NavSettings Settings() {
-    return engine::NavSettings{};
 }
 
 }  // namespace arena

@@ -5,6 +5,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "engine/nav/nav_agent.h"
+#include "engine/nav/nav_settings.h"
 #include "engine/nav/navigation.h"
 #include "engine/nav/navigation_system.h"
 #include "tests/nav/arena.h"
@@ -25,8 +26,7 @@ float Horizontal(Vec3 a, Vec3 b) {
 class Agents : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(
-            world.EnsureSystem<NavigationSystem>().Build(arena::Geometry(), arena::Settings()));
+        ASSERT_TRUE(world.EnsureSystem<NavigationSystem>().Build(arena::Geometry(), NavSettings{}));
     }
     NavAgent* Spawn(Vec3 at) {
         SceneObject* o = SceneObject::Create("Agent");

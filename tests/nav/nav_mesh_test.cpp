@@ -5,6 +5,7 @@
 
 #include "engine/nav/nav_mesh.h"
 #include "engine/nav/nav_mesh_builder.h"
+#include "engine/nav/nav_settings.h"
 #include "tests/nav/arena.h"
 #include "tests/nav/log_capture.h"
 
@@ -33,7 +34,7 @@ void ExpectOnSurface(Vec3 p, float surfaceY) {
 class ArenaMesh : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        mesh = NavMeshBuilder::Build(arena::Geometry(), arena::Settings()).release();
+        mesh = NavMeshBuilder::Build(arena::Geometry(), NavSettings{}).release();
     }
     static void TearDownTestSuite() { delete mesh; }
     void SetUp() override { ASSERT_NE(mesh, nullptr); }
