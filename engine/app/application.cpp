@@ -13,20 +13,26 @@
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
+#include "engine/nav/nav_types.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/physics_settings.h"
+#include "engine/physics/physics_types.h"
 #include "engine/platform/storage.h"
 #include "engine/reflect/state_hash.h"
 #include "engine/render/register_render_types.h"
 #include "engine/render/screen.h"
-#include "engine/ui/register_ui_types.h"
 #include "engine/scene/content_validator.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/ui/register_ui_types.h"
 
 namespace engine {
 namespace {
 
 std::atomic<bool> g_quit{false};
 
-void OnSignal(int) { g_quit = true; }
+void OnSignal(int) {
+    g_quit = true;
+}
 
 bool HasDisplay() {
     const char* x = std::getenv("DISPLAY");
@@ -44,7 +50,9 @@ bool LimitReached(const AppOptions& o, const World& world) {
 
 }  // namespace
 
-void Application::RequestQuit() { g_quit = true; }
+void Application::RequestQuit() {
+    g_quit = true;
+}
 
 int Application::Main(int argc, char** argv, const GameDescription& game) {
     AppOptions options;
@@ -79,6 +87,8 @@ int Application::Main(int argc, char** argv, const GameDescription& game) {
 
 int Application::Run(const AppOptions& options, const GameDescription& game) {
     Logger::SetMinimum(options.logLevel);
+    RegisterPhysicsTypes();
+    RegisterNavTypes();
     RegisterRenderTypes();
     RegisterUiTypes();
     if (game.registerTypes) game.registerTypes();
@@ -94,9 +104,8 @@ int Application::Run(const AppOptions& options, const GameDescription& game) {
         if (int code = game.beforeRun(options); code >= 0) return code;
     }
 
-    std::filesystem::path dataDir = options.dataDir.empty()
-                                        ? Storage::DefaultDataDirectory(game.dataFolder)
-                                        : options.dataDir;
+    std::filesystem::path dataDir =
+        options.dataDir.empty() ? Storage::DefaultDataDirectory(game.dataFolder) : options.dataDir;
     Storage storage(dataDir);
     if (!Logger::OpenFile(dataDir / "game.log"))
         LogWarning("Cannot write the log file in {}", dataDir.string());
@@ -119,6 +128,8 @@ int Application::Run(const AppOptions& options, const GameDescription& game) {
         if (game.useStorage) game.useStorage(storage);
         LoadErrors problems = Content::Current().Load(options.content);
         for (auto& e : problems.All()) LogError("{}", e.Describe());
+        if (auto* physics = Content::Current().Find<PhysicsSettings>("PhysicsSettings"))
+            Physics::ApplySettings(*physics);
 
         std::string first = options.scene.empty() ? game.bootScene : options.scene;
         LogInfo("{} {}: {} mode, seed {}, data in {}", game.title, VG_VERSION,

@@ -41,7 +41,10 @@ bool NavigationSystem::Build(Scene& scene) {
     const NavMeshSettings* found = FindSettings(scene);
     const NavSettings settings = found ? found->Settings() : NavSettings{};
     Activate(NavMeshBuilder::Build(GatherNavGeometry(scene), settings), scene.Handle());
-    if (!_mesh) LogError("Scene '{}' has no navigation mesh", scene.Name());
+    if (!_mesh)
+        LogError("Scene '{}' has no navigation mesh", scene.Name());
+    else
+        LogInfo("Navigation mesh of scene '{}' built", scene.Name());
     return _mesh != nullptr;
 }
 
