@@ -2,6 +2,7 @@
 // table list of the CoreManager, writing back only the files that change.
 #include <cstdio>
 
+#include "engine/app/engine_types.h"
 #include "engine/core/log.h"
 #include "game/core/register_game_types.h"
 #include "game/core/tables/reload_tables.h"
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     engine::Logger::SetMinimum(engine::Severity::Info);
+    engine::RegisterEngineTypes();
     game::RegisterGameTypes();
     const game::TableReload reload = game::ReloadTables(argv[1]);
     for (const std::string& file : reload.Written) engine::LogInfo("reload-tables: wrote {}", file);

@@ -7,23 +7,20 @@
 #include <cstdio>
 #include <thread>
 
+#include "engine/app/engine_types.h"
 #include "engine/app/window.h"
 #include "engine/assets/content.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
-#include "engine/nav/nav_types.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/physics_settings.h"
-#include "engine/physics/physics_types.h"
 #include "engine/platform/storage.h"
 #include "engine/reflect/state_hash.h"
-#include "engine/render/register_render_types.h"
 #include "engine/render/screen.h"
 #include "engine/scene/content_validator.h"
 #include "engine/scene/scene_manager.h"
-#include "engine/ui/register_ui_types.h"
 
 namespace engine {
 namespace {
@@ -87,10 +84,7 @@ int Application::Main(int argc, char** argv, const GameDescription& game) {
 
 int Application::Run(const AppOptions& options, const GameDescription& game) {
     Logger::SetMinimum(options.logLevel);
-    RegisterPhysicsTypes();
-    RegisterNavTypes();
-    RegisterRenderTypes();
-    RegisterUiTypes();
+    RegisterEngineTypes();
     if (game.registerTypes) game.registerTypes();
 
     if (options.validateContent) {

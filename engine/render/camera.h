@@ -4,7 +4,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
-#include "engine/render/ray.h"
+#include "engine/core/ray.h"
 
 namespace engine {
 

@@ -7,8 +7,7 @@
 
 namespace game {
 
-void GameLoader::Start() {
-    // Routines run on live components only, so the load starts with the first frame.
+void GameLoader::Awake() {
     StartRoutine(LoadGameScene());
 }
 

@@ -22,7 +22,7 @@ public:
         v("_loadingScreen", _loadingScreen, engine::kNotRequired);
     }
 
-    void Start() override;
+    void Awake() override;
 
 private:
     engine::Routine LoadGameScene();

@@ -6,17 +6,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/app/engine_types.h"
 #include "engine/assets/content.h"
 #include "engine/scene/scene_manager.h"
-#include "engine/ui/register_ui_types.h"
-#include "game/combat/combat_types.h"
-#include "game/core/tables/register_table_types.h"
-#include "game/loot/loot_types.h"
+#include "game/core/register_game_types.h"
 #include "game/persistence/session_manager.h"
-#include "game/player/player_types.h"
-#include "game/presentation/presentation_types.h"
-#include "game/progression/progression_types.h"
-#include "game/run/run_types.h"
 #include "game/run/stage_manager.h"
 #include "tests/game_core/game_root_fixture.h"
 
@@ -39,14 +33,8 @@ std::vector<std::string> DesignedOrder() {
 class BootScenario : public test::GameRootTest {
 protected:
     BootScenario() {
-        engine::RegisterUiTypes();
-        RegisterTableTypes();
-        RegisterCombatTypes();
-        RegisterLootTypes();
-        RegisterPlayerTypes();
-        RegisterPresentationTypes();
-        RegisterProgressionTypes();
-        RegisterRunTypes();
+        engine::RegisterEngineTypes();
+        RegisterGameTypes();
     }
 
     std::vector<std::string> InstalledInOrder() const {

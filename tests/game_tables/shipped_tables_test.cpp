@@ -4,13 +4,14 @@
 #include <set>
 #include <string>
 
+#include "engine/app/engine_types.h"
 #include "engine/assets/content.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "engine/reflect/type_registry.h"
 #include "game/core/core_manager.h"
+#include "game/core/register_game_types.h"
 #include "game/core/tables/difficulties_table.h"
-#include "game/core/tables/register_table_types.h"
 #include "game/core/tables/reload_tables.h"
 #include "game/core/tables/stages_table.h"
 #include "tests/game_tables/content_fixture.h"
@@ -21,7 +22,8 @@ namespace {
 const std::filesystem::path kContent = std::filesystem::path(VG_SOURCE_DIR) / "content";
 
 TEST(ShippedTables, LoadWithoutErrorsOneTablePerClass) {
-    RegisterTableTypes();
+    engine::RegisterEngineTypes();
+    RegisterGameTypes();
     engine::World world;
     auto& content = engine::Content::Current();
     const engine::LoadErrors errors = content.Load(kContent);
@@ -49,7 +51,8 @@ TEST(ShippedTables, LoadWithoutErrorsOneTablePerClass) {
 }
 
 TEST(ShippedTables, AreUpToDateWithTheirFolders) {
-    RegisterTableTypes();
+    engine::RegisterEngineTypes();
+    RegisterGameTypes();
     test::ContentFixture copy;
     std::filesystem::copy(kContent, copy.Dir(), std::filesystem::copy_options::recursive);
 

@@ -1,0 +1,17 @@
+#include "engine/app/engine_types.h"
+
+#include "engine/nav/nav_types.h"
+#include "engine/physics/physics_types.h"
+#include "engine/render/register_render_types.h"
+#include "engine/ui/register_ui_types.h"
+
+namespace engine {
+
+void RegisterEngineTypes() {
+    RegisterPhysicsTypes();
+    RegisterNavTypes();
+    RegisterRenderTypes();
+    RegisterUiTypes();
+}
+
+}  // namespace engine
