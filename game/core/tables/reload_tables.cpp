@@ -36,18 +36,6 @@ engine::Json TableJson(DataTable& table) {
     return json;
 }
 
-// The writer names a referenced component by the component's own name, which components loaded
-// from content do not have. Naming each template root's components after the template makes rows
-// that point at templates (weapons, glyphs, characters) come out as the names content reads back.
-void NameTemplateComponents(const engine::Content& content) {
-    for (const std::string& name : content.TemplateNames()) {
-        std::vector<engine::Component*> components;
-        content.FindTemplate(name)->GetComponents(components);
-        for (engine::Component* component : components)
-            if (component->Name().empty()) component->SetName(name);
-    }
-}
-
 // Sets _dataTables of every CoreManager component in an object tree; true when one changed.
 bool SetDataTables(engine::Json& node, const engine::Json& names, int& managers) {
     bool changed = false;
@@ -77,7 +65,6 @@ TableReload ReloadTables(const fs::path& contentDir) {
     engine::Content& content = engine::Content::Current();
     result.Errors = content.Load(contentDir);
     if (!result.Errors.Empty()) return result;
-    NameTemplateComponents(content);
 
     // Tables in load order; only unique ones make up the list.
     std::vector<PendingWrite> writes;
