@@ -10,21 +10,6 @@
 
 namespace engine {
 namespace fs = std::filesystem;
-namespace {
-
-// Files of a folder, recursively, in name order: load order must not depend on the file system.
-std::vector<fs::path> JsonFiles(const fs::path& folder) {
-    std::vector<fs::path> files;
-    std::error_code ec;
-    if (!fs::is_directory(folder, ec)) return files;
-    for (auto& entry : fs::recursive_directory_iterator(folder, ec))
-        if (entry.is_regular_file() && entry.path().extension() == ".json")
-            files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
-    return files;
-}
-
-}  // namespace
 
 Content& Content::Current() {
     return World::Current().EnsureSystem<Content>();
@@ -38,7 +23,7 @@ LoadErrors Content::Load(const fs::path& directory) {
         errors.Add({directory.string(), "", "", "content directory not found"});
         return errors;
     }
-    for (auto& file : JsonFiles(directory / "scenes")) {
+    for (auto& file : JsonFilesUnder(directory / "scenes")) {
         std::string name = file.stem().string();
         std::string rel = fs::relative(file, directory).generic_string();
         if (!_scenes.emplace(name, rel).second)
@@ -54,7 +39,7 @@ LoadErrors Content::Load(const fs::path& directory) {
 
 void Content::LoadAssets(const std::string& folder, LoadErrors& errors) {
     std::vector<std::pair<std::string, Json>> parsed;
-    for (auto& file : JsonFiles(_directory / folder)) {
+    for (auto& file : JsonFilesUnder(_directory / folder)) {
         std::string rel = fs::relative(file, _directory).generic_string();
         auto json = ReadJsonFile(file, rel, errors);
         if (!json) continue;
@@ -88,7 +73,7 @@ void Content::LoadTemplates(LoadErrors& errors) {
     Scene* dormant = World::Current().DormantScene();
     std::vector<std::unique_ptr<Json>> keep;
     std::vector<std::unique_ptr<ObjectReader>> pending;
-    for (auto& file : JsonFiles(_directory / "templates")) {
+    for (auto& file : JsonFilesUnder(_directory / "templates")) {
         std::string rel = fs::relative(file, _directory).generic_string();
         auto json = ReadJsonFile(file, rel, errors);
         if (!json) continue;

@@ -10,7 +10,6 @@
 #include "engine/reflect/json_writer.h"
 #include "engine/reflect/type_registry.h"
 #include "game/core/tables/data_table.h"
-#include "game/core/tables/json_files.h"
 #include "game/core/tables/row_source.h"
 
 namespace game {
@@ -69,7 +68,7 @@ TableReload ReloadTables(const fs::path& contentDir) {
     // Tables in load order; only unique ones make up the list.
     std::vector<PendingWrite> writes;
     std::vector<std::pair<DataTable*, fs::path>> unique;
-    for (const fs::path& file : JsonFilesUnder(contentDir / "tables")) {
+    for (const fs::path& file : engine::JsonFilesUnder(contentDir / "tables")) {
         auto* table = dynamic_cast<DataTable*>(content.FindAsset(file.stem().string()));
         if (table && table->Unique()) unique.emplace_back(table, file);
     }
@@ -91,7 +90,7 @@ TableReload ReloadTables(const fs::path& contentDir) {
 
     int managers = 0;
     for (const char* folder : {"scenes", "templates"}) {
-        for (const fs::path& file : JsonFilesUnder(contentDir / folder)) {
+        for (const fs::path& file : engine::JsonFilesUnder(contentDir / folder)) {
             const std::string relative = RelativeName(file, contentDir);
             auto json = engine::ReadJsonFile(file, relative, result.Errors);
             if (json && SetDataTables(*json, names, managers))

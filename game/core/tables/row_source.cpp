@@ -1,6 +1,6 @@
 #include "game/core/tables/row_source.h"
 
-#include "game/core/tables/json_files.h"
+#include "engine/assets/json_file.h"
 
 namespace game {
 namespace fs = std::filesystem;
@@ -19,7 +19,7 @@ std::vector<std::string> RowSource::Names(const char* kind, const std::string& f
         return {};
     }
     std::vector<std::string> names;
-    for (const fs::path& file : JsonFilesUnder(_directory / kind / relative))
+    for (const fs::path& file : engine::JsonFilesUnder(_directory / kind / relative))
         names.push_back(file.stem().string());
     return names;
 }
