@@ -80,8 +80,9 @@ void World::Frame() {
     float dt = static_cast<float>(_time.deltaTime);
     for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->OnFrame(dt);
     if (!_delayed.empty()) {
-        auto due = std::stable_partition(_delayed.begin(), _delayed.end(),
-                                         [&](const Pending& p) { return p.due > _time.time; });
+        auto due = std::stable_partition(_delayed.begin(), _delayed.end(), [&](const Pending& p) {
+            return p.due > _time.time + 1e-9;
+        });
         std::vector<Pending> now(std::make_move_iterator(due),
                                  std::make_move_iterator(_delayed.end()));
         _delayed.erase(due, _delayed.end());
@@ -206,6 +207,11 @@ void World::EndOfStep() {
                 DestroyNow(*static_cast<Component*>(o));
         }
     }
+    while (!_unloading.empty()) {
+        int handle = _unloading.back();
+        _unloading.pop_back();
+        if (Scene* scene = SceneByHandle(handle)) DestroyScene(scene);
+    }
     Compact();
     for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->OnEndOfStep();
 }
@@ -311,7 +317,8 @@ void World::KeepAcrossScenes(SceneObject* object) {
 
 void World::DestroyScene(Scene* scene) {
     if (!scene) return;
-    for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->OnSceneUnloading(*scene);
+    if (scene->_loaded)
+        for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->OnSceneUnloading(*scene);
     for (auto& root : scene->_roots) MarkDestroying(*root);
     while (!scene->_roots.empty()) DestroyNow(*scene->_roots.back());
     scene->_loaded = false;
@@ -320,6 +327,22 @@ void World::DestroyScene(Scene* scene) {
     if (it == _scenes.end()) return;
     _scenes.erase(it);
     if (_active == scene) _active = _scenes.empty() ? nullptr : _scenes.front().get();
+}
+
+void World::UnloadScene(Scene* scene) {
+    if (!scene || !scene->_loaded) return;
+    for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->OnSceneUnloading(*scene);
+    scene->_loaded = false;
+    for (auto& root : scene->_roots) Destroy(root.get());
+    _unloading.push_back(scene->Handle());
+    if (_active == scene) {
+        _active = nullptr;
+        for (auto& s : _scenes)
+            if (s->_loaded && s->IsRunning()) {
+                _active = s.get();
+                break;
+            }
+    }
 }
 
 void World::NotifySceneLoaded(Scene& scene) {

@@ -57,6 +57,9 @@ public:
     void KeepAcrossScenes(SceneObject* object);
     // Destroys every object of the scene now and forgets the scene.
     void DestroyScene(Scene* scene);
+    // The same at the end of the current step, so that a component of the scene may ask for it:
+    // the scene stops counting as loaded and its objects stop receiving updates at once.
+    void UnloadScene(Scene* scene);
     // Called by the scene loader when a scene has arrived; systems hear of it.
     void NotifySceneLoaded(Scene& scene);
 
@@ -134,6 +137,7 @@ private:
     };
     std::vector<Ref<Object>> _destroyQueue;
     std::vector<Pending> _delayed;
+    std::vector<int> _unloading;  // scene handles
     std::vector<std::unique_ptr<System>> _systems;
     World* _previous = nullptr;
 };

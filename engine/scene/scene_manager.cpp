@@ -46,7 +46,7 @@ void SceneManager::OnFrame(float) {
     }
     World& world = World::Current();
     for (auto& unload : _unloads) {
-        if (Scene* scene = world.SceneByHandle(unload->_handle)) world.DestroyScene(scene);
+        if (Scene* scene = world.SceneByHandle(unload->_handle)) world.UnloadScene(scene);
         unload->_done = true;
     }
     _unloads.clear();
@@ -99,7 +99,7 @@ void SceneManager::Advance(SceneLoad& load, bool allAtOnce) {
         std::vector<Scene*> others;
         for (auto& s : world.Scenes())
             if (s.get() != load._scene) others.push_back(s.get());
-        for (Scene* s : others) world.DestroyScene(s);
+        for (Scene* s : others) world.UnloadScene(s);
     }
     world.StartScene(load._scene);
     if (load._mode == LoadMode::Single || !world.ActiveScene()) world.SetActiveScene(load._scene);

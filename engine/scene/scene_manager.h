@@ -62,7 +62,8 @@ public:
     // objects) just before the new one starts.
     std::shared_ptr<SceneLoad> LoadSceneAsync(const std::string& name,
                                               LoadMode mode = LoadMode::Single);
-    // The same in one call; null (with the problem logged) when the scene cannot be loaded.
+    // The same in one call; null (with the problem logged) when the scene cannot be loaded. The
+    // scenes it replaces go at the end of the step, so a component of one of them may call it.
     Scene* LoadScene(const std::string& name, LoadMode mode = LoadMode::Single);
     Scene* CreateScene(const std::string& name);
     void MoveObjectToScene(SceneObject* root, Scene* scene);

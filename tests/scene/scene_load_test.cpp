@@ -89,6 +89,29 @@ TEST_F(ContentDir, AsyncLoadReportsProgressAndKeepsSurvivingObjects) {
     EXPECT_EQ(spinner->target.Get(), scenes.ActiveScene()->FindRoot("O0"));
 }
 
+struct Switcher : Component {
+    int updates = 0;
+    void Update() override {
+        ++updates;
+        SceneManager::Current().LoadScene("S_B");  // replaces the scene this component is in
+        updates += 100;                            // still safe to touch itself
+    }
+};
+
+TEST_F(ContentDir, AComponentMayReplaceItsOwnScene) {
+    Write("scenes/S_B.json", Objects(1));
+    World world;
+    ASSERT_TRUE(Content::Current().Load(dir).Empty());
+    Scene* first = world.CreateScene("First");
+    world.SetActiveScene(first);
+    Ref<Switcher> switcher(SceneObject::Create("Switcher", first)->AddComponent<Switcher>());
+    world.StepFrames(1);
+    EXPECT_FALSE(switcher);
+    EXPECT_EQ(SceneManager::Current().ActiveScene()->Name(), "S_B");
+    EXPECT_EQ(SceneManager::Current().GetSceneByName("First"), nullptr);
+    EXPECT_EQ(world.Scenes().size(), 1u);
+}
+
 TEST_F(ContentDir, BadContentNamesFileObjectAndField) {
     Write("templates/P_Bad.json",
           R"({"components": [{"type": "Spinner", "_speed": "fast", "_target": "Nowhere"},
