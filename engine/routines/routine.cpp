@@ -30,12 +30,14 @@ bool Routine::Awaiter::await_suspend(Handle parent) {
     }
     // A stopped parent suspends without waiting: whoever resumed it destroys it.
     p.awaited = child;
+    child->continuations.push_back(p.weak_from_this());
     RoutineScheduler::Current().Wait(p, WaitKind::Routine);
     return true;
 }
 
 void RoutineHandle::Awaiter::await_suspend(Routine::Handle h) {
     StateOf(h).awaited = target;
+    target->continuations.push_back(StateOf(h).weak_from_this());
     RoutineScheduler::Current().Wait(StateOf(h), WaitKind::Routine);
 }
 

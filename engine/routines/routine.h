@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -29,8 +30,11 @@ struct RoutineState : std::enable_shared_from_this<RoutineState> {
     std::function<bool()> predicate;
     std::shared_ptr<RoutineState> awaited;  // the routine this one waits for
     std::shared_ptr<RoutineState> child;    // a routine started by co_await, stopped with this one
+    // Routines waiting for this one to end: resumed right after it, in the same pass.
+    std::vector<std::weak_ptr<RoutineState>> continuations;
     std::exception_ptr failure;
-    bool running = false;  // inside resume(): its frame must not be destroyed now
+    unsigned waitCount = 0;  // tells a scheduler entry of an earlier wait from the current one
+    bool running = false;    // inside resume(): its frame must not be destroyed now
     bool done = false;
     bool stopped = false;
 

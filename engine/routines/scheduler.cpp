@@ -33,18 +33,19 @@ RoutineScheduler& RoutineScheduler::Current() {
 }
 
 size_t RoutineScheduler::Waiting() const {
-    auto live = [](const std::vector<RoutineStatePtr>& list) {
-        return static_cast<size_t>(std::count_if(
-            list.begin(), list.end(), [](const RoutineStatePtr& s) { return !s->Finished(); }));
+    auto live = [](const std::vector<Entry>& list) {
+        return static_cast<size_t>(
+            std::count_if(list.begin(), list.end(), [](const Entry& e) { return e.Current(); }));
     };
     return live(_frame) + live(_fixed);
 }
 
 void RoutineScheduler::Wait(RoutineState& state, WaitKind kind) {
     state.wait = kind;
+    ++state.waitCount;
     if (state.Finished()) return;
-    RoutineStatePtr self = state.shared_from_this();
-    (kind == WaitKind::FixedStep ? _fixed : _frame).push_back(std::move(self));
+    (kind == WaitKind::FixedStep ? _fixed : _frame)
+        .push_back({state.shared_from_this(), state.waitCount});
 }
 
 bool RoutineScheduler::Ready(const RoutineState& s) const {
@@ -79,11 +80,19 @@ void RoutineScheduler::Resume(const RoutineStatePtr& state) {
         s.handle.resume();
     }
     if (s.failure) s.done = true;
-    if (s.Finished()) {
-        std::exception_ptr failure = std::exchange(s.failure, nullptr);
-        s.DestroyFrame();
-        if (s.owner) s.owner->Forget(&s);
-        if (failure) std::rethrow_exception(failure);
+    if (!s.Finished()) return;
+    std::exception_ptr failure = std::exchange(s.failure, nullptr);
+    s.DestroyFrame();
+    if (s.owner) s.owner->Forget(&s);
+    if (failure) std::rethrow_exception(failure);
+    if (s.stopped) return;
+    // Those waiting for this one go on now, not a pass later.
+    auto continuations = std::move(s.continuations);
+    for (auto& weak : continuations) {
+        RoutineStatePtr waiting = weak.lock();
+        if (waiting && !waiting->Finished() && waiting->wait == WaitKind::Routine &&
+            waiting->awaited == state)
+            Resume(waiting);
     }
 }
 
@@ -96,21 +105,21 @@ void RoutineScheduler::Stop(RoutineState& s) {
     if (owner) owner->Forget(&s);
 }
 
-void RoutineScheduler::Run(std::vector<RoutineStatePtr>& list) {
+void RoutineScheduler::Run(std::vector<Entry>& list) {
     _pass.swap(list);
     list.clear();
-    std::vector<RoutineStatePtr> keep;
+    std::vector<Entry> keep;
     keep.swap(_keep);
     keep.clear();
     for (size_t i = 0; i < _pass.size(); ++i) {
-        RoutineStatePtr s = std::move(_pass[i]);
-        if (s->Finished()) continue;
-        if (!Ready(*s)) {
-            keep.push_back(std::move(s));
+        Entry entry = std::move(_pass[i]);
+        if (!entry.Current()) continue;  // ended, stopped, or resumed already and waiting anew
+        if (!Ready(*entry.state)) {
+            keep.push_back(std::move(entry));
             continue;
         }
         try {
-            Resume(s);
+            Resume(entry.state);
         } catch (...) {
             // Keep what has not had its turn; the failure itself propagates.
             for (size_t j = i + 1; j < _pass.size(); ++j) keep.push_back(std::move(_pass[j]));

@@ -8,7 +8,8 @@ namespace engine {
 
 // Resumes waiting routines: the frame list after the frame update, the fixed list after each
 // fixed step. Routines resume in the order they began to wait; a routine that starts waiting
-// during a pass is first looked at in the next pass.
+// during a pass is first looked at in the next pass. A routine waiting for another one resumes
+// as soon as that one ends, in the same pass.
 class RoutineScheduler {
 public:
     RoutineScheduler();
@@ -30,9 +31,14 @@ public:
     static void Stop(RoutineState& state);
 
 private:
-    void Run(std::vector<RoutineStatePtr>& list);
+    struct Entry {
+        RoutineStatePtr state;
+        unsigned waitCount;  // the wait this entry stands for; a later wait makes it stale
+        bool Current() const { return !state->Finished() && state->waitCount == waitCount; }
+    };
+    void Run(std::vector<Entry>& list);
     bool Ready(const RoutineState& s) const;
-    std::vector<RoutineStatePtr> _frame, _fixed, _pass, _keep;
+    std::vector<Entry> _frame, _fixed, _pass, _keep;
     RoutineScheduler* _previous = nullptr;
 };
 

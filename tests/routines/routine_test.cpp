@@ -48,6 +48,15 @@ struct Host : Component {
         co_await Child();
         log.push_back("parent");
     }
+    Routine FrameChild() {
+        co_await NextFrame{};
+        co_await NextFrame{};
+        log.push_back("frame child");
+    }
+    Routine FrameParent() {
+        co_await FrameChild();
+        log.push_back("frame parent");
+    }
     Routine ZeroWait() {
         co_await WaitSeconds{0};
         log.push_back("zero");
@@ -116,6 +125,14 @@ TEST_F(Routines, AwaitingARoutineResumesWhenItEnds) {
     EXPECT_TRUE(host->log.empty());
     world.StepFrames(1);
     EXPECT_EQ(host->log, (std::vector<std::string>{"child", "parent"}));
+}
+
+TEST_F(Routines, AParentResumesInTheFrameItsChildEnds) {
+    host->StartRoutine(host->FrameParent());
+    world.StepFrames(1);
+    EXPECT_TRUE(host->log.empty());
+    world.StepFrames(1);
+    EXPECT_EQ(host->log, (std::vector<std::string>{"frame child", "frame parent"}));
 }
 
 TEST_F(Routines, ZeroSecondWaitStillYieldsOnce) {
