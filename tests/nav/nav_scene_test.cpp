@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -46,7 +47,7 @@ protected:
         TypeRegistry::Get().Register<BoxCollider>("BoxCollider");
         RegisterNavTypes();
         dir = fs::temp_directory_path() /
-              ("vg_nav_" +
+              ("vg_nav_" + std::to_string(::getpid()) + "_" +
                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir);
         fs::create_directories(dir / "scenes");

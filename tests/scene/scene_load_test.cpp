@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -35,7 +36,7 @@ protected:
     void SetUp() override {
         TypeRegistry::Get().Register<Spinner>("Spinner");
         dir = fs::temp_directory_path() /
-              ("vg_scene_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+              ("vg_scene_" + std::to_string(::getpid()) + "_" +
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir / "scenes");
