@@ -106,7 +106,7 @@ void Content::LoadTemplates(LoadErrors& errors) {
 
 SceneObject* Content::FindTemplate(const std::string& name) const {
     auto it = _templates.find(name);
-    return it == _templates.end() ? nullptr : it->second;
+    return it == _templates.end() ? nullptr : it->second.Get();
 }
 
 Asset* Content::FindAsset(const std::string& name) const {
@@ -141,7 +141,8 @@ std::vector<std::string> Content::SceneNames() const {
 
 std::vector<std::string> Content::TemplateNames() const {
     std::vector<std::string> names;
-    for (auto& [name, root] : _templates) names.push_back(name);
+    for (auto& [name, root] : _templates)
+        if (root) names.push_back(name);
     return names;
 }
 

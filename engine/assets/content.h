@@ -66,7 +66,8 @@ private:
         std::unique_ptr<Asset> object;
     };
     std::filesystem::path _directory;
-    std::map<std::string, SceneObject*> _templates;
+    // Weak: a template destroyed by mistake reads as missing rather than dangling.
+    std::map<std::string, Ref<SceneObject>> _templates;
     std::map<std::string, Entry> _assets;
     std::map<std::string, std::string> _scenes;
     std::vector<std::pair<std::string, nlohmann::ordered_json>> _pendingAssets;
