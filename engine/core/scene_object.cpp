@@ -176,6 +176,8 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPose) {
     Vec3 scale = LossyScale();
     Scene* scene = _scene;
     AdoptInto(Detach(), parent, scene);
+    // Whatever joins an object on its way out goes with it, and never wakes up.
+    if (parent && parent->_destroying) World::Current().MarkDestroying(*this);
     if (keepWorldPose) {
         Vec3 parentScale = parent ? parent->LossyScale() : Vec3(1);
         _localScale = Vec3(parentScale.x != 0 ? scale.x / parentScale.x : scale.x,

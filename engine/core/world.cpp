@@ -217,28 +217,32 @@ void World::EndOfStep() {
 }
 
 void World::DestroyNow(SceneObject& object) {
-    // Every component is disabled before any is told it is destroyed, as a whole tree goes at once.
-    std::vector<Ref<Component>> order;
-    std::vector<SceneObject*> stack{&object};
-    while (!stack.empty()) {
-        SceneObject* o = stack.back();
-        stack.pop_back();
-        for (auto& c : o->_components) order.emplace_back(c.get());
-        for (auto it = o->_children.rbegin(); it != o->_children.rend(); ++it)
-            stack.push_back(it->get());
-    }
-    for (auto& ref : order)
-        if (Component* c = ref.Get()) Deactivate(*c);
-    for (auto& ref : order)
-        if (Component* c = ref.Get(); c && c->_awoken) {
-            c->_awoken = false;
-            c->OnDestroy();
-        }
+    // Every component is disabled before any is told it is destroyed, as a whole tree goes at
+    // once. What the callbacks add to the tree (already awake) is swept up the same way.
     Ref<SceneObject> self(&object);
-    if (self) {
-        std::unique_ptr<SceneObject> owned = object.Detach();
-        owned.reset();
+    for (;;) {
+        std::vector<Ref<Component>> order;
+        std::vector<SceneObject*> stack{&object};
+        while (!stack.empty()) {
+            SceneObject* o = stack.back();
+            stack.pop_back();
+            for (auto& c : o->_components)
+                if (c->_live || c->_awoken) order.emplace_back(c.get());
+            for (auto it = o->_children.rbegin(); it != o->_children.rend(); ++it)
+                stack.push_back(it->get());
+        }
+        if (order.empty()) break;
+        for (auto& ref : order)
+            if (Component* c = ref.Get()) Deactivate(*c);
+        for (auto& ref : order)
+            if (Component* c = ref.Get(); c && c->_awoken) {
+                c->_awoken = false;
+                c->OnDestroy();
+            }
+        if (!self) return;  // a callback destroyed it at once
     }
+    std::unique_ptr<SceneObject> owned = object.Detach();
+    owned.reset();
 }
 
 void World::DestroyNow(Component& component) {

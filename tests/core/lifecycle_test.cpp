@@ -140,3 +140,26 @@ TEST_F(Lifecycle, RootThatLeavesItsSceneWhileWakingDoesNotHideTheNext) {
 }
 
 }  // namespace
+
+namespace {
+
+struct LeavesAChild : engine::Component {
+    void OnDestroy() override {
+        SceneObject* child = SceneObject::Create("Late");
+        child->AddComponent<Recorder>("late");
+        child->SetParent(&Owner());
+    }
+};
+
+TEST_F(Lifecycle, AChildAddedToADyingObjectGoesWithIt) {
+    SceneObject* o = SceneObject::Create("Dying");
+    o->AddComponent<LeavesAChild>();
+    world.Destroy(o);
+    world.StepFrames(2);
+    // The late child woke up while still a root, then went with its new parent, unstarted.
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"late.Awake", "late.OnEnable", "late.OnDisable",
+                                                 "late.OnDestroy"}));
+    EXPECT_EQ(world.LiveComponents(), 0u);
+}
+
+}  // namespace
