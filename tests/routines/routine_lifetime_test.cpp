@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "engine/core/scene_object.h"
+#include "engine/core/world.h"
+#include "engine/routines/routine.h"
+#include "engine/time/time.h"
+
+using namespace engine;
+
+namespace {
+
+// A routine that switches its own object off and then awaits a sub-routine: the sub-routine
+// belongs to a stopped parent on an inactive object and must never run.
+struct SwitchesOffThenAwaits : Component {
+    int subTicks = 0;
+    Routine Sub() {
+        for (;;) {
+            ++subTicks;
+            co_await NextFrame{};
+        }
+    }
+    Routine Run() {
+        co_await NextFrame{};
+        Owner().SetActive(false);
+        co_await Sub();
+    }
+};
+
+TEST(RoutineLifetime, AStoppedRoutineStartsNoSubRoutine) {
+    World world;
+    auto* host = SceneObject::Create("Host")->AddComponent<SwitchesOffThenAwaits>();
+    host->StartRoutine(host->Run());
+    world.StepFrames(4);
+    EXPECT_EQ(host->subTicks, 0);
+    EXPECT_EQ(host->RunningRoutines(), 0u);
+    EXPECT_EQ(world.Routines().Waiting(), 0u);
+}
+
+}  // namespace
