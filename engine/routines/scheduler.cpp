@@ -101,6 +101,8 @@ void RoutineScheduler::Stop(RoutineState& s) {
     s.stopped = true;
     if (s.child) Stop(*s.child);
     RoutineOwner* owner = s.owner;
+    // The owner may be going (it stops its routines from its destructor): never reach it again.
+    s.owner = nullptr;
     if (!s.running) s.DestroyFrame();
     if (owner) owner->Forget(&s);
 }

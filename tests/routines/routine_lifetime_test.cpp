@@ -38,4 +38,25 @@ TEST(RoutineLifetime, AStoppedRoutineStartsNoSubRoutine) {
     EXPECT_EQ(world.Routines().Waiting(), 0u);
 }
 
+// A routine whose owner goes at once while the routine runs: the scheduler must not touch the
+// owner again once the routine next waits.
+struct DestroysItsOwner : Component {
+    Routine Run() {
+        co_await NextFrame{};
+        World::Current().DestroyImmediate(&Owner());
+        co_await NextFrame{};
+    }
+};
+
+TEST(RoutineLifetime, AnOwnerDestroyedByItsRunningRoutineIsNotTouchedAfterwards) {
+    World world;
+    Ref<SceneObject> object(SceneObject::Create("Host"));
+    auto* host = object->AddComponent<DestroysItsOwner>();
+    RoutineHandle h = host->StartRoutine(host->Run());
+    world.StepFrames(2);
+    EXPECT_FALSE(object);
+    EXPECT_FALSE(h.IsRunning());
+    EXPECT_EQ(world.Routines().Waiting(), 0u);
+}
+
 }  // namespace
