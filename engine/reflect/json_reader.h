@@ -67,9 +67,10 @@ public:
             else
                 _ctx.Fail(path, "expected true or false");
         } else if constexpr (std::is_enum_v<T>) {
-            std::underlying_type_t<T> raw{};
+            // Starts from the current value, so that a number that is not taken leaves it alone.
+            auto raw = static_cast<std::underlying_type_t<T>>(out);
             Read(j, raw, path);
-            if (j.is_number()) out = static_cast<T>(raw);
+            out = static_cast<T>(raw);
         } else if constexpr (std::is_integral_v<T>) {
             ReadInteger(j, out, path);
         } else if constexpr (std::is_floating_point_v<T>) {
