@@ -136,9 +136,10 @@ private:
         } else if (j.is_number_float()) {
             // Writers that only know doubles write 120 as 120.0: take it when it is whole.
             double d = j.get<double>();
+            // The maximum rounds up to 2^digits as a double: compare against that, exclusively.
             if (std::isfinite(d) && std::floor(d) == d &&
                 d >= static_cast<double>(std::numeric_limits<T>::min()) &&
-                d <= static_cast<double>(std::numeric_limits<T>::max()))
+                d < std::ldexp(1.0, std::numeric_limits<T>::digits))
                 out = static_cast<T>(d);
             else
                 _ctx.Fail(path, "expected a whole number");

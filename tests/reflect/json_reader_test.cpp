@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdint>
 
 #include "engine/reflect/json_reader.h"
@@ -15,13 +14,11 @@ struct Record {
     Tier tier = Tier::Epic;
     int64_t score = 5;
     uint64_t seed = 6;
-    Quat facing{1, 0, 0, 0};
     template <class V>
     void Visit(V& v) {
         v("tier", tier);
         v("score", score);
         v("seed", seed);
-        v("facing", facing);
     }
 };
 
@@ -40,6 +37,20 @@ TEST(JsonReader, AnEnumGivenABadNumberIsReportedAndKeepsItsValue) {
     LoadErrors errors = ReadInto(r, R"({"tier": 1.5})");
     EXPECT_EQ(errors.Size(), 1u);
     EXPECT_EQ(r.tier, Tier::Epic);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(JsonReader, WholeFloatsBeyondSixtyFourBitRangeAreRefused) {
+    Record r;
+    // 2^63 and 2^64, written as doubles: one past the largest value of each field.
+    LoadErrors errors = ReadInto(r, R"({"score": 9223372036854775808.0,
+                                        "seed": 18446744073709551616.0})");
+    EXPECT_EQ(errors.Size(), 2u);
+    EXPECT_EQ(r.score, 5);
+    EXPECT_EQ(r.seed, 6u);
 }
 
 }  // namespace
