@@ -74,10 +74,12 @@ public:
         } else if constexpr (std::is_integral_v<T>) {
             ReadInteger(j, out, path);
         } else if constexpr (std::is_floating_point_v<T>) {
-            if (j.is_number())
-                out = static_cast<T>(j.get<double>());
-            else
+            if (!j.is_number())
                 _ctx.Fail(path, "expected a number");
+            else if (!FitsIn<T>(j))
+                _ctx.Fail(path, "number out of range");
+            else
+                out = static_cast<T>(j.get<double>());
         } else if constexpr (std::is_same_v<T, std::string>) {
             if (j.is_string())
                 out = j.get<std::string>();
@@ -111,6 +113,14 @@ public:
     }
 
 private:
+    // A finite number within the range of the floating-point type T.
+    template <class T>
+    static bool FitsIn(const Json& j) {
+        double d = j.get<double>();
+        return std::isfinite(d) &&
+               std::abs(d) <= static_cast<double>(std::numeric_limits<T>::max());
+    }
+
     template <class T>
     void ReadInteger(const Json& j, T& out, const std::string& path) {
         if (j.is_number_integer()) {
@@ -199,7 +209,7 @@ void JsonReader::ReadMath(const Json& j, T& out, const std::string& path) {
     auto numbers = [&](size_t min, size_t max, float* dst) -> size_t {
         if (!j.is_array() || j.size() < min || j.size() > max) return 0;
         for (size_t i = 0; i < j.size(); ++i) {
-            if (!j[i].is_number()) return 0;
+            if (!j[i].is_number() || !FitsIn<float>(j[i])) return 0;
             dst[i] = j[i].get<float>();
         }
         return j.size();

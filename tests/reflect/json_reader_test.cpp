@@ -54,3 +54,29 @@ TEST(JsonReader, WholeFloatsBeyondSixtyFourBitRangeAreRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Tuning {
+    float speed = 2;
+    Vec3 offset{1, 2, 3};
+    template <class V>
+    void Visit(V& v) {
+        v("speed", speed);
+        v("offset", offset);
+    }
+};
+
+TEST(JsonReader, NumbersBeyondAFloatFieldsRangeAreRefusedNotMadeInfinite) {
+    Tuning t;
+    LoadErrors errors;
+    ReadContext ctx{"test.json", "Tuning", nullptr, &errors};
+    Json json = Json::parse(R"({"speed": 1e39, "offset": [0, -1e39, 0]})");
+    JsonReader reader(json, ctx);
+    t.Visit(reader);
+    EXPECT_EQ(errors.Size(), 2u);
+    EXPECT_EQ(t.speed, 2.0f);
+    EXPECT_EQ(t.offset, Vec3(1, 2, 3));
+}
+
+}  // namespace
