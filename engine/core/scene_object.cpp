@@ -176,8 +176,13 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPose) {
     Vec3 scale = LossyScale();
     Scene* scene = _scene;
     AdoptInto(Detach(), parent, scene);
-    // Whatever joins an object on its way out goes with it, and never wakes up.
-    if (parent && parent->_destroying) World::Current().MarkDestroying(*this);
+    // Whatever joins an object on its way out goes with it, and never wakes up; whatever leaves
+    // one on its way out still goes, on its own.
+    World& world = World::Current();
+    if (parent && parent->_destroying)
+        world.MarkDestroying(*this);
+    else if (_destroying)
+        world._destroyQueue.emplace_back(this);
     if (keepWorldPose) {
         Vec3 parentScale = parent ? parent->LossyScale() : Vec3(1);
         _localScale = Vec3(parentScale.x != 0 ? scale.x / parentScale.x : scale.x,

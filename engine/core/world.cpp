@@ -312,6 +312,8 @@ void World::MoveToScene(SceneObject* root, Scene* scene) {
     if (root->_scene == scene) return;
     auto owned = root->Detach();
     root->AdoptInto(std::move(owned), nullptr, scene);
+    // A root taken out of a scene being destroyed still goes.
+    if (root->_destroying) _destroyQueue.emplace_back(root);
     root->RefreshActivity();
 }
 
