@@ -332,7 +332,15 @@ void World::DestroyScene(Scene* scene) {
         std::find_if(_scenes.begin(), _scenes.end(), [&](auto& s) { return s.get() == scene; });
     if (it == _scenes.end()) return;
     _scenes.erase(it);
-    if (_active == scene) _active = _scenes.empty() ? nullptr : _scenes.front().get();
+    if (_active == scene) {
+        // As when unloading: never a scene still being built or already on its way out.
+        _active = nullptr;
+        for (auto& s : _scenes)
+            if (s->_loaded && s->IsRunning()) {
+                _active = s.get();
+                break;
+            }
+    }
 }
 
 void World::UnloadScene(Scene* scene) {
