@@ -274,6 +274,8 @@ void SceneObject::RefreshActivity() {
         Component& c = *_components[i];
         if (IsLive() && c._enabled && !c._destroying)
             world.Activate(c);
+        else if (IsLive() && !c._destroying)
+            world.Wake(c);  // disabled: Awake alone
         else
             world.Deactivate(c);
     }
@@ -291,7 +293,12 @@ Component* SceneObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->_owner = this;
     _components.push_back(std::move(component));
-    if (IsLive() && raw->_enabled) World::Current().Activate(*raw);
+    if (IsLive()) {
+        if (raw->_enabled)
+            World::Current().Activate(*raw);
+        else
+            World::Current().Wake(*raw);  // disabled: Awake alone
+    }
     return raw;
 }
 

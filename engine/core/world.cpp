@@ -148,6 +148,12 @@ void World::Activate(Component& c) {
     c.OnEnable();
 }
 
+void World::Wake(Component& c) {
+    if (c._awoken || c._enabled || c._destroying || !c._owner->IsLive()) return;
+    c._awoken = true;
+    c.Awake();
+}
+
 void World::Deactivate(Component& c) {
     if (!c._live) return;
     c._live = false;
