@@ -168,7 +168,9 @@ void World::Deactivate(Component& c) {
 
 void World::MarkDestroying(SceneObject& object) {
     object._destroying = true;
+    // Their routines stop with their updates, at once; the callbacks follow at the end of the step.
     for (auto& c : object._components) c->_destroying = true;
+    for (size_t i = 0; i < object._components.size(); ++i) object._components[i]->StopAllRoutines();
     for (auto& child : object._children) MarkDestroying(*child);
 }
 
@@ -184,6 +186,7 @@ void World::Destroy(Object* object, float delaySeconds) {
     } else if (auto* c = dynamic_cast<Component*>(object)) {
         if (c->_destroying) return;
         c->_destroying = true;
+        c->StopAllRoutines();
     } else {
         throw std::invalid_argument("Destroy: assets are not destroyed at run time");
     }

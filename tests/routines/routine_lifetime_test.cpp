@@ -60,3 +60,35 @@ TEST(RoutineLifetime, AnOwnerDestroyedByItsRunningRoutineIsNotTouchedAfterwards)
 }
 
 }  // namespace
+
+namespace {
+
+// Destroys its own object from Update on the second frame; a routine of it ticks every frame.
+struct GoesOnSecondFrame : Component {
+    int frames = 0;
+    int* ticks = nullptr;
+    void Update() override {
+        if (++frames == 2) World::Current().Destroy(&Owner());
+    }
+    Routine Ticks() {
+        for (;;) {
+            co_await NextFrame{};
+            ++*ticks;
+        }
+    }
+};
+
+TEST(RoutineLifetime, RoutinesOfAnObjectDestroyedThisStepDoNotResume) {
+    int ticks = 0;
+    World world;
+    auto* host = SceneObject::Create("Host")->AddComponent<GoesOnSecondFrame>();
+    host->ticks = &ticks;
+    host->StartRoutine(host->Ticks());
+    world.StepFrames(1);
+    EXPECT_EQ(ticks, 1);
+    world.StepFrames(1);  // the host goes in this frame's Update: its routine stops with it
+    EXPECT_EQ(ticks, 1);
+    EXPECT_EQ(world.Routines().Waiting(), 0u);
+}
+
+}  // namespace
