@@ -268,9 +268,10 @@ void SceneObject::SetActive(bool active) {
 void SceneObject::RefreshActivity() {
     _activeInHierarchy = _activeSelf && (!_parent || _parent->_activeInHierarchy);
     World& world = World::Current();
-    // Callbacks may add components or children, or change activity again: index loops and a fresh
-    // look at the state for every component.
-    for (size_t i = 0; i < _components.size(); ++i) {
+    // Callbacks may add components or children, change activity again or destroy the object at
+    // once: index loops and a fresh look at the state for every component.
+    Ref<SceneObject> self(this);
+    for (size_t i = 0; self && i < _components.size(); ++i) {
         Component& c = *_components[i];
         if (IsLive() && c._enabled && !c._destroying)
             world.Activate(c);
@@ -280,7 +281,7 @@ void SceneObject::RefreshActivity() {
             world.Deactivate(c);
     }
     // A child may be moved away while waking up: walk a snapshot, skip those gone elsewhere.
-    if (_children.empty()) return;
+    if (!self || _children.empty()) return;
     std::vector<Ref<SceneObject>> children;
     for (auto& child : _children) children.emplace_back(child.get());
     for (auto& child : children)

@@ -133,9 +133,10 @@ void World::Activate(Component& c) {
     if (c._live) return;
     if (!c._awoken) {
         c._awoken = true;
+        Ref<Component> self(&c);
         c.Awake();
-        // Awake may have switched the object or itself off, or destroyed it.
-        if (c._live) return;
+        // Awake may have switched the object or itself off, or destroyed it (at once, even).
+        if (!self || c._live) return;
         if (!c._enabled || c._destroying || !c._owner->IsLive()) {
             c.StopAllRoutines();
             return;
@@ -255,11 +256,13 @@ void World::DestroyNow(SceneObject& object) {
 }
 
 void World::DestroyNow(Component& component) {
+    Ref<Component> self(&component);
     Deactivate(component);
-    if (component._awoken) {
+    if (self && component._awoken) {
         component._awoken = false;
         component.OnDestroy();
     }
+    if (!self) return;  // a callback took its object at once
     SceneObject* owner = component._owner;
     auto& list = owner->_components;
     auto it =
