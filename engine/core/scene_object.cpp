@@ -176,8 +176,13 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPose) {
     Vec3 scale = LossyScale();
     Scene* scene = _scene;
     AdoptInto(Detach(), parent, scene);
-    // Whatever joins an object on its way out goes with it, and never wakes up.
-    if (parent && parent->_destroying) World::Current().MarkDestroying(*this);
+    // Whatever joins an object on its way out goes with it, and never wakes up; whatever leaves
+    // one on its way out still goes, on its own.
+    World& world = World::Current();
+    if (parent && parent->_destroying)
+        world.MarkDestroying(*this);
+    else if (_destroying)
+        world._destroyQueue.emplace_back(this);
     if (keepWorldPose) {
         Vec3 parentScale = parent ? parent->LossyScale() : Vec3(1);
         _localScale = Vec3(parentScale.x != 0 ? scale.x / parentScale.x : scale.x,
@@ -263,17 +268,20 @@ void SceneObject::SetActive(bool active) {
 void SceneObject::RefreshActivity() {
     _activeInHierarchy = _activeSelf && (!_parent || _parent->_activeInHierarchy);
     World& world = World::Current();
-    // Callbacks may add components or children, or change activity again: index loops and a fresh
-    // look at the state for every component.
-    for (size_t i = 0; i < _components.size(); ++i) {
+    // Callbacks may add components or children, change activity again or destroy the object at
+    // once: index loops and a fresh look at the state for every component.
+    Ref<SceneObject> self(this);
+    for (size_t i = 0; self && i < _components.size(); ++i) {
         Component& c = *_components[i];
         if (IsLive() && c._enabled && !c._destroying)
             world.Activate(c);
+        else if (IsLive() && !c._destroying)
+            world.Wake(c);  // disabled: Awake alone
         else
             world.Deactivate(c);
     }
     // A child may be moved away while waking up: walk a snapshot, skip those gone elsewhere.
-    if (_children.empty()) return;
+    if (!self || _children.empty()) return;
     std::vector<Ref<SceneObject>> children;
     for (auto& child : _children) children.emplace_back(child.get());
     for (auto& child : children)
@@ -286,7 +294,12 @@ Component* SceneObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->_owner = this;
     _components.push_back(std::move(component));
-    if (IsLive() && raw->_enabled) World::Current().Activate(*raw);
+    if (IsLive()) {
+        if (raw->_enabled)
+            World::Current().Activate(*raw);
+        else
+            World::Current().Wake(*raw);  // disabled: Awake alone
+    }
     return raw;
 }
 

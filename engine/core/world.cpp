@@ -133,9 +133,10 @@ void World::Activate(Component& c) {
     if (c._live) return;
     if (!c._awoken) {
         c._awoken = true;
+        Ref<Component> self(&c);
         c.Awake();
-        // Awake may have switched the object or itself off, or destroyed it.
-        if (c._live) return;
+        // Awake may have switched the object or itself off, or destroyed it (at once, even).
+        if (!self || c._live) return;
         if (!c._enabled || c._destroying || !c._owner->IsLive()) {
             c.StopAllRoutines();
             return;
@@ -146,6 +147,12 @@ void World::Activate(Component& c) {
     _live.push_back(&c);
     if (!c._started) _startQueue.emplace_back(&c);
     c.OnEnable();
+}
+
+void World::Wake(Component& c) {
+    if (c._awoken || c._enabled || c._destroying || !c._owner->IsLive()) return;
+    c._awoken = true;
+    c.Awake();
 }
 
 void World::Deactivate(Component& c) {
@@ -162,7 +169,9 @@ void World::Deactivate(Component& c) {
 
 void World::MarkDestroying(SceneObject& object) {
     object._destroying = true;
+    // Their routines stop with their updates, at once; the callbacks follow at the end of the step.
     for (auto& c : object._components) c->_destroying = true;
+    for (size_t i = 0; i < object._components.size(); ++i) object._components[i]->StopAllRoutines();
     for (auto& child : object._children) MarkDestroying(*child);
 }
 
@@ -178,6 +187,7 @@ void World::Destroy(Object* object, float delaySeconds) {
     } else if (auto* c = dynamic_cast<Component*>(object)) {
         if (c->_destroying) return;
         c->_destroying = true;
+        c->StopAllRoutines();
     } else {
         throw std::invalid_argument("Destroy: assets are not destroyed at run time");
     }
@@ -246,11 +256,13 @@ void World::DestroyNow(SceneObject& object) {
 }
 
 void World::DestroyNow(Component& component) {
+    Ref<Component> self(&component);
     Deactivate(component);
-    if (component._awoken) {
+    if (self && component._awoken) {
         component._awoken = false;
         component.OnDestroy();
     }
+    if (!self) return;  // a callback took its object at once
     SceneObject* owner = component._owner;
     auto& list = owner->_components;
     auto it =
@@ -312,6 +324,8 @@ void World::MoveToScene(SceneObject* root, Scene* scene) {
     if (root->_scene == scene) return;
     auto owned = root->Detach();
     root->AdoptInto(std::move(owned), nullptr, scene);
+    // A root taken out of a scene being destroyed still goes.
+    if (root->_destroying) _destroyQueue.emplace_back(root);
     root->RefreshActivity();
 }
 
@@ -330,7 +344,15 @@ void World::DestroyScene(Scene* scene) {
         std::find_if(_scenes.begin(), _scenes.end(), [&](auto& s) { return s.get() == scene; });
     if (it == _scenes.end()) return;
     _scenes.erase(it);
-    if (_active == scene) _active = _scenes.empty() ? nullptr : _scenes.front().get();
+    if (_active == scene) {
+        // As when unloading: never a scene still being built or already on its way out.
+        _active = nullptr;
+        for (auto& s : _scenes)
+            if (s->_loaded && s->IsRunning()) {
+                _active = s.get();
+                break;
+            }
+    }
 }
 
 void World::UnloadScene(Scene* scene) {

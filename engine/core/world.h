@@ -106,6 +106,8 @@ private:
     friend class Component;
 
     void Activate(Component& c);
+    // Awake alone, for a disabled component of a live object: it wakes with its object.
+    void Wake(Component& c);
     void Deactivate(Component& c);
     void FlushStarts();
     template <class F>

@@ -67,16 +67,19 @@ public:
             else
                 _ctx.Fail(path, "expected true or false");
         } else if constexpr (std::is_enum_v<T>) {
-            std::underlying_type_t<T> raw{};
+            // Starts from the current value, so that a number that is not taken leaves it alone.
+            auto raw = static_cast<std::underlying_type_t<T>>(out);
             Read(j, raw, path);
-            if (j.is_number()) out = static_cast<T>(raw);
+            out = static_cast<T>(raw);
         } else if constexpr (std::is_integral_v<T>) {
             ReadInteger(j, out, path);
         } else if constexpr (std::is_floating_point_v<T>) {
-            if (j.is_number())
-                out = static_cast<T>(j.get<double>());
-            else
+            if (!j.is_number())
                 _ctx.Fail(path, "expected a number");
+            else if (!FitsIn<T>(j))
+                _ctx.Fail(path, "number out of range");
+            else
+                out = static_cast<T>(j.get<double>());
         } else if constexpr (std::is_same_v<T, std::string>) {
             if (j.is_string())
                 out = j.get<std::string>();
@@ -110,6 +113,14 @@ public:
     }
 
 private:
+    // A finite number within the range of the floating-point type T.
+    template <class T>
+    static bool FitsIn(const Json& j) {
+        double d = j.get<double>();
+        return std::isfinite(d) &&
+               std::abs(d) <= static_cast<double>(std::numeric_limits<T>::max());
+    }
+
     template <class T>
     void ReadInteger(const Json& j, T& out, const std::string& path) {
         if (j.is_number_integer()) {
@@ -135,9 +146,10 @@ private:
         } else if (j.is_number_float()) {
             // Writers that only know doubles write 120 as 120.0: take it when it is whole.
             double d = j.get<double>();
+            // The maximum rounds up to 2^digits as a double: compare against that, exclusively.
             if (std::isfinite(d) && std::floor(d) == d &&
                 d >= static_cast<double>(std::numeric_limits<T>::min()) &&
-                d <= static_cast<double>(std::numeric_limits<T>::max()))
+                d < std::ldexp(1.0, std::numeric_limits<T>::digits))
                 out = static_cast<T>(d);
             else
                 _ctx.Fail(path, "expected a whole number");
@@ -197,7 +209,7 @@ void JsonReader::ReadMath(const Json& j, T& out, const std::string& path) {
     auto numbers = [&](size_t min, size_t max, float* dst) -> size_t {
         if (!j.is_array() || j.size() < min || j.size() > max) return 0;
         for (size_t i = 0; i < j.size(); ++i) {
-            if (!j[i].is_number()) return 0;
+            if (!j[i].is_number() || !FitsIn<float>(j[i])) return 0;
             dst[i] = j[i].get<float>();
         }
         return j.size();

@@ -20,6 +20,8 @@ void RoutineState::DestroyFrame() {
 
 bool Routine::Awaiter::await_suspend(Handle parent) {
     RoutineState& p = StateOf(parent);
+    // Stopped while running: suspend at once and start nothing; whoever resumed it destroys it.
+    if (p.stopped) return true;
     if (!routine.Valid() || !p.owner) return false;
     child = p.owner->Adopt(routine.Release());
     p.child = child;

@@ -44,8 +44,9 @@ void RoutineScheduler::Wait(RoutineState& state, WaitKind kind) {
     state.wait = kind;
     ++state.waitCount;
     if (state.Finished()) return;
-    (kind == WaitKind::FixedStep ? _fixed : _frame)
-        .push_back({state.shared_from_this(), state.waitCount});
+    const bool fixed = kind == WaitKind::FixedStep;
+    const double since = fixed ? Time::FixedTime() : static_cast<double>(Time::FrameCount());
+    (fixed ? _fixed : _frame).push_back({state.shared_from_this(), state.waitCount, since});
 }
 
 bool RoutineScheduler::Ready(const RoutineState& s) const {
@@ -101,11 +102,13 @@ void RoutineScheduler::Stop(RoutineState& s) {
     s.stopped = true;
     if (s.child) Stop(*s.child);
     RoutineOwner* owner = s.owner;
+    // The owner may be going (it stops its routines from its destructor): never reach it again.
+    s.owner = nullptr;
     if (!s.running) s.DestroyFrame();
     if (owner) owner->Forget(&s);
 }
 
-void RoutineScheduler::Run(std::vector<Entry>& list) {
+void RoutineScheduler::Run(std::vector<Entry>& list, double now) {
     _pass.swap(list);
     list.clear();
     std::vector<Entry> keep;
@@ -114,7 +117,7 @@ void RoutineScheduler::Run(std::vector<Entry>& list) {
     for (size_t i = 0; i < _pass.size(); ++i) {
         Entry entry = std::move(_pass[i]);
         if (!entry.Current()) continue;  // ended, stopped, or resumed already and waiting anew
-        if (!Ready(*entry.state)) {
+        if (entry.since >= now || !Ready(*entry.state)) {
             keep.push_back(std::move(entry));
             continue;
         }
@@ -136,10 +139,10 @@ void RoutineScheduler::Run(std::vector<Entry>& list) {
 }
 
 void RoutineScheduler::RunFrame() {
-    Run(_frame);
+    Run(_frame, static_cast<double>(Time::FrameCount()));
 }
 void RoutineScheduler::RunFixed() {
-    Run(_fixed);
+    Run(_fixed, Time::FixedTime());
 }
 
 }  // namespace engine

@@ -8,8 +8,8 @@ namespace engine {
 
 // Resumes waiting routines: the frame list after the frame update, the fixed list after each
 // fixed step. Routines resume in the order they began to wait; a routine that starts waiting
-// during a pass is first looked at in the next pass. A routine waiting for another one resumes
-// as soon as that one ends, in the same pass.
+// during a frame (a fixed step) is first looked at in the next one. A routine waiting for another
+// one resumes as soon as that one ends, in the same pass.
 class RoutineScheduler {
 public:
     RoutineScheduler();
@@ -34,9 +34,11 @@ private:
     struct Entry {
         RoutineStatePtr state;
         unsigned waitCount;  // the wait this entry stands for; a later wait makes it stale
+        double since;        // the frame (fixed list: the fixed time) it began to wait in
         bool Current() const { return !state->Finished() && state->waitCount == waitCount; }
     };
-    void Run(std::vector<Entry>& list);
+    // now: the current frame (or fixed time); entries that began to wait in it are not due yet.
+    void Run(std::vector<Entry>& list, double now);
     bool Ready(const RoutineState& s) const;
     std::vector<Entry> _frame, _fixed, _pass, _keep;
     RoutineScheduler* _previous = nullptr;
