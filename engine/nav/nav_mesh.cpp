@@ -44,8 +44,14 @@ NavMesh::~NavMesh() {
     dtFreeNavMesh(_mesh);
 }
 
-Vec3 NavMesh::EndSearchExtents() const {
-    return {kEndSearchDistance, _settings.AgentHeight, kEndSearchDistance};
+dtPolyRef NavMesh::FindEnd(Vec3 position, Vec3& nearest) const {
+    const Vec3 extents(kEndSearchDistance, _settings.AgentHeight, kEndSearchDistance);
+    dtPolyRef ref = 0;
+    nearest = position;
+    _query->findNearestPoly(Ptr(position), Ptr(extents), &_filter, &ref, Ptr(nearest));
+    // The search box reaches farther than the distance along its diagonals.
+    if (ref && HorizontalDistance(nearest, position) > kEndSearchDistance) return 0;
+    return ref;
 }
 
 dtPolyRef NavMesh::FindNearest(Vec3 position, float radius, Vec3& nearest) const {
@@ -71,10 +77,8 @@ bool NavMesh::SamplePosition(Vec3 source, float maxDistance, NavHit& hit) const 
 NavPathStatus NavMesh::PlanCorridor(dtPolyRef startRef, Vec3 start, Vec3 target,
                                     std::vector<dtPolyRef>& polys, Vec3& end) const {
     polys.clear();
-    const Vec3 extents = EndSearchExtents();
-    dtPolyRef endRef = 0;
     Vec3 snapped = target;
-    _query->findNearestPoly(Ptr(target), Ptr(extents), &_filter, &endRef, Ptr(snapped));
+    const dtPolyRef endRef = FindEnd(target, snapped);
     if (!startRef || !endRef) return NavPathStatus::Invalid;
 
     polys.resize(kMaxPathPolys);
@@ -105,10 +109,8 @@ void NavMesh::StraightPath(Vec3 start, Vec3 end, const dtPolyRef* polys, int cou
 
 NavPathStatus NavMesh::CalculatePath(Vec3 from, Vec3 to, NavPath& path) const {
     path.Corners.clear();
-    const Vec3 extents = EndSearchExtents();
-    dtPolyRef startRef = 0;
     Vec3 start = from;
-    _query->findNearestPoly(Ptr(from), Ptr(extents), &_filter, &startRef, Ptr(start));
+    const dtPolyRef startRef = FindEnd(from, start);
 
     std::vector<dtPolyRef> polys;
     Vec3 end(0);

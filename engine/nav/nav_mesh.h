@@ -54,8 +54,8 @@ public:
 
 private:
     NavMesh(dtNavMesh* mesh, const NavSettings& settings);
-    // The box around a path end in which its polygon is searched.
-    Vec3 EndSearchExtents() const;
+    // The polygon of a path end and the point on it; 0 when the end is too far from the mesh.
+    dtPolyRef FindEnd(Vec3 position, Vec3& nearest) const;
 
     NavSettings _settings;
     dtNavMesh* _mesh;

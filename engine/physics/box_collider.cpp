@@ -4,6 +4,7 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/physics/detail/bullet_math.h"
+#include "engine/physics/detail/padded_shape.h"
 #include "engine/physics/detail/shape_margin.h"
 #include "engine/physics/detail/surface_triangles.h"
 
@@ -23,7 +24,7 @@ void BoxCollider::AppendWorldTriangles(std::vector<Vec3>& vertices,
 
 std::unique_ptr<btCollisionShape> BoxCollider::BuildShape(Vec3 scale) const {
     Vec3 half = glm::max(glm::abs(_size * scale) * 0.5f, Vec3(kMinExtent));
-    auto box = std::make_unique<btBoxShape>(ToBt(half));
+    auto box = std::make_unique<PaddedShape<btBoxShape>>(ToBt(half));
     FitMargin(*box);
     return box;
 }

@@ -6,6 +6,7 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/physics/detail/bullet_math.h"
+#include "engine/physics/detail/padded_shape.h"
 #include "engine/physics/detail/surface_triangles.h"
 
 namespace engine {
@@ -54,11 +55,11 @@ std::unique_ptr<btCollisionShape> CapsuleCollider::BuildShape(Vec3 scale) const 
     float length = 2.0f * ScaledHalfLength(scale);
     switch (Axis()) {
         case 0:
-            return std::make_unique<btCapsuleShapeX>(radius, length);
+            return std::make_unique<PaddedShape<btCapsuleShapeX>>(radius, length);
         case 2:
-            return std::make_unique<btCapsuleShapeZ>(radius, length);
+            return std::make_unique<PaddedShape<btCapsuleShapeZ>>(radius, length);
         default:
-            return std::make_unique<btCapsuleShape>(radius, length);
+            return std::make_unique<PaddedShape<btCapsuleShape>>(radius, length);
     }
 }
 

@@ -23,9 +23,9 @@ class Rigidbody;
 // trigger and contact notifications go out.
 //
 // Queries see the colliders as the last step (or SyncTransforms) left them, with every change of
-// a collider's fields, enabled flag or trigger flag applied at once. Results come in a fixed
-// order: casts by distance, then collider instance id; overlaps by collider instance id. Each
-// collider appears once.
+// a collider's fields, enabled flag or trigger flag, and of its object's layer, applied at once.
+// Results come in a fixed order: casts by distance, then collider instance id; overlaps by collider
+// instance id. Each collider appears once.
 class PhysicsWorld : public System {
 public:
     PhysicsWorld();

@@ -6,6 +6,7 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/physics/detail/bullet_math.h"
+#include "engine/physics/detail/padded_shape.h"
 #include "engine/physics/detail/surface_triangles.h"
 
 namespace engine {
@@ -35,7 +36,7 @@ void SphereCollider::AppendWorldTriangles(std::vector<Vec3>& vertices,
 }
 
 std::unique_ptr<btCollisionShape> SphereCollider::BuildShape(Vec3 scale) const {
-    return std::make_unique<btSphereShape>(
+    return std::make_unique<PaddedShape<btSphereShape>>(
         std::max(std::abs(_radius) * LargestAxis(scale), kMinExtent));
 }
 

@@ -93,6 +93,19 @@ INSTANTIATE_TEST_SUITE_P(
         EndCase{"JustOffTheFloorEdge", arena::kWest, {10.3f, 0, 0}, NavPathStatus::Partial},
         EndCase{"ToAPointAboveTheFloor", arena::kWest, {5, 1.5f, 3}, NavPathStatus::Complete},
         EndCase{"FarFromAnyFloor", arena::kWest, {100, 0, 100}, NavPathStatus::Invalid},
+        // Off a corner of the floor: within the search distance along each axis, not as a whole.
+        EndCase{"OffTheFloorCornerWithinReach",
+                arena::kWest,
+                {10.5f, 0, 10.5f},
+                NavPathStatus::Partial},
+        EndCase{"OffTheFloorCornerBeyondReach",
+                arena::kWest,
+                {11.2f, 0, 11.2f},
+                NavPathStatus::Invalid},
+        EndCase{"FromOffTheFloorCornerBeyondReach",
+                {11.2f, 0, 11.2f},
+                arena::kEast,
+                NavPathStatus::Invalid},
         EndCase{"FromFarAway", {0, 40, 0}, arena::kEast, NavPathStatus::Invalid}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -89,6 +89,38 @@ TEST_F(Dynamics, ACollisionTellsEachSideThePointNormalAndVelocityOnce) {
     EXPECT_EQ(onGround.relativeVelocity, -onBall.relativeVelocity);
 }
 
+// Resting on the ground a body's shape touches it exactly; rounding lifts it a hair above now and
+// then. That is no leaving: the contact stays, and the body never drops onto the ground anew.
+TEST_F(Dynamics, BallsRollingOnTheGroundHitItOnce) {
+    struct Case {
+        const char* label;
+        Vec3 velocity;
+        Vec3 center;  // of the collider on its object
+    };
+    const Case cases[] = {
+        {"a ball rolling slowly", {0.5f, 0, 0}, {0, 0, 0}},
+        {"a ball rolling", {2, 0, 0}, {0, 0, 0}},
+        {"a ball rolling diagonally", {1.5f, 0, -1.5f}, {0, 0, 0}},
+        {"a ball set off its object's origin", {2, 0, 0}, {0, 0.5f, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Rigidbody* ball = Ball("Ball", Vec3(-10, 0.5f, 0) - c.center);
+        ball->Owner().GetComponent<SphereCollider>()->SetCenter(c.center);
+        auto* log = ball->Owner().AddComponent<ContactLog>();
+        ball->SetVelocity(c.velocity);
+        float lowest = 1;
+        for (int f = 0; f < 5 * kFramesPerSecond; ++f) {
+            world.StepFrames(1);
+            if (f > kFramesPerSecond)
+                lowest = std::min(lowest, ball->Owner().TransformPoint(c.center).y);
+        }
+        EXPECT_EQ(log->events, (std::vector<std::string>{"hit Ground"}));
+        EXPECT_GT(lowest, 0.5f - 0.002f) << "dropped onto the ground again";
+        world.DestroyImmediate(ball->OwnerPtr());
+    }
+}
+
 TEST_F(Dynamics, TriggersNeverHoldABodyUp) {
     Box("Zone", {0, 1, 0}, {4, 1, 4})->SetTrigger(true);
     Rigidbody* ball = Ball("Ball", {0, 3, 0});

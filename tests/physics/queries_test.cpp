@@ -203,6 +203,33 @@ TEST_F(Queries, CollidersChangedAtRunTimeAreQueriedAsTheyAreNow) {
     }
 }
 
+TEST_F(Queries, AnObjectMovedToAnotherLayerIsQueriedOnItsNewLayerAtOnce) {
+    constexpr LayerMask kDebrisLayer = LayerBit(3);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(kOrigin, {0, 0, 1}, hit, 100, kWallLayer));
+    hit.Object().SetLayer(3);
+    ASSERT_TRUE(Physics::Raycast(kOrigin, {0, 0, 1}, hit, 100, kDebrisLayer));
+    EXPECT_EQ(hit.Object().Name(), "Wall");
+    EXPECT_FALSE(Physics::Raycast(kOrigin, {0, 0, 1}, hit, 100, kWallLayer));
+
+    // The same for one part of a body made of two.
+    SceneObject* cart = Object("Cart", {20, 1, 0});
+    cart->AddComponent<Rigidbody>()->SetKinematic(true);
+    cart->AddComponent<BoxCollider>()->SetSize({1, 1, 1});
+    SceneObject* load = Object("Load", {20, 1, 3}, 1);
+    load->SetParent(cart);
+    load->AddComponent<SphereCollider>()->SetRadius(0.5f);
+    world.StepFrames(1);
+    std::vector<Collider*> found;
+    ASSERT_EQ(Physics::OverlapSphere({20, 1, 3}, 0.1f, found, kWallLayer), 1u);
+    load->SetLayer(3);
+    EXPECT_EQ(Physics::OverlapSphere({20, 1, 3}, 0.1f, found, kDebrisLayer), 1u);
+    EXPECT_EQ(Physics::OverlapSphere({20, 1, 3}, 0.1f, found, kWallLayer), 0u);
+    std::vector<RaycastHit> hits;
+    EXPECT_EQ(Physics::SphereCastAll({20, 1, -5}, 0.2f, {0, 0, 1}, hits, 20, kDebrisLayer), 1u);
+    EXPECT_EQ(Names(hits), std::vector<std::string>{"Load"});
+}
+
 TEST_F(Queries, MovedStaticCollidersAreFoundWhereTheyWentAfterAStepOrASync) {
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast(kOrigin, {0, 0, 1}, hit, 100, kWallLayer));

@@ -8,6 +8,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/detail/bullet_math.h"
+#include "engine/physics/detail/padded_shape.h"
 #include "engine/physics/detail/poses.h"
 #include "engine/physics/rigidbody.h"
 
@@ -246,6 +247,13 @@ void PhysicsWorld::Impl::ApplyBodyProperties(BodyState& b) {
     btRigidBody& body = *b.body;
     int flags = body.getCollisionFlags() &
                 ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
+    // The box round the parts, without the padding of their bounds, which is for contacts only.
+    btVector3 size(0, 0, 0);
+    if (!b.parts.empty()) {
+        btVector3 low, high;
+        b.shape->getAabb(btTransform::getIdentity(), low, high);
+        size = high - low - btVector3(2, 2, 2) * kBoundsPadding;
+    }
     if (r.IsKinematic()) {
         body.setMassProps(0, btVector3(0, 0, 0));
         // A zero mass marks a body static; kinematic ones must still be moved each step.
@@ -253,10 +261,15 @@ void PhysicsWorld::Impl::ApplyBodyProperties(BodyState& b) {
     } else {
         btScalar mass = std::max(r.Mass(), 1e-6f);
         btVector3 inertia(1, 1, 1);
-        if (b.parts.empty())
+        if (b.parts.empty()) {
             inertia *= mass * btScalar(0.1);
-        else
-            b.shape->calculateLocalInertia(mass, inertia);
+        } else {
+            // As Bullet's compound works it out, from the box round its parts.
+            const btVector3 square = size * size;
+            inertia = mass / btScalar(12) *
+                      btVector3(square.y() + square.z(), square.x() + square.z(),
+                                square.x() + square.y());
+        }
         body.setMassProps(mass, inertia);
         body.setCollisionFlags(flags);
     }
@@ -264,9 +277,6 @@ void PhysicsWorld::Impl::ApplyBodyProperties(BodyState& b) {
     // Fast small bodies (thrown grenades, bouncing loot) are swept so that they neither pass
     // through thin walls nor sink deep into what they hit.
     if (!b.parts.empty()) {
-        btVector3 low, high;
-        b.shape->getAabb(btTransform::getIdentity(), low, high);
-        btVector3 size = high - low;
         btScalar smallest = size[size.minAxis()];
         body.setCcdMotionThreshold(smallest * btScalar(0.5));
         body.setCcdSweptSphereRadius(smallest * btScalar(0.4));

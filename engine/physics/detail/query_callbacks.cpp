@@ -1,5 +1,7 @@
 #include "engine/physics/detail/query_callbacks.h"
 
+#include <algorithm>
+
 #include "engine/core/scene_object.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/detail/sim_state.h"
@@ -15,8 +17,11 @@ btVector3 WorldNormal(const btCollisionObject* object, const btVector3& normal, 
 }  // namespace
 
 bool QueryFilter::Accepts(const SimObject& object) const {
-    if ((object.group & mask) == 0 || object.colliders.empty()) return false;
-    return triggers || object.kind != SimObject::Kind::Trigger;
+    if (!triggers && object.kind == SimObject::Kind::Trigger) return false;
+    // The object's group holds the layers of the last step; an object moved to another layer
+    // since is queried on its new one.
+    return std::any_of(object.colliders.begin(), object.colliders.end(),
+                       [this](const Collider* c) { return Accepts(*c); });
 }
 
 bool QueryFilter::Accepts(const btBroadphaseProxy* proxy) const {
