@@ -1,5 +1,7 @@
 #include "engine/platform/device.h"
 
+#include <filesystem>
+
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/random.h>
@@ -164,15 +166,24 @@ bool Device::IsUuid(std::string_view text) {
 }
 
 std::string Device::DeviceId(const Storage& storage) {
-    if (std::optional<std::string> stored = storage.Read(kDeviceIdFile)) {
+    std::error_code ec;
+    const bool present = std::filesystem::exists(storage.PathOf(kDeviceIdFile), ec);
+    std::optional<std::string> stored = storage.Read(kDeviceIdFile);
+    if (stored) {
         std::string_view id = *stored;
         while (!id.empty() && (id.back() == '\n' || id.back() == '\r' || id.back() == ' '))
             id.remove_suffix(1);
         if (IsUuid(id)) return std::string(id);
-        LogWarning("device: the stored device id is malformed; making a new one");
+        LogWarning("device: the stored device id is malformed; kept aside, making a new one");
+        storage.KeepAside(kDeviceIdFile, std::string(kDeviceIdFile) + ".corrupt");
     }
     std::string id = NewUuid();
     if (id.empty()) return id;
+    if (present && !stored) {
+        // Something is there that cannot be read: never write over it.
+        LogError("device: the stored device id cannot be read; using one for this run only");
+        return id;
+    }
     // Still usable for this run when it cannot be kept; the next run simply makes another.
     if (!storage.Write(kDeviceIdFile, id + "\n"))
         LogError("device: could not keep the device id; it will change on the next run");

@@ -75,6 +75,8 @@ Storage::Storage(fs::path directory) : directory_(std::move(directory)) {
 
 bool Storage::IsValidName(std::string_view name) {
     if (name.empty() || name == "." || name == "..") return false;
+    // Names of the writer's own temporary files: a later run would sweep them away as leftovers.
+    if (name.find(kTempMarker) != std::string_view::npos) return false;
     return name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
 }
 
@@ -92,7 +94,8 @@ bool Storage::Exists(std::string_view name) const {
 std::optional<std::string> Storage::Read(std::string_view name) const {
     if (!CheckName(name, "read")) return std::nullopt;
     const fs::path path = PathOf(name);
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that a pipe under a save's name is refused below instead of hanging here.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         if (errno != ENOENT)
             LogWarning("storage: cannot open {}: {}", path.string(), ErrorText(errno));

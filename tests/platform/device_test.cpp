@@ -90,6 +90,14 @@ TEST(Device, DeviceIdIsMadeOnceAndKeptPerInstall) {
     const std::string replaced = Device::DeviceId(storage);
     EXPECT_TRUE(Device::IsUuid(replaced));
     EXPECT_EQ(Device::DeviceId(storage), replaced);
+    EXPECT_EQ(storage.Read(std::string(Device::kDeviceIdFile) + ".corrupt"),
+              "../../etc/machine-id");  // kept aside, not lost
+
+    // Something there that cannot be read is never written over.
+    const Storage blocked(temp.path() / "three");
+    std::filesystem::create_directory(blocked.PathOf(Device::kDeviceIdFile));
+    EXPECT_TRUE(Device::IsUuid(Device::DeviceId(blocked)));
+    EXPECT_TRUE(std::filesystem::is_directory(blocked.PathOf(Device::kDeviceIdFile)));
 }
 
 TEST(Device, OnlyPlainWebAddressesAreOpened) {

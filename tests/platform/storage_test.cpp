@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -62,6 +63,7 @@ TEST(Storage, OnlyPlainFileNamesAreAccepted) {
         {"sub\\file", false},
         {"trailing/", false},
         {std::string("nul\0byte", 8), false},
+        {"notes.tmp.2147483646.0", false},  // would pass for a dead writer's leftover
         {"...", true},
         {".hidden", true},
         {"a..b", true},
@@ -86,6 +88,15 @@ TEST(Storage, OnlyPlainFileNamesAreAccepted) {
     }
     EXPECT_EQ(storage.Read("existing"), "kept");
     EXPECT_EQ(temp.Entries(), std::vector<std::string>{"data"}) << "nothing escaped the folder";
+}
+
+TEST(Storage, APipeUnderASaveNameIsRefusedWithoutWaiting) {
+    TempDir temp;
+    const Storage storage(temp.path() / "data");
+    ASSERT_EQ(::mkfifo(storage.PathOf("Player.save").c_str(), 0600), 0);
+    LogCapture log;
+    EXPECT_EQ(storage.Read("Player.save"), std::nullopt);  // would block in open without a writer
+    EXPECT_EQ(log.Count(Severity::Warning), 1);
 }
 
 TEST(Storage, FailedWriteLeavesTargetAloneAndNoTemporary) {
