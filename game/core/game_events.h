@@ -78,8 +78,11 @@ private:
         std::shared_ptr<engine::Liveness> life;  // engine objects only
 
         bool Alive() const { return !life || life->target; }
+        // The liveness too: a removal queued by a destroyed object must not take out a new
+        // object that got its address meanwhile.
         bool SameAs(const Listener& other) const {
-            return object == other.object && invoke == other.invoke && method == other.method;
+            return object == other.object && invoke == other.invoke && method == other.method &&
+                   life == other.life;
         }
     };
 

@@ -1,6 +1,8 @@
 #include "game/persistence/profile_file.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <type_traits>
 
@@ -33,6 +35,36 @@ private:
     const engine::ReadContext& _context;
 };
 
+// The parser refuses a whole text over one number beyond a double's range. Such numbers (outside
+// strings) are made null, so that only their fields are refused, as numbers beyond a float's are.
+std::string NullForOverflowingNumbers(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    bool inString = false;
+    for (size_t i = 0; i < text.size();) {
+        const char c = text[i];
+        if (inString) {
+            const size_t length = c == '\\' && i + 1 < text.size() ? 2 : 1;
+            out.append(text.substr(i, length));
+            i += length;
+            inString = c != '"';
+        } else if (c == '-' || (c >= '0' && c <= '9')) {
+            size_t end = i + 1;
+            while (end < text.size() && text[end] != '\0' &&
+                   std::strchr("0123456789+-.eE", text[end]))
+                ++end;
+            const std::string number(text.substr(i, end - i));
+            out += std::isinf(std::strtod(number.c_str(), nullptr)) ? "null" : number;
+            i = end;
+        } else {
+            out += c;
+            inString = c == '"';
+            ++i;
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 std::string ProfileFile::Write(const Profile& profile) {
@@ -47,6 +79,8 @@ ProfileFile::Reading ProfileFile::Read(std::string_view text, std::string_view f
     Reading reading;
     try {
         engine::Json json = engine::Json::parse(text, nullptr, false);
+        if (json.is_discarded())
+            json = engine::Json::parse(NullForOverflowingNumbers(text), nullptr, false);
         if (json.is_discarded()) {
             reading.Failure = "not JSON";
             return reading;

@@ -87,7 +87,10 @@ bool ProfileManager::Save() {
         engine::LogWarning("[ProfileManager] not saving over the unreadable {}", PROFILE_SAVE_FILE);
         return false;
     }
-    return SaveStorage::Get().Write(PROFILE_SAVE_FILE, ProfileFile::Write(_profile));
+    const bool written = SaveStorage::Get().Write(PROFILE_SAVE_FILE, ProfileFile::Write(_profile));
+    // A change that could not be written is still waiting: quitting tries again.
+    _saveRequest = !written;
+    return written;
 }
 
 void ProfileManager::SaveProfileRequest() {

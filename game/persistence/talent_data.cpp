@@ -12,8 +12,9 @@ std::optional<TalentWrapper> TalentData::FromData(const TalentsTable& table) con
         std::find_if(table.Talents.begin(), table.Talents.end(),
                      [&](const engine::Ref<Talent>& t) { return t && t->Name.Key == Key; });
     if (row == table.Talents.end()) return std::nullopt;
+    // No learned tier; checked before subtracting, so that a hostile INT_MIN cannot overflow.
+    if (Tier < 1) return std::nullopt;
     const int tier = Tier - 1;
-    if (tier < 0) return std::nullopt;
     Talent* talent = row->Get();
     return TalentWrapper(talent, true, std::min(tier, talent->MaxTier()));
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -159,6 +160,27 @@ const SubscriptionCase kCases[] = {
          Ping(trace);
      },
      {"a", "|", "a", "again", "|"}},
+    {"RemovalQueuedByADestroyedListenerSparesANewOneAtItsAddress",
+     [](auto& trace) {
+         // The room stands for the allocator handing freed memory to the next object.
+         alignas(Listener) unsigned char room[sizeof(Listener)];
+         Listener* old = new (room) Listener("old", trace);
+         Listener* fresh = nullptr;
+         Listener trigger("trigger", trace);
+         old->Subscribe();
+         trigger.Subscribe();
+         trigger.onPing = [&] {
+             if (fresh) return;
+             old->Unsubscribe();  // queued
+             old->~Listener();
+             fresh = new (room) Listener("new", trace);
+             fresh->Subscribe();  // queued as well, at the same address
+         };
+         Ping(trace);
+         Ping(trace);
+         fresh->~Listener();
+     },
+     {"old", "trigger", "|", "trigger", "new", "|"}},
 };
 
 class SubscriptionTest : public ::testing::TestWithParam<SubscriptionCase> {};

@@ -80,6 +80,21 @@ TEST(ProfileFileRead, TakesWhatFitsAndKeepsDefaultsForTheRest) {
     }
 }
 
+TEST(ProfileFileRead, ANumberBeyondADoublesRangeCostsOnlyItsField) {
+    const ProfileFile::Reading reading = ProfileFile::Read(
+        R"({"Essence":55,"TotalTime":1e400,"TotalGameTime":-1e999,"TotalKills":1e400,)"
+        R"("Language":"a\"1e400","QuestData":[{"Key":"@Q","Count":2E+400}],"Music":1e-400})",
+        "Player.save");
+    ASSERT_TRUE(reading.Profile) << reading.Failure;
+    Profile expected;
+    expected.Essence = 55;
+    expected.Language = "a\"1e400";
+    expected.QuestData = {{"@Q", 0}};
+    expected.Music = 0;  // too small to tell from 0, which is no error
+    EXPECT_EQ(*reading.Profile, expected);
+    EXPECT_EQ(reading.Errors.Size(), 4u) << reading.Errors.Summary();
+}
+
 TEST(ProfileFileRead, WhatIsWrittenReadsBackUnchanged) {
     Profile profile;
     profile.Version = "2.3";

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -86,6 +87,20 @@ TEST_F(ProfileSaveTest, QuittingWritesAPendingSave) {
     profile.SetEssence(8);
     world.NotifyQuit();
     EXPECT_EQ(SavedEssence(), 8);
+}
+
+TEST_F(ProfileSaveTest, AChangeWhoseWriteFailedIsWrittenAtQuit) {
+    ProfileManager& profile = Install();
+    ForgetSave();
+    // A directory in the way makes the write fail.
+    const std::filesystem::path blocker = temp.path() / ProfileManager::PROFILE_SAVE_FILE;
+    std::filesystem::create_directory(blocker);
+    profile.SetEssence(7);
+    StepSeconds(ProfileManager::SAVE_DELAY + 0.1);
+    EXPECT_GE(log.Count(engine::Severity::Error), 1);
+    std::filesystem::remove(blocker);
+    world.NotifyQuit();
+    EXPECT_EQ(SavedEssence(), 7);
 }
 
 TEST_F(ProfileSaveTest, ADisabledManagerSavesAtOnceRatherThanDropTheChange) {

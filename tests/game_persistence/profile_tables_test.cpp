@@ -132,6 +132,13 @@ TEST_F(ProfileTablesTest, SavedTalentsReadLearnedAtTheirTierWithinTheTalent) {
               (std::vector<HeldTalent>{{a, 2, true}, {b, 1, true}, {d, 0, true}}));
 }
 
+TEST_F(ProfileTablesTest, ANegativeTierOfAnyMagnitudeIsNoLearnedTalent) {
+    WriteSave(R"({"TalentData":[{"Key":"@A","Tier":-2147483648},{"Key":"@B","Tier":-1},
+        {"Key":"@D","Tier":2147483647}]})");
+    ProfileManager& profile = StartGame();
+    EXPECT_EQ(Held(profile.Talents()), (std::vector<HeldTalent>{{d, 0, true}}));
+}
+
 TEST_F(ProfileTablesTest, TalentsAreWrittenAsLearnedTiersAfterTheDelay) {
     ProfileManager& profile = StartGame();
     ForgetSave();

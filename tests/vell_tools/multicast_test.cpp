@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -96,6 +97,38 @@ TEST_F(MulticastTest, PassesArgumentsAndRunsTheListAsItStoodWhenRaised) {
     EXPECT_EQ(late, 0);  // added during the raise: first runs in the next one
     event.Raise(8);
     EXPECT_EQ(late, 1);
+}
+
+// Subscribed for as long as it lives.
+struct Subscriber {
+    Multicast<>& event;
+    std::vector<std::string> calls;
+    explicit Subscriber(Multicast<>& e) : event(e) { event.Add(Bind<&Subscriber::OnEvent>(this)); }
+    ~Subscriber() { event.Remove(Bind<&Subscriber::OnEvent>(this)); }
+    void OnEvent() { calls.push_back("called"); }
+};
+
+TEST_F(MulticastTest, ACallbackRemovedDuringARaiseIsNotCalledInIt) {
+    Multicast<> event;
+    int token = 0;
+    std::unique_ptr<Subscriber> doomed;
+    event.Add(Delegate<>(&token, [&] { doomed.reset(); }));
+    doomed = std::make_unique<Subscriber>(event);
+    event.Add(Bind<&Listener::OnEvent>(&a));
+    event.Raise();  // the subscriber is gone before its turn
+    EXPECT_EQ(doomed, nullptr);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"a"}));
+}
+
+TEST_F(MulticastTest, RemovingADuplicateDuringARaiseSkipsOnlyTheLastOccurrence) {
+    Multicast<> event;
+    int token = 0;
+    event.Add(Bind<&Listener::OnEvent>(&a));
+    event.Add(Delegate<>(&token, [&] { event.Remove(Bind<&Listener::OnEvent>(&a)); }));
+    event.Add(Bind<&Listener::OnEvent>(&b));
+    event.Add(Bind<&Listener::OnEvent>(&a));
+    event.Raise();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"a", "b"}));
 }
 
 TEST_F(MulticastTest, ConcurrentAddsAndRemovesLoseNothing) {

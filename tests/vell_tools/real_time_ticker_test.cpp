@@ -46,6 +46,18 @@ struct Recruiter {
     }
 };
 
+// Takes itself out and puts itself back while it is being ticked (up to a bound, so that a fault
+// shows as a count rather than a hang).
+struct Rejoiner {
+    int ticks = 0;
+    void Tick(float) {
+        g_ticks.push_back("rejoiner");
+        if (++ticks >= 10) return;
+        RealTimeTicker::RemoveListener(Bind<&Rejoiner::Tick>(this));
+        RealTimeTicker::AddListener(Bind<&Rejoiner::Tick>(this));
+    }
+};
+
 class RealTimeTickerTest : public ::testing::Test {
 protected:
     void SetUp() override { g_ticks.clear(); }
@@ -99,6 +111,24 @@ TEST_F(RealTimeTickerTest, ListenersLeavingOrJoiningDuringATickSkipNobody) {
     RealTimeTicker::RemoveListener(next);
     RealTimeTicker::RemoveListener(Bind<&Recruiter::Tick>(&recruiter));
     RealTimeTicker::RemoveListener(recruit);
+}
+
+TEST_F(RealTimeTickerTest, AListenerThatLeavesAndRejoinsWhileTickedTicksOncePerFrame) {
+    Rejoiner rejoiner;
+    Ticking next("next");
+    RealTimeTicker::AddListener(Bind<&Rejoiner::Tick>(&rejoiner));
+    RealTimeTicker::AddListener(next);
+    world.StepFrames(1);
+    EXPECT_EQ(g_ticks, (std::vector<std::string>{"rejoiner", "next"}));
+    g_ticks.clear();
+    world.StepFrames(1);
+    // Rejoining put it at the end.
+    EXPECT_EQ(g_ticks, (std::vector<std::string>{"next", "rejoiner"}));
+    EXPECT_EQ(rejoiner.ticks, 2);
+    EXPECT_EQ(Subscriptions(), 1u);
+    RealTimeTicker::RemoveListener(Bind<&Rejoiner::Tick>(&rejoiner));
+    RealTimeTicker::RemoveListener(next);
+    EXPECT_EQ(Subscriptions(), 0u);
 }
 
 }  // namespace

@@ -25,6 +25,17 @@ struct Pulsed {
     }
 };
 
+// Unregisters and registers itself again while it is pulsed (up to a bound, so that a fault shows
+// as a count rather than a hang).
+struct Rejoiner {
+    int pulses = 0;
+    void OnSecond() {
+        if (++pulses >= 10) return;
+        SecondsPulse::UnregisterRepeatCallback(Bind<&Rejoiner::OnSecond>(this));
+        SecondsPulse::RegisterRepeatCallback(Bind<&Rejoiner::OnSecond>(this));
+    }
+};
+
 class SecondsPulseTest : public ::testing::Test {
 protected:
     void SetUp() override { g_pulses.clear(); }
@@ -64,6 +75,21 @@ TEST_F(SecondsPulseTest, ACallbackLeavingDuringThePulseSkipsNobody) {
     world.StepFrames(123);
     EXPECT_EQ(g_pulses, (std::vector<std::string>{"a", "b", "b"}));
     SecondsPulse::UnregisterRepeatCallback(Bind<&Pulsed::OnSecond>(&b));
+}
+
+TEST_F(SecondsPulseTest, ACallbackThatLeavesAndRejoinsWhilePulsedIsCalledOncePerSecond) {
+    Rejoiner rejoiner;
+    SecondsPulse::RegisterRepeatCallback(Bind<&Rejoiner::OnSecond>(&rejoiner));
+    world.StepFrames(63);  // 1.05 s
+    EXPECT_EQ(rejoiner.pulses, 1);
+    // Being the last callback, it stopped the pulse and started a new one: a full second later.
+    world.StepFrames(60);
+    EXPECT_EQ(rejoiner.pulses, 2);
+    world.StepFrames(120);
+    EXPECT_EQ(rejoiner.pulses, 4);
+    SecondsPulse::UnregisterRepeatCallback(Bind<&Rejoiner::OnSecond>(&rejoiner));
+    world.StepFrames(120);
+    EXPECT_EQ(rejoiner.pulses, 4);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -12,7 +13,8 @@ namespace vell {
 // An event with an ordered list of callbacks: they run in the order they were added, a callback
 // added twice runs twice, and Remove takes out the last equal one. The list is immutable and
 // replaced whole by compare-and-swap, so adding and removing are safe from any thread; Raise runs
-// the list as it stood when the raise began.
+// the list as it stood when the raise began, less the callbacks removed meanwhile: removing is how
+// a subscriber that goes away says so, and its object may be gone by its turn.
 template <class... Args>
 class Multicast {
 public:
@@ -41,7 +43,8 @@ public:
     void Raise(Args... args) const {
         std::shared_ptr<const List> list = std::atomic_load(&_list);
         if (!list) return;
-        for (const Callback& callback : *list) callback(args...);
+        for (size_t i = 0; i < list->size(); ++i)
+            if (StillListed(*list, i)) (*list)[i](args...);
     }
 
     size_t Count() const {
@@ -51,6 +54,18 @@ public:
 
 private:
     using List = std::vector<Callback>;
+
+    // Whether entry i of a raise's list has not been removed since: the current list holds at
+    // least as many equal callbacks as the raise's list up to i (Remove takes the last one).
+    bool StillListed(const List& raised, size_t i) const {
+        std::shared_ptr<const List> current = std::atomic_load(&_list);
+        if (current.get() == &raised) return true;
+        if (!current) return false;
+        const Callback& callback = raised[i];
+        const auto upTo = std::count(raised.begin(),
+                                     raised.begin() + static_cast<std::ptrdiff_t>(i) + 1, callback);
+        return std::count(current->begin(), current->end(), callback) >= upTo;
+    }
 
     // Edits a copy of the current list and installs it unless another thread got there first,
     // in which case the edit is made again on the newer list.

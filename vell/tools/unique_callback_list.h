@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "vell/tools/delegate.h"
@@ -8,8 +9,9 @@
 namespace vell {
 
 // An ordered list of distinct callbacks that may change while it is being invoked. A callback
-// added during an invocation runs in the same one; a callback removed during it is only marked
-// and the list compacted afterwards, so the entries after it keep their turn.
+// added during an invocation runs in the same one, unless it was taken out and put back after it
+// had already run in it; a callback removed during it is only marked and the list compacted
+// afterwards, so the entries after it keep their turn.
 template <class... Args>
 class UniqueCallbackList {
 public:
@@ -18,7 +20,13 @@ public:
     // False when the callback is in the list already.
     bool Add(const Callback& callback) {
         if (Contains(callback)) return false;
-        _entries.push_back({callback, false});
+        // Put back during an invocation: it keeps the mark of the walk it already ran in, or a
+        // callback that leaves and rejoins whenever it runs would be called forever.
+        uint64_t ranIn = 0;
+        if (_invoking > 0)
+            for (const Entry& e : _entries)
+                if (e.removed && e.callback == callback) ranIn = e.ranIn;
+        _entries.push_back({callback, false, ranIn});
         ++_count;
         return true;
     }
@@ -40,9 +48,11 @@ public:
 
     void Invoke(Args... args) {
         Walk walk(*this);
+        const uint64_t id = ++_walks;
         // The length is read again at every step: callbacks added meanwhile get their turn.
         for (size_t i = 0; i < _entries.size(); ++i) {
-            if (_entries[i].removed) continue;
+            if (_entries[i].removed || _entries[i].ranIn == id) continue;
+            _entries[i].ranIn = id;
             // A copy: a callback that adds another may move the entries.
             Callback callback = _entries[i].callback;
             callback(args...);
@@ -58,6 +68,7 @@ private:
     struct Entry {
         Callback callback;
         bool removed;
+        uint64_t ranIn;  // the last invocation that called it
     };
 
     struct Walk {
@@ -80,6 +91,7 @@ private:
     std::vector<Entry> _entries;
     size_t _count = 0;
     int _invoking = 0;
+    uint64_t _walks = 0;
 };
 
 }  // namespace vell
