@@ -70,29 +70,19 @@ void Content::LoadAssets(const std::string& folder, LoadErrors& errors) {
 }
 
 void Content::LoadTemplates(LoadErrors& errors) {
-    Scene* dormant = World::Current().DormantScene();
-    std::vector<std::unique_ptr<Json>> keep;
-    std::vector<std::unique_ptr<ObjectReader>> pending;
     for (auto& file : JsonFilesUnder(_directory / "templates")) {
         std::string rel = fs::relative(file, _directory).generic_string();
-        auto json = ReadJsonFile(file, rel, errors);
-        if (!json) continue;
         std::string name = file.stem().string();
-        if (_templates.count(name)) {
+        if (_templates.count(name) || !_templateFiles.emplace(name, rel).second)
             errors.Add({rel, name, "", "another template is named " + name});
-            continue;
-        }
-        if (json->is_object() && !json->contains("name")) (*json)["name"] = name;
-        keep.push_back(std::make_unique<Json>(std::move(*json)));
-        auto reader = std::make_unique<ObjectReader>(rel, this, errors);
-        if (SceneObject* root = reader->Create(*keep.back(), dormant)) {
-            root->SetName(name);
-            _templates[name] = root;
-        }
-        pending.push_back(std::move(reader));
     }
+    _loadErrors = &errors;
+    while (!_templateFiles.empty()) {
+        auto next = _templateFiles.begin();
+        LoadTemplate(next->first, next->second);
+    }
+    _loadErrors = nullptr;
     // Every template and asset exists now: references between them resolve.
-    for (auto& reader : pending) reader->ReadFields();
     for (auto& [name, json] : _pendingAssets) {
         Entry& entry = _assets[name];
         const TypeInfo* info = TypeRegistry::Get().Find(*entry.object);
@@ -104,9 +94,43 @@ void Content::LoadTemplates(LoadErrors& errors) {
     _pendingAssets.clear();
 }
 
+// By value: the names live in the map entry erased first.
+SceneObject* Content::LoadTemplate(std::string name, std::string file) {
+    _templateFiles.erase(name);
+    _templates[name] = nullptr;  // a file that fails to load is not tried again
+    auto json = ReadJsonFile(_directory / file, file, *_loadErrors);
+    if (!json) return nullptr;
+    if (json->is_object() && !json->contains("name")) (*json)["name"] = name;
+    _loadingTemplates.push_back(name);
+    ObjectReader reader(file, this, *_loadErrors);
+    SceneObject* root = reader.Create(*json, World::Current().DormantScene());
+    if (root) {
+        root->SetName(name);
+        _templates[name] = root;  // before its fields, which may refer to it
+    }
+    reader.ReadFields();
+    _loadingTemplates.pop_back();
+    return root;
+}
+
 SceneObject* Content::FindTemplate(const std::string& name) const {
-    auto it = _templates.find(name);
-    return it == _templates.end() ? nullptr : it->second.Get();
+    if (auto it = _templates.find(name); it != _templates.end()) return it->second.Get();
+    auto file = _templateFiles.find(name);
+    if (file == _templateFiles.end()) return nullptr;
+    // Reading on first use changes nothing a caller can see but when the work is done.
+    return const_cast<Content*>(this)->LoadTemplate(name, file->second);
+}
+
+SceneObject* Content::FindTemplateToCopy(const std::string& name) const {
+    if (std::find(_loadingTemplates.begin(), _loadingTemplates.end(), name) !=
+        _loadingTemplates.end()) {
+        if (_loadErrors)
+            _loadErrors->Add({"templates", name, "template",
+                              "a template cannot contain a copy of "
+                              "itself"});
+        return nullptr;
+    }
+    return FindTemplate(name);
 }
 
 Asset* Content::FindAsset(const std::string& name) const {

@@ -31,7 +31,10 @@ public:
     LoadErrors Load(const std::filesystem::path& directory);
     const std::filesystem::path& Directory() const { return _directory; }
 
+    // During Load a template is read when first asked for, so one may contain copies of others
+    // whatever the order of their files.
     SceneObject* FindTemplate(const std::string& name) const override;
+    SceneObject* FindTemplateToCopy(const std::string& name) const override;
     Asset* FindAsset(const std::string& name) const override;
     SceneObject* FindLocal(const std::string&) const override { return nullptr; }
 
@@ -59,6 +62,7 @@ public:
 
 private:
     void LoadTemplates(LoadErrors& errors);
+    SceneObject* LoadTemplate(std::string name, std::string file);
     void LoadAssets(const std::string& folder, LoadErrors& errors);
     struct Entry {
         std::string className;
@@ -68,6 +72,10 @@ private:
     std::filesystem::path _directory;
     // Weak: a template destroyed by mistake reads as missing rather than dangling.
     std::map<std::string, Ref<SceneObject>> _templates;
+    // While Load runs: the template files not read yet, those being read, where problems go.
+    std::map<std::string, std::string> _templateFiles;
+    std::vector<std::string> _loadingTemplates;
+    LoadErrors* _loadErrors = nullptr;
     std::map<std::string, Entry> _assets;
     std::map<std::string, std::string> _scenes;
     std::vector<std::pair<std::string, nlohmann::ordered_json>> _pendingAssets;

@@ -50,7 +50,8 @@ SceneObject* ObjectReader::Create(const Json& node, Scene* scene, SceneObject* p
 
     SceneObject* object = nullptr;
     if (auto t = node.find("template"); t != node.end()) {
-        const SceneObject* original = t->is_string() && _base ? _base->FindTemplate(*t) : nullptr;
+        const SceneObject* original =
+            t->is_string() && _base ? _base->FindTemplateToCopy(*t) : nullptr;
         if (!original) {
             ctx.Fail("template", "no template named " + t->dump());
             return nullptr;
@@ -119,6 +120,10 @@ SceneObject* ObjectReader::FindLocal(const std::string& path) const {
 
 SceneObject* ObjectReader::FindTemplate(const std::string& name) const {
     return _base ? _base->FindTemplate(name) : nullptr;
+}
+
+SceneObject* ObjectReader::FindTemplateToCopy(const std::string& name) const {
+    return _base ? _base->FindTemplateToCopy(name) : nullptr;
 }
 
 Asset* ObjectReader::FindAsset(const std::string& name) const {

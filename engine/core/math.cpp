@@ -118,9 +118,10 @@ float InverseLerp(float a, float b, float v) {
 }
 
 float DeltaAngle(float current, float target) {
+    // In (-180, 180]: half a turn either way counts as +180.
     float d = std::fmod(target - current, 360.0f);
+    if (d < 0) d += 360.0f;
     if (d > 180.0f) d -= 360.0f;
-    if (d < -180.0f) d += 360.0f;
     return d;
 }
 

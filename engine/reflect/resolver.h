@@ -14,6 +14,11 @@ public:
     virtual ~ReferenceResolver() = default;
     virtual SceneObject* FindLocal(const std::string& path) const = 0;
     virtual SceneObject* FindTemplate(const std::string& name) const = 0;
+    // A template about to be copied whole into another: it must be complete (its fields read),
+    // which a template that contains a copy of itself can never be.
+    virtual SceneObject* FindTemplateToCopy(const std::string& name) const {
+        return FindTemplate(name);
+    }
     virtual Asset* FindAsset(const std::string& name) const = 0;
 };
 

@@ -113,6 +113,29 @@ TEST_F(ContentDir, AComponentMayReplaceItsOwnScene) {
     EXPECT_EQ(world.Scenes().size(), 1u);
 }
 
+TEST_F(ContentDir, TemplatesContainCompleteCopiesOfOthersWhateverTheFileOrder) {
+    // "A_Outer" sorts before the template it copies, whose fields must still arrive in the copy.
+    Write("templates/A_Outer.json",
+          R"({"children": [{"template": "B_Inner", "name": "Inner", "position": [1, 0, 0]}]})");
+    Write("templates/B_Inner.json",
+          R"({"components": [{"type": "Spinner", "_speed": 42, "_target": "/B_Inner"}]})");
+    Write("templates/C_Self.json", R"({"children": [{"template": "C_Self"}]})");
+    World world;
+    LoadErrors errors = Content::Current().Load(dir);
+    EXPECT_NE(errors.Summary().find("a template cannot contain a copy of itself"),
+              std::string::npos)
+        << errors.Summary();
+    SceneObject* outer = Content::Current().FindTemplate("A_Outer");
+    ASSERT_NE(outer, nullptr);
+    SceneObject* inner = outer->Find("Inner");
+    ASSERT_NE(inner, nullptr);
+    auto* spinner = inner->GetComponent<Spinner>();
+    ASSERT_NE(spinner, nullptr);
+    EXPECT_EQ(spinner->speed, 42);
+    EXPECT_EQ(spinner->target.Get(), inner);  // the inner reference points into the copy
+    EXPECT_FLOAT_EQ(inner->LocalPosition().x, 1.0f);
+}
+
 TEST_F(ContentDir, BadContentNamesFileObjectAndField) {
     Write("templates/P_Bad.json",
           R"({"components": [{"type": "Spinner", "_speed": "fast", "_target": "Nowhere"},
