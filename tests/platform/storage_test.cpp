@@ -193,51 +193,30 @@ TEST(Storage, KilledWriterLeavesOneCompleteVersion) {
     };
 
     TempDir temp;
-    const unsigned seed = std::random_device{}();
-    SCOPED_TRACE("seed " + std::to_string(seed));
-    std::mt19937 random(seed);
-    std::uniform_int_distribution<int> savesBeforeKill(1, 8);
     // A writer killed during its first save must leave this one.
     ASSERT_TRUE(Storage(temp.path()).Write("save", content(0)));
-
-    for (int round = 0; round < 50; ++round) {
-        SCOPED_TRACE("round " + std::to_string(round));
-        int pipeFds[2];
-        ASSERT_EQ(::pipe(pipeFds), 0);
-        const int wanted = savesBeforeKill(random);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(pipeFds[0]);
+    test::KillWhileSaving(
+        50,
+        [&](const std::function<void()>& announce) {
             const Storage storage(temp.path());
-            // Announcing each save before it starts lands the kill inside a save, not between.
             for (long sequence = 0;; ++sequence) {
-                const char starting = 1;
-                if (::write(pipeFds[1], &starting, 1) != 1) ::_exit(2);
-                if (!storage.Write("save", content(sequence))) ::_exit(1);
+                announce();
+                if (!storage.Write("save", content(sequence))) return;
             }
-        }
-        ::close(pipeFds[1]);
-        int observed = 0;
-        char byte = 0;
-        while (observed < wanted && ::read(pipeFds[0], &byte, 1) == 1) ++observed;
-        ::kill(child, SIGKILL);
-        ASSERT_EQ(::waitpid(child, nullptr, 0), child);
-        ::close(pipeFds[0]);
-        ASSERT_EQ(observed, wanted) << "the writer stopped on its own";
-
-        const Storage storage(temp.path());
-        const std::optional<std::string> text = storage.Read("save");
-        ASSERT_TRUE(text);
-        long sequence = -1;
-        const auto [end, error] =
-            std::from_chars(text->data(), text->data() + text->size(), sequence);
-        ASSERT_EQ(error, std::errc());
-        // Each announced save but the last one finished, so it must have reached the disk.
-        EXPECT_GE(sequence, observed - 2);
-        EXPECT_EQ(*text, content(sequence)) << "torn file, " << text->size() << " bytes";
-        EXPECT_EQ(temp.Entries(), std::vector<std::string>{"save"});
-    }
+        },
+        [&](int announced) {
+            const Storage storage(temp.path());
+            const std::optional<std::string> text = storage.Read("save");
+            ASSERT_TRUE(text);
+            long sequence = -1;
+            const auto [end, error] =
+                std::from_chars(text->data(), text->data() + text->size(), sequence);
+            ASSERT_EQ(error, std::errc());
+            // Each announced save but the last one finished, so it must have reached the disk.
+            EXPECT_GE(sequence, announced - 2);
+            EXPECT_EQ(*text, content(sequence)) << "torn file, " << text->size() << " bytes";
+            EXPECT_EQ(temp.Entries(), std::vector<std::string>{"save"});
+        });
 }
 
 TEST(Storage, DefaultDataDirectoryFollowsXdgThenHome) {

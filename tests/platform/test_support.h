@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -94,5 +99,44 @@ private:
     std::string name_;
     std::optional<std::string> old_;
 };
+
+// The kill test of every save path: a forked child saves in a loop, announcing each save through
+// a pipe just before it starts, and is killed with SIGKILL once it has announced between one and
+// eight (a seeded draw, traced), so the kill lands inside a save. After each of the rounds, check
+// runs in this process with the number of saves announced.
+inline void KillWhileSaving(int rounds,
+                            const std::function<void(const std::function<void()>&)>& saveForever,
+                            const std::function<void(int)>& check) {
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> savesBeforeKill(1, 8);
+    for (int round = 0; round < rounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        int pipeFds[2];
+        ASSERT_EQ(::pipe(pipeFds), 0);
+        const int wanted = savesBeforeKill(random);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(pipeFds[0]);
+            saveForever([&] {
+                const char starting = 1;
+                if (::write(pipeFds[1], &starting, 1) != 1) ::_exit(2);
+            });
+            ::_exit(1);
+        }
+        ::close(pipeFds[1]);
+        int observed = 0;
+        char byte = 0;
+        while (observed < wanted && ::read(pipeFds[0], &byte, 1) == 1) ++observed;
+        ::kill(child, SIGKILL);
+        ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+        ::close(pipeFds[0]);
+        ASSERT_EQ(observed, wanted) << "the saving process stopped on its own";
+        check(observed);
+        if (::testing::Test::HasFatalFailure()) return;
+    }
+}
 
 }  // namespace engine::test
