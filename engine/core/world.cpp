@@ -344,15 +344,17 @@ void World::DestroyScene(Scene* scene) {
         std::find_if(_scenes.begin(), _scenes.end(), [&](auto& s) { return s.get() == scene; });
     if (it == _scenes.end()) return;
     _scenes.erase(it);
-    if (_active == scene) {
-        // As when unloading: never a scene still being built or already on its way out.
-        _active = nullptr;
-        for (auto& s : _scenes)
-            if (s->_loaded && s->IsRunning()) {
-                _active = s.get();
-                break;
-            }
-    }
+    if (_active == scene) PassOnActiveScene();
+}
+
+void World::PassOnActiveScene() {
+    // Never to a scene still being built or already on its way out.
+    _active = nullptr;
+    for (auto& s : _scenes)
+        if (s->_loaded && s->IsRunning()) {
+            _active = s.get();
+            return;
+        }
 }
 
 void World::UnloadScene(Scene* scene) {
@@ -361,14 +363,7 @@ void World::UnloadScene(Scene* scene) {
     scene->_loaded = false;
     for (auto& root : scene->_roots) Destroy(root.get());
     _unloading.push_back(scene->Handle());
-    if (_active == scene) {
-        _active = nullptr;
-        for (auto& s : _scenes)
-            if (s->_loaded && s->IsRunning()) {
-                _active = s.get();
-                break;
-            }
-    }
+    if (_active == scene) PassOnActiveScene();
 }
 
 void World::NotifySceneLoaded(Scene& scene) {

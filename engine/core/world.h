@@ -117,6 +117,7 @@ private:
     void DestroyNow(SceneObject& object);
     void DestroyNow(Component& component);
     void MarkDestroying(SceneObject& object);
+    void PassOnActiveScene();
 
     TimeState _time;
     FrameLoop _loop{_time};
