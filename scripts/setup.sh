@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config clang clang-format
+  build-essential cmake ninja-build pkg-config ccache clang clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libopenal-dev libbullet-dev librecast-dev
   nlohmann-json3-dev libimgui-dev libcurl4-openssl-dev libcpp-httplib-dev
