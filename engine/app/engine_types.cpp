@@ -1,5 +1,6 @@
 #include "engine/app/engine_types.h"
 
+#include "engine/anim/register_anim_types.h"
 #include "engine/nav/nav_types.h"
 #include "engine/physics/physics_types.h"
 #include "engine/render/register_render_types.h"
@@ -12,6 +13,7 @@ void RegisterEngineTypes() {
     RegisterNavTypes();
     RegisterRenderTypes();
     RegisterUiTypes();
+    RegisterAnimTypes();
 }
 
 }  // namespace engine

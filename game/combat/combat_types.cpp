@@ -1,13 +1,25 @@
 #include "game/combat/combat_types.h"
 
 #include "engine/reflect/type_registry.h"
+#include "game/combat/character_charges.h"
+#include "game/combat/character_drop.h"
+#include "game/combat/character_hitbox.h"
+#include "game/combat/charge.h"
 #include "game/combat/navigation_agent_manager.h"
+#include "game/combat/skill.h"
+#include "game/combat/training_aim.h"
 
 namespace game {
 
 void RegisterCombatTypes() {
     auto& types = engine::TypeRegistry::Get();
     types.Register<NavigationAgentManager>("NavigationAgentManager");
+    types.Register<CharacterHitbox>("CharacterHitbox");
+    types.Register<CharacterDrop>("CharacterDrop");
+    types.Register<CharacterCharges>("CharacterCharges");
+    types.Register<Charge>("Charge");
+    types.Register<Skill>("Skill");
+    types.Register<TrainingAim>("TrainingAim");
 }
 
 }  // namespace game

@@ -1,14 +1,29 @@
 #pragma once
 
+#include <limits>
+
 #include "engine/core/component.h"
 
 namespace game {
 
-// A visual effect with its sound, played by name from character events.
+// A visual effect with its sound: the particle systems of its object, played together. Playing
+// again within _cooldown seconds of scaled time is ignored; the value of a play reaches the
+// effect's listeners (its sound's volume).
 class GameEffect : public engine::Component {
 public:
+    void Play(float value = 1);
+    void Stop();
+    // One of its particle systems plays or still shows particles.
+    bool IsAlive() const;
+
     template <class V>
-    void Visit(V&) {}
+    void Visit(V& v) {
+        v("_cooldown", _cooldown);
+    }
+
+private:
+    float _cooldown = 0;
+    double _lastPlay = -std::numeric_limits<double>::infinity();
 };
 
 }  // namespace game

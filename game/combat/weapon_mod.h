@@ -1,22 +1,42 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "game/combat/stat_mods.h"
 #include "game/core/tables/rarity.h"
 
 namespace game {
 
-// A modifier that loot rolls onto weapons; Name is its identity in save files.
+// A modifier that loot rolls onto weapons; Name is its identity in save files. A triggered mod
+// counts only for Duration seconds after its trigger happened.
 struct WeaponMod {
     std::string Name;
     std::string Description;
     game::Rarity Rarity = game::Rarity::Common;
+    WeaponModTrigger Trigger = WeaponModTrigger::Permanent;
+    float Duration = 0;
+    std::vector<WeaponStatMod> WeaponStatMods;
+    float Timer = 0;  // seconds left while triggered
+
+    bool Active() const { return Trigger == WeaponModTrigger::Permanent || Timer > 0; }
+    float GetStat(WeaponStat stat) const {
+        if (!Active()) return 0;
+        float sum = 0;
+        for (const WeaponStatMod& m : WeaponStatMods)
+            if (m.WeaponStat == stat) sum += m.Scale;
+        return sum;
+    }
 
     template <class V>
     void Visit(V& v) {
         v("Name", Name);
         v("Description", Description);
         v("Rarity", Rarity);
+        v("Trigger", Trigger);
+        v("Duration", Duration);
+        v("WeaponStatMods", WeaponStatMods);
+        v("Timer", Timer);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "game/progression/progression_types.h"
 
 #include "engine/reflect/type_registry.h"
+#include "game/progression/character_talent.h"
 #include "game/progression/log_manager.h"
 #include "game/progression/quest_manager.h"
 
@@ -8,6 +9,7 @@ namespace game {
 
 void RegisterProgressionTypes() {
     auto& types = engine::TypeRegistry::Get();
+    types.Register<CharacterTalent>("CharacterTalent");
     types.Register<LogManager>("LogManager");
     types.Register<QuestManager>("QuestManager");
 }

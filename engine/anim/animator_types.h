@@ -1,0 +1,119 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+enum class AnimatorParameterType { Float = 0, Int = 1, Bool = 2, Trigger = 3 };
+
+// A named value the game sets and transitions read. Triggers are bools that a transition taking
+// them clears.
+struct AnimatorParameter {
+    std::string Name;
+    AnimatorParameterType Type = AnimatorParameterType::Float;
+    float DefaultFloat = 0;
+    int DefaultInt = 0;
+    bool DefaultBool = false;
+
+    template <class V>
+    void Visit(V& v) {
+        v("name", Name);
+        v("type", Type);
+        v("defaultFloat", DefaultFloat);
+        v("defaultInt", DefaultInt);
+        v("defaultBool", DefaultBool);
+    }
+};
+
+// A call back into the game at a time of a state's clip; the three arguments are the clip's data.
+struct AnimationEvent {
+    float Time = 0;
+    std::string FunctionName;
+    int IntParameter = 0;
+    float FloatParameter = 0;
+    std::string StringParameter;
+
+    template <class V>
+    void Visit(V& v) {
+        v("time", Time);
+        v("functionName", FunctionName);
+        v("intParameter", IntParameter);
+        v("floatParameter", FloatParameter);
+        v("stringParameter", StringParameter);
+    }
+};
+
+// A clip the layer plays: its length in seconds, whether it loops, and its events.
+struct AnimatorState {
+    std::string Name;
+    float Length = 1;
+    bool Loop = true;
+    float Speed = 1;
+    std::vector<AnimationEvent> Events;
+
+    template <class V>
+    void Visit(V& v) {
+        v("name", Name);
+        v("length", Length);
+        v("loop", Loop);
+        v("speed", Speed);
+        v("events", Events);
+    }
+};
+
+enum class AnimatorConditionMode {
+    If = 0,
+    IfNot = 1,
+    Greater = 2,
+    Less = 3,
+    Equals = 4,
+    NotEqual = 5
+};
+
+struct AnimatorCondition {
+    std::string Parameter;
+    AnimatorConditionMode Mode = AnimatorConditionMode::If;
+    float Threshold = 0;
+
+    template <class V>
+    void Visit(V& v) {
+        v("parameter", Parameter);
+        v("mode", Mode);
+        v("threshold", Threshold);
+    }
+};
+
+// From a state (empty: from any state) to another when every condition holds; with exitTime, only
+// once the source clip has played that fraction of its length.
+struct AnimatorTransition {
+    std::string From;
+    std::string To;
+    std::vector<AnimatorCondition> Conditions;
+    float ExitTime = -1;  // below 0: none
+
+    template <class V>
+    void Visit(V& v) {
+        v("from", From);
+        v("to", To);
+        v("conditions", Conditions);
+        v("exitTime", ExitTime);
+    }
+};
+
+struct AnimatorLayer {
+    std::string Name;
+    float Weight = 1;
+    std::vector<AnimatorState> States;  // the first is the default state
+    std::vector<AnimatorTransition> Transitions;
+
+    template <class V>
+    void Visit(V& v) {
+        v("name", Name);
+        v("weight", Weight);
+        v("states", States);
+        v("transitions", Transitions);
+    }
+};
+
+}  // namespace engine
