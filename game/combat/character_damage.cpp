@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/anim/animator.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
@@ -105,6 +106,8 @@ void Character::DealDamage(Character* attacker, float amount, DamageType type, e
     AnimatorTrigger(_animatorHit, "Hit");
     const float total = shieldPart + armorPart + healthPart;
     Restart(_shieldRecharge, ShieldRecharge());
+    engine::LogInfo("[Character] {} took {:.1f} from {}{}", Name, total,
+                    attacker ? attacker->Name : std::string("nothing"), headshot ? " (head)" : "");
     GameEvents::Raise(
         CharacterDamagedEvent(this, attacker, total, type, point, critLevel, headshot));
     GameEvents::Raise(CharacterHitEvent(this, attacker));
@@ -249,6 +252,7 @@ void Character::Kill() {
     if (!CanBeRessurected)
         engine::World::Current().Destroy(&engine::Component::Owner(), DESTROY_DELAY);
     TriggerGlyphs(GlyphTrigger::Death);
+    engine::LogInfo("[Character] {} died", Name);
     GameEvents::Raise(CharacterDiedEvent(this));
 }
 
@@ -264,6 +268,7 @@ void Character::Revive() {
     SetDead(false);
     Restore();
     if (!_weapons.empty()) ActivateOnly(_activeWeapon);
+    engine::LogInfo("[Character] {} revived", Name);
     GameEvents::Raise(CharacterRevivedEvent(this));
 }
 

@@ -60,6 +60,7 @@ void Weapon::Shoot(game::Character& owner) {
                                 engine::QueryTriggers::Ignore);
     std::stable_sort(hits.begin(), hits.end(),
                      [](const auto& a, const auto& b) { return a.distance < b.distance; });
+    if (engine::Animator* animator = owner.GetAnimator()) animator->SetTrigger("Fire");
     GameEvents::Raise(WeaponFiredEvent(&owner, this));
     for (const engine::RaycastHit& hit : hits) {
         game::Character* struck = game::Character::FromCollider(hit.collider);
