@@ -43,8 +43,11 @@ size_t VFXManager::InstanceCount(std::string_view name) const {
 size_t VFXManager::PlayingCount(std::string_view name) const {
     const Kind* kind = Find(name);
     if (!kind) return 0;
-    return static_cast<size_t>(std::count_if(kind->showing.begin(), kind->showing.end(),
-                                             [](const Showing& s) { return s.effect.Get(); }));
+    return static_cast<size_t>(
+        std::count_if(kind->showing.begin(), kind->showing.end(), [](const Showing& s) {
+            GameEffect* e = s.effect.Get();
+            return e && e->Owner().ActiveSelf();
+        }));
 }
 
 void VFXManager::Play(std::string_view name, engine::Vec3 position, float seconds) {
