@@ -117,7 +117,7 @@ inline void Give(Character& c, CharacterStat stat, float scale) {
 // A world in which figures are built from object JSON the way content builds them, each in a scene
 // started once its fields are read.
 class CombatTest : public ::testing::Test {
-protected:
+public:
     CombatTest() {
         engine::RegisterEngineTypes();
         RegisterGameTypes();
@@ -149,6 +149,7 @@ protected:
                 {"children", engine::Json::array()}};
     }
 
+protected:
     engine::SceneObject* SpawnObject(const engine::Json& json) {
         engine::Scene* scene = world.CreateScene("S_Test" + std::to_string(++_scenes), false);
         engine::LoadErrors errors;
