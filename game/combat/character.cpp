@@ -255,6 +255,10 @@ void Character::Load() {
     _shield = ModedMaxShield();
     _speed = ModedMaxSpeed();
 
+    // What a copy brought along is found again among the children, and equipped anew.
+    _weapons.clear();
+    _glyphs.clear();
+    _activeWeapon = 0;
     std::vector<Weapon*> weapons;
     self.GetComponentsInChildren(weapons, true);
     for (Weapon* weapon : weapons) AddWeapon(weapon);
@@ -382,6 +386,7 @@ void Character::FixedUpdate() {
     const float dt = engine::Time::FixedDeltaTime();
     MovementUpdate(dt);
     TickBuffs(dt);
+    if (_dead) return;  // a status may have ended it
 
     if (_combat) {
         if (_combatTimer > 0) _combatTimer -= dt;

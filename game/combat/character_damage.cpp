@@ -56,7 +56,9 @@ void Character::DealDamage(Character* attacker, float amount, DamageType type, e
     // A corpse takes nothing: late strikes, reflections and area loops reach dead targets, and a
     // second lethal pass would report the kill again.
     if (_dead) return;
+    // A negative amount would push the pools past their maxima.
     if (!std::isfinite(amount)) return;
+    amount = std::max(amount, 0.0f);
 
     const float invincibility = StatScale(CharacterStat::Invincibility);
     const float k = invincibility >= 0 ? 1 - std::min(invincibility, 1.0f) : 1.0f;
@@ -219,10 +221,9 @@ int Character::RemoveCharges(ChargeType kind, int count) {
 }
 
 void Character::GainChargesByChance(ChargeType kind, float chance) {
-    if (!(chance > 0)) return;
+    if (!std::isfinite(chance)) return;
     const float whole = std::trunc(chance);
-    const int n = static_cast<int>(std::min(whole, 1000.0f));
-    if (n >= 1) AddCharges(kind, n);
+    if (whole >= 1) AddCharges(kind, static_cast<int>(std::min(whole, 1e6f)));
     if (engine::Random::Value() < chance - whole) AddCharges(kind, 1);
 }
 
