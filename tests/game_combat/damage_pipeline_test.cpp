@@ -152,14 +152,14 @@ TEST_F(CombatTest, ACorpseTakesNothingDrawsNothingAndRaisesNothing) {
 }
 
 TEST_F(CombatTest, AvoidanceIsCappedAtHalfAndAnAvoidedHitLeavesNoTrace) {
-    Character* target = Spawn("Target", {{"_maxHealth", 1e9}, {"_maxShield", 0}});
+    Character* target = Spawn("Target", {{"_maxHealth", 100000}, {"_maxShield", 0}});
     Give(*target, CharacterStat::DamageAvoidChance, 0.9f);
     const int hits = 2000;
     for (int i = 0; i < hits; ++i) target->DealDamage(nullptr, 1, DamageType::Base);
     const int landed = static_cast<int>(log.damaged.size());
     EXPECT_NEAR(landed, hits / 2, 120);
     EXPECT_EQ(log.Count("Hit"), landed);
-    EXPECT_NEAR(target->Health(), 1e9f - landed, 1e3f);
+    EXPECT_FLOAT_EQ(target->Health(), 100000.0f - landed);
 }
 
 TEST_F(CombatTest, ReflectionHitsTheAttackerFirstAndIsNeverReflectedBack) {
