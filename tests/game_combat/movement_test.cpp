@@ -72,6 +72,39 @@ TEST_F(CombatTest, MovingSmoothsTheVelocityAndTellsMoveFromStand) {
     EXPECT_EQ(c->MoveDirectionVector(), engine::Vec3(0)) << "the input lasts one step";
 }
 
+TEST_F(CombatTest, PushesBlendInAndTheAnimatorHearsTheMovement) {
+    engine::Json json = Figure("Hero", {{"_maxSpeed", 4}, {"_moveAnimationSpeed", 2}});
+    json["children"].push_back({{"name", "Model"},
+                                {"components",
+                                 {{{"type", "Animator"},
+                                   {"_parameters",
+                                    {{{"name", "VelocityX"}, {"type", 0}},
+                                     {{"name", "VelocityY"}, {"type", 0}},
+                                     {{"name", "Speed"}, {"type", 0}},
+                                     {{"name", "Moving"}, {"type", 2}}}}}}}});
+    Character* c = Spawn(json);
+    engine::Animator* animator = c->GetAnimator();
+    ASSERT_NE(animator, nullptr);
+
+    c->Push({0, 0, 5});
+    world.FixedStep();
+    EXPECT_NEAR(c->ExternalVelocity().z, 5 * 4 * 0.02f, 1e-4f);
+    EXPECT_EQ(c->PushDirectionVector(), engine::Vec3(0)) << "a push lasts one step";
+    for (int i = 0; i < 200; ++i) world.FixedStep();
+    EXPECT_NEAR(glm::length(c->ExternalVelocity()), 0, 1e-3f);
+
+    // The figure faces +z: moving along +x is sideways in its own frame.
+    for (int i = 0; i < 100; ++i) {
+        c->SetTarget({0, 0, 1});  // aiming keeps it facing forward
+        c->Move({1, 0, 0}, 0.5f);
+        world.FixedStep();
+    }
+    EXPECT_NEAR(animator->GetFloat("VelocityX"), 1, 1e-3f);
+    EXPECT_NEAR(animator->GetFloat("VelocityY"), 0, 1e-3f);
+    EXPECT_NEAR(animator->GetFloat("Speed"), 0.5f * 4 / 4 * 2, 1e-4f);
+    EXPECT_TRUE(animator->GetBool("Moving"));
+}
+
 TEST_F(CombatTest, TheVerticalVelocityNeverRisesPastTwo) {
     Character* c = Spawn("Hero", {});
     c->Body()->SetVelocity({0, 10, 0});
