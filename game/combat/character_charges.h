@@ -22,7 +22,7 @@ public:
 
     template <class V>
     void Visit(V& v) {
-        v("_character", _character);
+        v("_character", _character, engine::kNotRequired);  // its own figure when unset
         v("_charge", _charge);
     }
 

@@ -18,7 +18,7 @@ public:
     template <class V>
     void Visit(V& v) {
         v("_dropTable", _dropTable);
-        v("_character", _character);
+        v("_character", _character, engine::kNotRequired);  // its own figure when unset
     }
 
 private:
