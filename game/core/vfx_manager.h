@@ -31,9 +31,8 @@ public:
 
 // Plays the named visual effects: a copy of the effect template of that name, taken from a pool
 // per name, shown for a time at a point or attached to an object. At most _maxInstances copies of
-// one effect show at once (none or fewer: no cap); past that the oldest one is taken for the new
-// play. Callers never wait
-// for an effect, and nothing here feeds back into the simulation.
+// one effect show at once (a cap of 0 or less: no cap); past that the oldest one is taken for the
+// new play. Callers never wait for an effect, and nothing here feeds back into the simulation.
 class VFXManager : public Manager {
 public:
     void Install() override;
