@@ -128,5 +128,24 @@ TEST_F(CombatTest, ChargeViewsFollowTheCounts) {
     EXPECT_EQ(charges->InstanceCount(), 3u) << "a hidden view is used again";
 }
 
+TEST_F(CombatTest, SocketsFollowTheFigureAndTheirNodes) {
+    engine::Json json = Figure("Hero",
+                               {{"_headSocket", {0, 0.1, 0}},
+                                {"_bodySocket", {0, 1, 0.5}},
+                                {"_headSocketTransform", "/Hero/Neck"},
+                                {"_headSize", 0.5}},
+                               {2, 0, 0});
+    json["rotation"] = {0, 90, 0};
+    json["scale"] = {2, 2, 2};
+    json["children"].push_back({{"name", "Neck"}, {"position", {0, 0.8, 0}}});
+    Character* c = Spawn(json);
+    // Without a node: the offset as a point of the figure (scaled, turned, moved).
+    EXPECT_NEAR(glm::distance(c->BodySocket(), engine::Vec3(3, 2, 0)), 0, 1e-4f);
+    // With one: the node's position plus the offset as a vector of the figure.
+    EXPECT_NEAR(glm::distance(c->HeadSocket(), engine::Vec3(2, 1.6f + 0.2f, 0)), 0, 1e-4f);
+    EXPECT_FLOAT_EQ(c->HeadSize(), 1);
+    EXPECT_EQ(c->WeaponSocket(), nullptr);
+}
+
 }  // namespace
 }  // namespace game::test
