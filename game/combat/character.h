@@ -220,7 +220,6 @@ public:
 
     // --- Buffs: owned by this list from their application to their removal.
     const std::vector<std::shared_ptr<Buff>>& Buffs() const { return _buffs; }
-    std::vector<std::shared_ptr<Buff>>& MutableBuffs() { return _buffs; }
 
     // --- Targets.
     bool IsValidTarget(const Character* other) const;
