@@ -83,6 +83,7 @@ void Buff::Apply(Character& target, Character* source) {
     _tickTimer = TickRate;
     _durationTimer = Duration;
     _remove = false;
+    GameEvents::Raise(CharacterBuffsChangedEvent(&target));
     OnTick();
 }
 
@@ -126,6 +127,7 @@ void Buff::RemoveExpired(std::vector<std::shared_ptr<Buff>>& list, Character& ch
     });
     for (const auto& b : removed) GameEvents::Raise(BuffRemovedEvent(&character, b.get()));
     character.RestoreRatios(health, shield, armor);
+    GameEvents::Raise(CharacterBuffsChangedEvent(&character));
 }
 
 Buff* Buff::Find(const std::type_info& kind, const Character& character) {
