@@ -147,5 +147,30 @@ TEST_F(CombatTest, SocketsFollowTheFigureAndTheirNodes) {
     EXPECT_EQ(c->WeaponSocket(), nullptr);
 }
 
+TEST_F(CombatTest, TargetValidityFollowsSidesDeathAndPause) {
+    Character* hero = Spawn("Hero", {});
+    Character* friendly = Spawn("Friendly", {}, {3, 0, 0});
+    Character* enemy = Spawn("Enemy", {{"Owner", 1}}, {6, 0, 0});
+    Character* paused = Spawn("Paused", {{"Owner", 1}}, {9, 0, 0});
+    Character* dead = Spawn("Dead", {{"Owner", 1}, {"CanBeRessurected", true}}, {12, 0, 0});
+    paused->SetPaused(true);
+    dead->Kill();
+    struct Case {
+        const Character* other;
+        bool valid, enemyOf, allyOf;
+    };
+    const Case cases[] = {
+        {nullptr, false, false, false}, {hero, false, false, false},
+        {friendly, true, false, true},  {enemy, true, true, false},
+        {paused, false, false, false},  {dead, false, false, false},
+    };
+    for (const Case& c : cases) {
+        const std::string name = c.other ? c.other->Name : "none";
+        EXPECT_EQ(hero->IsValidTarget(c.other), c.valid) << name;
+        EXPECT_EQ(hero->IsValidEnemyTarget(c.other), c.enemyOf) << name;
+        EXPECT_EQ(hero->IsValidAllyTarget(c.other), c.allyOf) << name;
+    }
+}
+
 }  // namespace
 }  // namespace game::test
