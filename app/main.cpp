@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/app/application.h"
+#include "game/core/launch_options.h"
 #include "game/core/register_game_types.h"
 #include "game/core/tables/reload_tables.h"
 #include "game/persistence/save_storage.h"
@@ -17,6 +18,8 @@ int main(int argc, char** argv) {
     game.addFlags = [&](CLI::App& cli) {
         cli.add_flag("--reload-tables", reloadTables,
                      "Regather the data tables' rows from their content folders, then exit");
+        cli.add_flag("--new-run", game::LaunchOptions::NewRun,
+                     "Accept the terms if asked and press play on the main menu");
     };
     game.beforeRun = [&](const engine::AppOptions& options) {
         if (!reloadTables) return -1;

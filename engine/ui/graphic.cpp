@@ -1,6 +1,7 @@
 #include "engine/ui/graphic.h"
 
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/ui_rect.h"
 
 namespace engine {
 
@@ -10,6 +11,13 @@ Color Graphic::DrawColor() const {
     Color c = _color;
     c.a *= CanvasGroup::StateOf(Owner()).alpha;
     return c;
+}
+
+bool Graphic::AcceptsPoint(Vec2 screenPoint) const {
+    const UIRect* rect = GetComponent<UIRect>();
+    if (!rect) return false;
+    std::optional<Rect> area = rect->ScreenRect();
+    return area && area->Contains(screenPoint);
 }
 
 }  // namespace engine

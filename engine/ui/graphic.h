@@ -19,6 +19,10 @@ public:
     // Its colour with the alpha of the canvas groups above it applied.
     Color DrawColor() const;
 
+    // Whether a screen point lands on it, by default anywhere in its rectangle. Blockers and
+    // overlays with holes answer for themselves.
+    virtual bool AcceptsPoint(Vec2 screenPoint) const;
+
     template <class V>
     void Visit(V& v) {
         v("_color", _color);

@@ -8,7 +8,6 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
-#include "engine/ui/ui_rect.h"
 
 namespace engine {
 namespace {
@@ -26,10 +25,8 @@ std::vector<Graphic*> HitTest(Vec2 screenPoint) {
         if (!graphic || !graphic->RaycastTarget()) return;
         const Canvas* canvas = Canvas::RootCanvasOf(graphic->Owner());
         if (!canvas || !canvas->IsActiveAndEnabled()) return;
-        const UIRect* rect = graphic->GetComponent<UIRect>();
-        if (!rect) return;
-        std::optional<Rect> area = rect->ScreenRect();
-        if (!area || !area->Contains(screenPoint)) return;
+        if (canvas->RenderMode() != CanvasRenderMode::ScreenSpaceOverlay) return;
+        if (!graphic->AcceptsPoint(screenPoint)) return;
         if (!CanvasGroup::StateOf(graphic->Owner()).blocksRaycasts) return;
         hits.push_back({canvas->SortingOrder(), KeyOf(*graphic), graphic});
     });

@@ -7,11 +7,19 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "engine/platform/device.h"
+#include "engine/scene/scene_manager.h"
 #include "engine/time/time.h"
+#include "engine/ui/pointer_input.h"
 #include "game/core/core_manager.h"
 #include "game/core/events/core_events.h"
+#include "game/core/events/presentation_events.h"
 #include "game/core/game_events.h"
+#include "game/core/launch_options.h"
 #include "game/persistence/profile_manager.h"
+#include "game/player/player_manager.h"
+#include "game/presentation/dialogue_window.h"
+#include "game/presentation/main_menu_window.h"
+#include "game/presentation/ui_manager.h"
 
 namespace game {
 namespace {
@@ -122,11 +130,86 @@ void Game::Start() {
         engine::LogWarning("[Game] No ProfileManager: the start-up dialogues are skipped");
         return;
     }
+    if (LaunchOptions::NewRun) StartRoutine(PressPlay());
     if (!profile->TermsAndConditions()) {
         engine::LogInfo("[Game] The terms and conditions are not accepted yet");
+        ShowTerms();
         return;
     }
     StartServices();
+    // The offer to resume an interrupted run belongs to the run checkpoint, which is not built
+    // yet: the menu comes at once.
+    Restart();
+}
+
+void Game::ShowTerms() {
+    UIManager* ui = UI();
+    if (!ui) {
+        engine::LogWarning("[Game] No UIManager: the terms cannot be shown");
+        return;
+    }
+    DialogueButton accept{{ButtonAction::Pressed([this] {
+                              if (ProfileManager* profile = Profile())
+                                  profile->SetTermsAndConditions(true);
+                              engine::LogInfo("[Game] The terms and conditions are accepted");
+                              StartServices();
+                              // The stage transition is the stages' own; until they are built
+                              // the menu comes at once.
+                              Restart();
+                          })},
+                          "@I_ACCEPT",
+                          DialogueButtonStyle::Green};
+    DialogueArgs args("@TERMS_AND_CONDITIONS_TITLE", "@TERMS_AND_CONDITIONS_DESC", {accept},
+                      Player());
+    args.Closable = false;
+    ui->OpenWindow<DialogueWindow>(args);
+}
+
+void Game::Restart() {
+    RootState& s = State();
+    if (UIManager* ui = UI()) ui->CloseAll();
+    // No player to unload until the player manager is built.
+    GameEvents::Raise(TouchGesturesEvent(false));
+    if (!s.root) return;
+    std::shared_ptr<engine::SceneLoad> load =
+        engine::SceneManager::Current().LoadSceneAsync(HUB_SCENE);
+    s.root->StartRoutine(s.root->OpenMenuWhenLoaded(load));
+}
+
+engine::Routine Game::OpenMenuWhenLoaded(std::shared_ptr<engine::SceneLoad> load) {
+    while (!load->IsDone()) co_await engine::NextFrame{};
+    if (load->Failed()) {
+        engine::LogError("[Game] The hub scene {} cannot be loaded: {}", HUB_SCENE, load->Error());
+        co_return;
+    }
+    engine::LogInfo("[Game] {} loaded", HUB_SCENE);
+    if (UIManager* ui = UI())
+        if (ui->OpenWindow<MainMenuWindow>()) engine::LogInfo("[Game] Main menu shown");
+}
+
+engine::Routine Game::PressPlay() {
+    // Taps go through hit testing, as a finger's would: first the terms, then play.
+    while (true) {
+        co_await engine::NextFrame{};
+        UIManager* ui = UI();
+        if (!ui) co_return;
+        const ProfileManager* profile = Profile();
+        DialogueWindow* dialogue = ui->Find<DialogueWindow>();
+        if (profile && !profile->TermsAndConditions() && dialogue && dialogue->Active()) {
+            for (const engine::Ref<DialogueButtonView>& view : dialogue->Views())
+                if (view && view->Owner().ActiveInHierarchy()) {
+                    engine::UIPointer::Tap(view->Owner());
+                    break;
+                }
+            continue;
+        }
+        MainMenuWindow* menu = ui->Find<MainMenuWindow>();
+        UniversalButton* play = menu && menu->Active() ? menu->PlayButton() : nullptr;
+        if (!play || !play->Owner().ActiveInHierarchy()) continue;
+        bool pressed = engine::UIPointer::Tap(play->Owner());
+        engine::LogInfo("[Game] --new-run: play {}", pressed ? "pressed" : "could not be pressed");
+        co_return;
+    }
 }
 
 void Game::StartServices() {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <type_traits>
 #include <typeinfo>
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/routines/routine.h"
 #include "game/core/manager.h"
 
 namespace game {
@@ -24,6 +26,13 @@ class SessionManager;
 class StageManager;
 class UIManager;
 class VFXManager;
+}  // namespace game
+
+namespace engine {
+class SceneLoad;
+}
+
+namespace game {
 
 // The one root of the game: it survives scene changes, installs the managers in their designer
 // order, gives static access to them by exact class, keeps the global pause and raises the
@@ -63,6 +72,10 @@ public:
     // Pausing does not nest: one Unpause undoes any number of Pause calls.
     static void Pause();
     static void Unpause();
+    // Back to the main menu: closes every window and loads the hub scene, then opens the menu.
+    static void Restart();
+
+    static constexpr const char* HUB_SCENE = "S_Forest1";
 
     template <class V>
     void Visit(V& v) {
@@ -80,6 +93,9 @@ private:
     void Register();
     void Install();
     void StartServices();
+    void ShowTerms();
+    engine::Routine OpenMenuWhenLoaded(std::shared_ptr<engine::SceneLoad> load);
+    engine::Routine PressPlay();
 
     std::vector<engine::Ref<Manager>> _managers;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@ class LocalizationTable : public engine::Asset {
 public:
     const std::string& LanguageName() const { return _name; }
     const std::vector<LocalizationPair>& Pairs() const { return _localizationList; }
+    // A new dictionary of the pairs; of a key listed twice the first value stays, with a warning.
+    std::map<std::string, std::string> Localization() const;
 
     template <class V>
     void Visit(V& v) {

@@ -9,6 +9,10 @@ namespace game {
 struct Lstring {
     std::string Key;
 
+    // The key in the current language.
+    std::string Value() const;
+    operator std::string() const { return Value(); }
+
     template <class V>
     void Visit(V& v) {
         v("Key", Key);

@@ -2,9 +2,18 @@
 
 #include "engine/reflect/type_registry.h"
 #include "game/presentation/audio_manager.h"
+#include "game/presentation/dialogue_window.h"
 #include "game/presentation/floating_text_manager.h"
+#include "game/presentation/language_tab.h"
 #include "game/presentation/localization_manager.h"
+#include "game/presentation/lstring_text.h"
+#include "game/presentation/main_menu_window.h"
+#include "game/presentation/notification_view.h"
+#include "game/presentation/screen_notification.h"
+#include "game/presentation/settings_parameter_view.h"
+#include "game/presentation/settings_window.h"
 #include "game/presentation/ui_manager.h"
+#include "game/presentation/universal_button.h"
 
 namespace game {
 
@@ -14,6 +23,16 @@ void RegisterPresentationTypes() {
     types.Register<FloatingTextManager>("FloatingTextManager");
     types.Register<LocalizationManager>("LocalizationManager");
     types.Register<UIManager>("UIManager");
+    types.Register<LstringText>("LstringText");
+    types.Register<UniversalButton>("UniversalButton");
+    types.Register<DialogueWindow>("DialogueWindow");
+    types.Register<DialogueButtonView>("DialogueButtonView");
+    types.Register<ScreenNotification>("ScreenNotification");
+    types.Register<NotificationView>("NotificationView");
+    types.Register<MainMenuWindow>("MainMenuWindow");
+    types.Register<SettingsWindow>("SettingsWindow");
+    types.Register<SettingsParameterView>("SettingsParameterView");
+    types.Register<LanguageTab>("LanguageTab");
 }
 
 }  // namespace game

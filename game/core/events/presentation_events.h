@@ -51,4 +51,15 @@ struct SettingsParameterChangedEvent : GameEvent {
 
 struct LanguageChangedEvent : GameEvent {};
 
+// The window manager's word on the player's touch gestures: off while any window is shown, and
+// off on a return to the menu. The input manager follows it.
+struct TouchGesturesEvent : GameEvent {
+    explicit TouchGesturesEvent(bool enabled) : Enabled(enabled) {}
+    bool Enabled;
+};
+
+// The main menu's play action: start a run with the character and difficulty the profile holds.
+// The run checkpoint's owner answers it.
+struct NewRunRequestedEvent : GameEvent {};
+
 }  // namespace game

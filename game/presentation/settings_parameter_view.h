@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+
+namespace game {
+
+// The settings a row of the settings window changes; each is a field of the profile.
+enum class SettingsParameter {
+    AimAssist = 0,
+    CameraFov = 1,
+    CameraDistance = 2,
+    Sensitivity = 3,
+    Volume = 4,
+    Ambience = 5,
+    Sound = 6,
+    Music = 7
+};
+
+// One row of the settings: a toggle (aim assist) or a slider (the others) showing the profile's
+// value. A change writes the profile and raises SettingsParameterChangedEvent, which the camera,
+// the input and the audio follow.
+class SettingsParameterView : public engine::Component {
+public:
+    SettingsParameter Parameter() const { return _parameter; }
+    float Value() const;
+    // Shows the profile's value without raising anything.
+    void Refresh();
+
+    void Awake() override;
+    void OnEnable() override { Refresh(); }
+    void OnDestroy() override;
+
+    template <class V>
+    void Visit(V& v) {
+        v("_parameter", _parameter);
+        v("_slider", _slider);
+        v("_toggle", _toggle);
+        v("_valueText", _valueText);
+    }
+
+private:
+    void Write(float value);
+    void ShowValue(float value);
+
+    SettingsParameter _parameter = SettingsParameter::Volume;
+    engine::Ref<engine::Slider> _slider;
+    engine::Ref<engine::Toggle> _toggle;
+    engine::Ref<engine::Text> _valueText;
+    int _sliderListener = 0;
+    int _toggleListener = 0;
+};
+
+}  // namespace game

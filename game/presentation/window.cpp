@@ -1,0 +1,28 @@
+#include "game/presentation/window.h"
+
+#include "engine/core/scene_object.h"
+#include "game/core/events/presentation_events.h"
+#include "game/core/game_events.h"
+
+namespace game {
+
+void Window::Install() {
+    Owner().SetActive(false);
+    _active = false;
+}
+
+void Window::Open(const WindowArgs&) {
+    if (_active) return;
+    Owner().SetActive(true);
+    _active = true;
+    GameEvents::Raise(WindowOpenedEvent(this));
+}
+
+void Window::CloseImmediate() {
+    if (!_active) return;
+    Owner().SetActive(false);
+    _active = false;
+    GameEvents::Raise(WindowClosedEvent(this));
+}
+
+}  // namespace game
