@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "engine/core/scene_object.h"
+#include "engine/core/world.h"
 #include "engine/ui/ui_rect.h"
 
 namespace engine {
@@ -35,6 +38,20 @@ void LayoutGroup::Rebuild() {
     if (FitsWidth() && own->AnchorMin().x == own->AnchorMax().x) delta.x = want.x;
     if (FitsHeight() && own->AnchorMin().y == own->AnchorMax().y) delta.y = want.y;
     own->SetSizeDelta(delta);
+}
+
+void LayoutGroup::RebuildAll() {
+    std::vector<std::pair<int, LayoutGroup*>> groups;
+    World::Current().ForEachLive([&](Component& c) {
+        if (auto* g = dynamic_cast<LayoutGroup*>(&c)) {
+            int depth = 0;
+            for (const SceneObject* o = c.Owner().Parent(); o; o = o->Parent()) ++depth;
+            groups.emplace_back(depth, g);
+        }
+    });
+    std::stable_sort(groups.begin(), groups.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& [depth, group] : groups) group->Rebuild();
 }
 
 Vec2 VerticalLayoutGroup::Arrange(Vec2 inner) {

@@ -26,7 +26,11 @@ struct Padding {
 class LayoutGroup : public Component {
 public:
     void Rebuild();
+    void OnEnable() override { Rebuild(); }
     void LateUpdate() override { Rebuild(); }
+    // Every live group of the current world, outer groups first: what a frame would lay out,
+    // done now so that a touch finds the elements where they will be drawn.
+    static void RebuildAll();
 
     template <class V>
     void Visit(V& v) {

@@ -10,6 +10,7 @@
 #include "engine/core/world.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/hit_test.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/pointer_handler.h"
 #include "engine/ui/ui_rect.h"
 
@@ -77,6 +78,7 @@ PointerEvent EventOf(const Finger& f, Vec2 position, Graphic* hit) {
 bool UIPointer::Press(int fingerId, Vec2 screenPoint) {
     PointerState& state = State();
     if (state.Find(fingerId)) Cancel(fingerId);
+    LayoutGroup::RebuildAll();
     Graphic* hit = TopHit(screenPoint);
     if (!hit) return false;
     Finger f;
@@ -157,6 +159,7 @@ bool UIPointer::Tap(Vec2 screenPoint, int fingerId) {
 }
 
 std::optional<Vec2> UIPointer::CenterOf(const SceneObject& object) {
+    LayoutGroup::RebuildAll();
     const UIRect* rect = object.GetComponent<UIRect>();
     if (!rect) return {};
     std::optional<Rect> area = rect->ScreenRect();

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/scene.h"
+#include "game/core/launch_options.h"
+#include "game/persistence/profile_manager.h"
+#include "tests/game_ui/game_ui_fixture.h"
+
+namespace game {
+namespace {
+
+class FirstFrame : public test::GameUiTest {};
+
+TEST_F(FirstFrame, AFirstStartAsksForTheTermsThenShowsTheMenu) {
+    Boot();
+    ASSERT_TRUE(Dialogue()->Active());
+    EXPECT_EQ(TextAt(test::kDialogue + "Title"), "Terms of use");
+    EXPECT_NE(TextAt(test::kDialogue + "Description").find("<link="), std::string::npos);
+    EXPECT_EQ(TextAt(test::kDialogue + "Buttons/Button0/Label"), "I accept");
+    EXPECT_FALSE(Shown(test::kDialogue + "Buttons/Button1"));
+    EXPECT_TRUE(Game::Paused());
+    EXPECT_FALSE(Menu()->Active());
+
+    // The terms must be answered: closing is refused.
+    Dialogue()->Close();
+    EXPECT_TRUE(Dialogue()->Active());
+
+    ASSERT_TRUE(Tap(test::kDialogue + "Buttons/Button0"));
+    EXPECT_TRUE(Game::Profile()->TermsAndConditions());
+    EXPECT_NE(storage.Read("Player.save")->find("\"TermsAndConditions\":true"), std::string::npos);
+    EXPECT_FALSE(Dialogue()->Active());
+    EXPECT_FALSE(Game::Paused());
+
+    StepUntil([&] { return Menu()->Active(); });
+    EXPECT_TRUE(Menu()->Active());
+    EXPECT_NE(world.FindScene(Game::HUB_SCENE), nullptr);
+    EXPECT_EQ(TextAt(test::kMenu + "PlayButton/Label"), "Play");
+    EXPECT_EQ(log.Errors(), 0);
+}
+
+TEST_F(FirstFrame, TermsAcceptedEarlierGoStraightToTheMenu) {
+    BootToMenu();
+    EXPECT_FALSE(Dialogue()->Active());
+    EXPECT_FALSE(log.Contains("The terms and conditions are not accepted yet"));
+    EXPECT_FALSE(Game::Paused());
+    // The menu does not pause, but the gestures are off while it is shown.
+    ASSERT_FALSE(events.gestures.empty());
+    EXPECT_FALSE(events.gestures.back());
+}
+
+TEST_F(FirstFrame, PlayIsATapOnTheMenu) {
+    BootToMenu();
+    EXPECT_EQ(events.newRuns, 0);
+    ASSERT_TRUE(Tap(test::kMenu + "PlayButton"));
+    EXPECT_EQ(events.newRuns, 1);
+    // Under the settings window the play button is out of reach.
+    ASSERT_TRUE(Tap(test::kMenu + "SettingsButton"));
+    EXPECT_FALSE(Tap(test::kMenu + "PlayButton"));
+    EXPECT_EQ(events.newRuns, 1);
+}
+
+TEST_F(FirstFrame, ANewRunFromTheCommandLineAcceptsAndPlaysByTaps) {
+    LaunchOptions::NewRun = true;
+    Boot();
+    StepUntil([&] { return events.newRuns > 0; });
+    LaunchOptions::NewRun = false;
+    EXPECT_TRUE(Game::Profile()->TermsAndConditions());
+    EXPECT_EQ(events.newRuns, 1);
+    EXPECT_TRUE(log.Contains("[Game] --new-run: play pressed"));
+}
+
+TEST_F(FirstFrame, OnlyWebLinksOfTheTermsLeaveTheGame) {
+    Boot();
+    ASSERT_TRUE(Dialogue()->Active());
+    engine::SceneObject* description = engine::UIPointer::FindPath(test::kDialogue + "Description");
+    ASSERT_NE(description, nullptr);
+    auto* text = description->GetComponent<engine::Text>();
+    text->SetText("<link=\"file:///etc/passwd\">here</link> and more words");
+    auto rect = description->GetComponent<engine::UIRect>()->ScreenRect();
+    ASSERT_TRUE(rect);
+    engine::UIPointer::Tap({rect->min.x + 4, rect->Max().y - 4});
+    EXPECT_TRUE(log.Contains("A link that is no web address is ignored: file:///etc/passwd"));
+    EXPECT_TRUE(Dialogue()->Active());
+}
+
+}  // namespace
+}  // namespace game

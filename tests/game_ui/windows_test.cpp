@@ -1,0 +1,304 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/assets/object_reader.h"
+#include "engine/reflect/type_registry.h"
+#include "engine/time/time.h"
+#include "game/persistence/profile_manager.h"
+#include "game/presentation/localization_manager.h"
+#include "game/presentation/settings_window.h"
+#include "tests/game_ui/game_ui_fixture.h"
+
+namespace game {
+namespace {
+
+class Windows : public test::GameUiTest {
+protected:
+    void SetUp() override { BootToMenu(); }
+
+    // A dialogue of the shipped layout with the given buttons.
+    void OpenDialogue(std::vector<DialogueButton> buttons, bool closable = true,
+                      std::string title = "@WELCOME_BACK") {
+        DialogueArgs args(std::move(title), "@LAST_SESSION_WAS_INTERRUPTED", std::move(buttons));
+        args.Closable = closable;
+        UI()->OpenWindow<DialogueWindow>(args);
+        ASSERT_TRUE(Dialogue()->Active());
+    }
+    static DialogueButton Button(std::string key, std::function<bool()> action,
+                                 DialogueButtonStyle style = DialogueButtonStyle::Default) {
+        return {{std::move(action)}, std::move(key), style};
+    }
+    bool TapButton(int i) { return Tap(test::kDialogue + "Buttons/Button" + std::to_string(i)); }
+};
+
+TEST_F(Windows, TheGameIsPausedWhileAnyPausingWindowIsShown) {
+    ASSERT_TRUE(Tap(test::kMenu + "SettingsButton"));
+    EXPECT_TRUE(Game::Paused());
+    OpenDialogue({Button("@CONTINUE", ButtonAction::Pressed(nullptr))});
+    EXPECT_EQ(UI()->PauseCount(), 2);
+
+    ASSERT_TRUE(TapButton(0));
+    EXPECT_FALSE(Dialogue()->Active());
+    EXPECT_TRUE(Game::Paused());
+
+    ASSERT_TRUE(Tap(test::kSettings + "CloseButton"));
+    EXPECT_FALSE(Game::Paused());
+    EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+    // The menu is still shown, so the gestures stay off; closing it turns them on.
+    EXPECT_FALSE(events.gestures.back());
+    UI()->CloseAll();
+    EXPECT_TRUE(events.gestures.back());
+}
+
+TEST_F(Windows, ACancelClosesTheDialogueAndAnUnpaidPressLeavesItOpen) {
+    bool paid = false;
+    int cancels = 0;
+    OpenDialogue(
+        {Button(
+             "@REVIVE", [&] { return paid; }, DialogueButtonStyle::Green),
+         Button("@CANCEL", ButtonAction::Pressed([&] { ++cancels; }), DialogueButtonStyle::Orange)},
+        false);
+    EXPECT_EQ(TextAt(test::kDialogue + "Buttons/Button0/Label"), "Revive");
+    EXPECT_TRUE(Shown(test::kDialogue + "Buttons/Button1"));
+    EXPECT_FALSE(Shown(test::kDialogue + "Buttons/Button2"));
+
+    // Not enough essence: the press does not count and the revival wait goes on.
+    ASSERT_TRUE(TapButton(0));
+    EXPECT_TRUE(Dialogue()->Active());
+    EXPECT_TRUE(Game::Paused());
+    paid = true;
+    ASSERT_TRUE(TapButton(0));
+    EXPECT_FALSE(Dialogue()->Active());
+    EXPECT_FALSE(Game::Paused());
+
+    OpenDialogue({Button("@REVIVE", [] { return true; }),
+                  Button("@CANCEL", ButtonAction::Pressed([&] { ++cancels; }))},
+                 false);
+    ASSERT_TRUE(TapButton(1));
+    EXPECT_EQ(cancels, 1);
+    EXPECT_FALSE(Dialogue()->Active());
+}
+
+TEST_F(Windows, AnActionThatOpensADialogueInItsPlaceKeepsIt) {
+    OpenDialogue({Button("@CONTINUE", ButtonAction::Pressed([&] {
+                             Dialogue()->CloseImmediate();
+                             DialogueArgs next("@YOU_DIED", "@NOT_ENOUGH_ESSENCE",
+                                               {Button("@CANCEL", ButtonAction::Pressed(nullptr))});
+                             UI()->OpenWindow<DialogueWindow>(next);
+                         }))});
+    ASSERT_TRUE(TapButton(0));
+    ASSERT_TRUE(Dialogue()->Active());
+    EXPECT_EQ(TextAt(test::kDialogue + "Title"), "You died");
+    ASSERT_TRUE(TapButton(0));
+    EXPECT_FALSE(Dialogue()->Active());
+}
+
+TEST_F(Windows, ANonClosableDialogueRefusesCloseButNotCloseAll) {
+    OpenDialogue({Button("@CONTINUE", nullptr)}, false);
+    Dialogue()->Close();
+    EXPECT_TRUE(Dialogue()->Active());
+    // Opening again changes nothing, not even the arguments.
+    DialogueArgs other("@YOU_DIED", "", {});
+    UI()->OpenWindow<DialogueWindow>(other);
+    EXPECT_EQ(Dialogue()->Args()->Title, "@WELCOME_BACK");
+    UI()->CloseAll();
+    EXPECT_FALSE(Dialogue()->Active());
+    EXPECT_FALSE(Game::Paused());
+}
+
+TEST_F(Windows, FadesRunOnRealTimeAndASecondFadeTakesOver) {
+    OpenDialogue({});  // pauses the game: the fades must run all the same
+    engine::SceneObject* panel = engine::UIPointer::FindPath(test::kDialogue + "Buttons");
+    auto* group = panel->AddComponent<engine::CanvasGroup>();
+    int first = 0, second = 0;
+    UI()->Fade(*group, 0, 1.0f, [&] { ++first; });
+    StepSeconds(0.5);
+    EXPECT_NEAR(group->Alpha(), 0.5f, 0.02f);
+    UI()->Fade(*group, 1, 0.2f, [&] { ++second; });
+    EXPECT_NEAR(group->Alpha(), 0.5f, 0.02f);  // from where the first had got to
+    StepSeconds(0.1);
+    EXPECT_NEAR(group->Alpha(), 0.75f, 0.05f);
+    StepSeconds(1.0);
+    EXPECT_EQ(group->Alpha(), 1.0f);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+    EXPECT_FALSE(UI()->Fading(*group));
+
+    // No time at all: the end at once, and no division by it.
+    UI()->FadeOut(*group, 0, [&] { ++second; });
+    EXPECT_EQ(group->Alpha(), 0.0f);
+    EXPECT_EQ(second, 2);
+}
+
+TEST_F(Windows, SlidesRunOnRealTimeStaggeredAndEndAtHome) {
+    OpenDialogue({});
+    std::vector<engine::CanvasGroup*> groups;
+    std::vector<engine::UIRect*> rects;
+    for (int i = 0; i < 3; ++i) {
+        engine::SceneObject* o =
+            engine::UIPointer::FindPath(test::kDialogue + "Buttons/Button" + std::to_string(i));
+        groups.push_back(o->AddComponent<engine::CanvasGroup>());
+        rects.push_back(o->GetComponent<engine::UIRect>());
+    }
+    world.StepFrames(1);  // the layout settles
+    std::vector<engine::Vec2> home;
+    for (auto* r : rects) home.push_back(r->AnchoredPosition());
+    UI()->MoveIn(groups, MoveDirection::Right);
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(rects[i]->AnchoredPosition(), home[i] - engine::Vec2(100, 0)) << i;
+    // After 0.1 s the first is half-way, the second has moved a little, the third not yet.
+    StepSeconds(0.1);
+    float moved[3];
+    for (size_t i = 0; i < 3; ++i) moved[i] = rects[i]->AnchoredPosition().x - (home[i].x - 100);
+    EXPECT_NEAR(moved[0], 50, 10);
+    EXPECT_GT(moved[1], 0);
+    EXPECT_LT(moved[1], moved[0]);
+    EXPECT_EQ(moved[2], 0);
+    // Started again half-way, a slide still ends where the group rests.
+    UI()->MoveIn(*groups[0], MoveDirection::Up);
+    StepSeconds(0.5);
+    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(rects[i]->AnchoredPosition(), home[i]) << i;
+    // No time at all: at home at once, and no division by it.
+    UI()->MoveIn(*groups[0], MoveDirection::Down, 0);
+    EXPECT_EQ(rects[0]->AnchoredPosition(), home[0]);
+}
+
+TEST_F(Windows, NotificationsQueueOnceEachAndLeaveOverAPausingWindow) {
+    ASSERT_TRUE(Tap(test::kMenu + "SettingsButton"));
+    ASSERT_TRUE(Game::Paused());
+    UI()->ShowNotification("@NOT_ENOUGH_ESSENCE", NotificationType::Warning);
+    UI()->ShowNotification("@NOT_ENOUGH_ESSENCE", NotificationType::Warning);
+    UI()->ShowNotification("@NOT_ENOUGH_GOLD", NotificationType::Danger);
+    ScreenNotification* notice = UI()->Notification();
+    EXPECT_EQ(notice->Queued(), 2u);
+    const std::string view = "Game/UICanvas/ScreenNotification/View";
+    EXPECT_EQ(TextAt(view + "/Text"), "Not enough essence");
+    world.StepFrames(1);
+    // Raised above the window that is shown.
+    EXPECT_EQ(engine::UIPointer::FindPath(view)->GetComponent<engine::UIRect>()->AnchoredPosition(),
+              engine::Vec2(0, ScreenNotification::RAISED_POSITION));
+    StepSeconds(2.1);
+    EXPECT_EQ(TextAt(view + "/Text"), "Not enough gold");
+    StepSeconds(2.1);
+    EXPECT_FALSE(notice->Showing());
+    EXPECT_FALSE(Shown(view));
+    EXPECT_EQ(notice->Queued(), 0u);
+}
+
+TEST_F(Windows, SettingsWriteTheProfileAndSaveOnClose) {
+    ASSERT_TRUE(Tap(test::kMenu + "SettingsButton"));
+    auto* settings = UI()->Find<SettingsWindow>();
+    ASSERT_TRUE(settings->Active());
+    EXPECT_EQ(TextAt(test::kSettings + "Version"), SettingsWindow::VersionText());
+    EXPECT_FALSE(Shown(test::kSettings + "SurrenderButton"));  // no run in progress
+    world.StepFrames(30);                                      // the window has slid in
+
+    int changes = 0;
+    struct Counter : engine::Object {
+        int* n;
+        void On(const SettingsParameterChangedEvent&) { ++*n; }
+    } counter;
+    counter.n = &changes;
+    GameEvents::Subscribe<SettingsParameterChangedEvent>(&counter, &Counter::On);
+
+    const std::string game = test::kSettings + "Views/GameView/";
+    ASSERT_TRUE(Game::Profile()->AimAssist());
+    ASSERT_TRUE(Tap(game + "AimAssist/Toggle"));
+    EXPECT_FALSE(Game::Profile()->AimAssist());
+
+    ASSERT_TRUE(Tap(test::kSettings + "Tabs/SoundTab"));
+    EXPECT_FALSE(Shown(game));
+    const std::string volume = test::kSettings + "Views/SoundView/Volume/Slider";
+    auto rect = engine::UIPointer::FindPath(volume)->GetComponent<engine::UIRect>()->ScreenRect();
+    ASSERT_TRUE(rect);
+    engine::UIPointer::Press(0, {rect->min.x + rect->size.x * 0.25f, rect->Center().y});
+    engine::UIPointer::Move(0, {rect->min.x + rect->size.x * 0.8f, rect->Center().y});
+    engine::UIPointer::Release(0, {rect->min.x + rect->size.x * 0.8f, rect->Center().y});
+    EXPECT_NEAR(Game::Profile()->Volume(), 0.8f, 1e-4f);
+    EXPECT_EQ(TextAt(test::kSettings + "Views/SoundView/Volume/Value"), "80%");
+    // The toggle, the four rows of the sound tab shown, the press and the drag.
+    EXPECT_EQ(changes, 7);
+    GameEvents::Unsubscribe<SettingsParameterChangedEvent>(&counter, &Counter::On);
+
+    ASSERT_TRUE(Tap(test::kSettings + "CloseButton"));
+    EXPECT_FALSE(settings->Active());
+    const std::string saved = *storage.Read("Player.save");
+    EXPECT_NE(saved.find("\"AimAssist\":false"), std::string::npos);
+    EXPECT_NE(saved.find("\"Volume\":0.8"), std::string::npos);
+}
+
+TEST_F(Windows, ChoosingALanguageRetranslatesTheShownTexts) {
+    ASSERT_TRUE(Tap(test::kMenu + "SettingsButton"));
+    world.StepFrames(30);
+    ASSERT_TRUE(Tap(test::kSettings + "Tabs/LanguageTab"));
+    world.StepFrames(1);
+    const std::string list = test::kSettings + "Views/LanguageView/";
+    engine::SceneObject* view = engine::UIPointer::FindPath(list.substr(0, list.size() - 1));
+    ASSERT_EQ(view->ChildCount(), 3u);  // the entry template and one entry per language
+    engine::SceneObject* german = view->Child(2);
+    EXPECT_EQ(german->Find("Label")->GetComponent<engine::Text>()->GetText(), "DE");
+    ASSERT_TRUE(engine::UIPointer::Tap(*german));
+    EXPECT_EQ(Game::Localization()->Current(), "DE");
+    EXPECT_EQ(Game::Profile()->Language(), "DE");
+    EXPECT_TRUE(german->GetComponent<engine::Button>()->Highlighted());
+    EXPECT_FALSE(view->Child(1)->GetComponent<engine::Button>()->Highlighted());
+    EXPECT_EQ(TextAt(test::kSettings + "Title"), "Einstellungen");
+    EXPECT_EQ(TextAt(test::kMenu + "PlayButton/Label"), "Spielen");
+    ASSERT_TRUE(Tap(test::kSettings + "CloseButton"));
+    EXPECT_NE(storage.Read("Player.save")->find("\"Language\":\"DE\""), std::string::npos);
+}
+
+TEST_F(Windows, TheMenuListsTheEnabledDifficultiesAndStoresTheChoice) {
+    ASSERT_TRUE(Tap(test::kMenu + "DifficultyButton"));
+    world.StepFrames(30);
+    const std::string list = test::kMenu + "DifficultyPanel/List";
+    engine::SceneObject* panel = engine::UIPointer::FindPath(list);
+    ASSERT_TRUE(panel->ActiveInHierarchy());
+    ASSERT_EQ(panel->ChildCount(), 4u);  // the entry template and three difficulties
+    EXPECT_EQ(panel->Child(2)->Find("Label")->GetComponent<engine::Text>()->GetText(), "Hard");
+    ASSERT_TRUE(engine::UIPointer::Tap(*panel->Child(2)));
+    EXPECT_EQ(Game::Profile()->DifficultyIndex(), 1);
+    EXPECT_TRUE(panel->Child(2)->GetComponent<engine::Button>()->Highlighted());
+    ASSERT_TRUE(Tap(test::kMenu + "PlayButton"));
+    EXPECT_FALSE(panel->ActiveInHierarchy());
+    EXPECT_EQ(events.newRuns, 1);
+}
+
+// A window of a subclass, listed before the class asked for.
+struct SpecialDialogue : DialogueWindow {};
+
+class WindowList : public test::GameRootTest {};
+
+TEST_F(WindowList, OpeningAWindowClassTakesExactlyThatClass) {
+    engine::RegisterEngineTypes();
+    RegisterGameTypes();
+    engine::TypeRegistry::Get().Register<SpecialDialogue>("SpecialDialogue");
+    engine::Json json = engine::Json::parse(R"({
+        "name": "UI",
+        "components": [{"type": "Canvas"}, {"type": "UIRect"},
+                       {"type": "UIManager", "_windows": ["/UI/Special", "/UI/Plain"]}],
+        "children": [
+            {"name": "Special", "components": [{"type": "UIRect"}, {"type": "SpecialDialogue"}]},
+            {"name": "Plain", "components": [{"type": "UIRect"}, {"type": "DialogueWindow"}]}]})");
+    engine::LoadErrors errors;
+    engine::ObjectReader reader("test", &engine::Content::Current(), errors);
+    engine::SceneObject* root = reader.Create(json, world.CreateScene("S_Test"));
+    reader.ReadFields();
+    ASSERT_TRUE(errors.Empty()) << errors.Summary();
+    auto* ui = root->GetComponent<UIManager>();
+    ui->Install();
+    DialogueArgs args("@A", "@B", {}, nullptr, false, false, false);
+    DialogueWindow* opened = ui->OpenWindow<DialogueWindow>(args);
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->Owner().Name(), "Plain");
+    EXPECT_TRUE(opened->Active());
+    EXPECT_FALSE(ui->Find<SpecialDialogue>()->Active());
+    EXPECT_EQ(root->Child(1), &opened->Owner());           // moved over the other windows
+    EXPECT_EQ(ui->OpenWindow<MainMenuWindow>(), nullptr);  // not listed: nothing
+    EXPECT_EQ(ui->ActiveCount(), 1);
+}
+
+}  // namespace
+}  // namespace game
