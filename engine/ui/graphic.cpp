@@ -1,5 +1,6 @@
 #include "engine/ui/graphic.h"
 
+#include "engine/core/scene_object.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/ui_rect.h"
 

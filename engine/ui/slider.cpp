@@ -1,4 +1,5 @@
 #include "engine/ui/slider.h"
+#include "engine/core/scene_object.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,6 @@
 #include "game/presentation/language_tab.h"
 
+#include "engine/core/scene_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/core/core_manager.h"

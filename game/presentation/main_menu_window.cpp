@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/scene_object.h"
 #include "engine/ui/button.h"
 #include "game/core/core_manager.h"
 #include "game/core/events/presentation_events.h"

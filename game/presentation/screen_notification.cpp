@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/scene_object.h"
 #include "engine/time/time.h"
 #include "engine/ui/ui_rect.h"
 #include "game/presentation/localization_manager.h"

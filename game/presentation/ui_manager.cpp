@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/core/scene_object.h"
 #include "engine/time/time.h"
 #include "game/core/events/presentation_events.h"
 #include "game/core/game_events.h"
