@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "engine/core/scene_object.h"
 #include "engine/ui/canvas.h"
@@ -141,34 +142,54 @@ private:
     bool _open = false;  // the last run takes more characters
 };
 
+// Lines as the estimate breaks them: at newlines and at the width. Each is (start, length).
+std::vector<std::pair<size_t, size_t>> EstimateLines(const std::string& plain, size_t perLine) {
+    std::vector<std::pair<size_t, size_t>> lines;
+    size_t index = 0;
+    while (index <= plain.size()) {
+        size_t end = plain.find('\n', index);
+        size_t len = (end == std::string::npos ? plain.size() : end) - index;
+        if (len > perLine) {
+            lines.emplace_back(index, perLine);
+            index += perLine;
+            continue;
+        }
+        lines.emplace_back(index, len);
+        if (end == std::string::npos) break;
+        index = end + 1;
+    }
+    return lines;
+}
+
 std::optional<size_t> EstimateCharacter(const Text& text, const RichText& rich, Vec2 point) {
     const UIRect* rect = text.GetComponent<UIRect>();
     std::optional<Rect> area = rect ? rect->ScreenRect() : std::nullopt;
     const Canvas* canvas = Canvas::RootCanvasOf(text.Owner());
     if (!area || !canvas || !area->Contains(point)) return {};
-    float scale = canvas->ScaleFactor();
-    float line = text.FontSize() * scale, advance = 0.55f * line;
+    float line = text.FontSize() * canvas->ScaleFactor(), advance = 0.55f * line;
     if (line <= 0) return {};
     size_t perLine = std::max<size_t>(1, size_t(area->size.x / advance));
-    size_t row = size_t((area->Max().y - point.y) / line);
-    size_t col = size_t((point.x - area->min.x) / advance);
-    // Lines break at newlines and at the width.
-    size_t index = 0, r = 0;
-    while (index < rich.plain.size() && r < row) {
-        size_t end = rich.plain.find('\n', index);
-        size_t len = (end == std::string::npos ? rich.plain.size() : end) - index;
-        if (len >= perLine) {
-            index += perLine;
-        } else {
-            index += len + 1;
-        }
-        ++r;
-    }
-    if (r < row || index >= rich.plain.size()) return {};
-    size_t end = rich.plain.find('\n', index);
-    size_t len = std::min((end == std::string::npos ? rich.plain.size() : end) - index, perLine);
-    if (col >= len) return {};
-    return index + col;
+    auto lines = EstimateLines(rich.plain, perLine);
+    // Where the block and each line sit, by the alignment: columns of three, rows of three.
+    int align = static_cast<int>(text.Alignment());
+    float height = float(lines.size()) * line;
+    float top = area->Max().y;
+    if (align / 3 == 1) top -= (area->size.y - height) / 2;
+    if (align / 3 == 2) top -= area->size.y - height;
+    float fromTop = top - point.y;
+    if (fromTop < 0) return {};
+    size_t row = size_t(fromTop / line);
+    if (row >= lines.size()) return {};
+    auto [start, length] = lines[row];
+    float width = float(length) * advance;
+    float left = area->min.x;
+    if (align % 3 == 1) left += (area->size.x - width) / 2;
+    if (align % 3 == 2) left += area->size.x - width;
+    float fromLeft = point.x - left;
+    if (fromLeft < 0) return {};
+    size_t col = size_t(fromLeft / advance);
+    if (col >= length) return {};
+    return start + col;
 }
 
 CharacterLocator g_locator = &EstimateCharacter;

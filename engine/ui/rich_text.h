@@ -36,9 +36,9 @@ struct RichText {
 };
 
 // Turns a screen point into the index of the plain-text character under it, for a text element.
-// The text layout installs one that knows the font; until then an estimate with a fixed advance
-// of 0.55 font sizes per character and lines of one font size, wrapped at the element's width,
-// serves.
+// The text layout installs one that knows the font; until then an estimate serves: a fixed
+// advance of 0.55 font sizes per character, lines of one font size broken at newlines and at the
+// element's width, placed by the element's alignment.
 using CharacterLocator = std::optional<size_t> (*)(const Text& text, const RichText& rich,
                                                    Vec2 screenPoint);
 void SetCharacterLocator(CharacterLocator locator);

@@ -53,6 +53,8 @@ protected:
 TEST_F(BootScenario, BootSceneLoadsTheGameSceneAndInstallsEveryManagerInOrder) {
     const engine::LoadErrors problems = engine::Content::Current().Load(kContent);
     ASSERT_TRUE(problems.Empty()) << problems.Summary();
+    // Accepted earlier: a first start's terms dialogue would pause the game and its ticks.
+    storage.Write("Player.save", R"({"TermsAndConditions": true})");
     auto& scenes = engine::SceneManager::Current();
     ASSERT_NE(scenes.LoadScene("S_Boot"), nullptr);
 

@@ -6,6 +6,7 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/layout_group.h"
+#include "engine/ui/register_ui_types.h"
 #include "engine/ui/rich_text.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/tab_group.h"
@@ -246,9 +247,18 @@ TEST_F(Widgets, ALinkIsFoundUnderTheTapInAText) {
     EXPECT_EQ(FindLinkAt(*text, {3 * 11 + 5, 10}), "https://x.y");
     EXPECT_EQ(FindLinkAt(*text, {8 * 11 + 5, 10}), "");
     EXPECT_EQ(FindLinkAt(*text, {500, 100}), "");
+
+    // Centred in a box two lines high: the one line sits in the middle of both ways.
+    o->GetComponent<UIRect>()->SetSizeDelta({1000, 40});
+    text->SetAlignment(TextAlignment::MiddleCenter);
+    float left = (1000 - 11 * 11) / 2.0f;  // "go here now"
+    EXPECT_EQ(FindLinkAt(*text, {left + 3 * 11 + 5, 20}), "https://x.y");
+    EXPECT_EQ(FindLinkAt(*text, {left + 3 * 11 + 5, 35}), "");
+    EXPECT_EQ(FindLinkAt(*text, {3 * 11 + 5, 20}), "");
 }
 
 TEST_F(Widgets, ListsMakeAndDropEntriesFromTheirTemplate) {
+    RegisterUiTypes();  // copies are made through the registered types
     SceneObject* list = Child(canvas->Owner(), "List");
     Place(*list, {0, 0}, {300, 300});
     SceneObject* entry = Child(*list, "Entry");
