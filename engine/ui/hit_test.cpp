@@ -8,6 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/rect_mask.h"
 
 namespace engine {
 namespace {
@@ -27,6 +28,7 @@ std::vector<Graphic*> HitTest(Vec2 screenPoint) {
         if (!canvas || !canvas->IsActiveAndEnabled()) return;
         if (canvas->RenderMode() != CanvasRenderMode::ScreenSpaceOverlay) return;
         if (!graphic->AcceptsPoint(screenPoint)) return;
+        if (!RectMask::Reaches(graphic->Owner(), screenPoint.x, screenPoint.y)) return;
         if (!CanvasGroup::StateOf(graphic->Owner()).blocksRaycasts) return;
         hits.push_back({canvas->SortingOrder(), KeyOf(*graphic), graphic});
     });

@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input_blocker.h"
 #include "engine/ui/layout_group.h"
+#include "engine/ui/rect_mask.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/tab_group.h"
@@ -31,6 +32,7 @@ void RegisterUiTypes() {
     registry.Register<Slider>("Slider");
     registry.Register<TabGroup>("TabGroup");
     registry.Register<ScrollRect>("ScrollRect");
+    registry.Register<RectMask>("RectMask");
     registry.Register<VerticalLayoutGroup>("VerticalLayoutGroup");
     registry.Register<HorizontalLayoutGroup>("HorizontalLayoutGroup");
     registry.Register<GridLayoutGroup>("GridLayoutGroup");

@@ -5,8 +5,12 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/time/time.h"
+#include "engine/ui/text.h"
+#include "game/combat/weapon.h"
 #include "game/core/events/presentation_events.h"
 #include "game/core/game_events.h"
+#include "game/loot/item.h"
+#include "game/presentation/localization_manager.h"
 #include "game/presentation/screen_notification.h"
 
 namespace game {
@@ -202,14 +206,32 @@ engine::Routine UIManager::SlideRoutine(engine::Ref<engine::UIRect> rect, engine
     if (rect) rect->SetAnchoredPosition(home);
 }
 
-void UIManager::ShowItemTooltip(const Item&, const engine::UIRect& anchor) {
+namespace {
+// A tooltip's "Title" and "Body" texts take the item's name and description.
+void Fill(engine::Tooltip& tooltip, const Item& item) {
+    auto set = [&](const char* child, const std::string& key) {
+        if (engine::SceneObject* o = tooltip.Owner().Find(child))
+            if (auto* text = o->GetComponent<engine::Text>()) text->SetText(Translate(key));
+    };
+    set("Title", item.Name);
+    set("Body", item.Description);
+}
+}  // namespace
+
+void UIManager::ShowItemTooltip(const Item& item, const engine::UIRect& anchor) {
     if (engine::Tooltip* weapon = _weaponTooltip.Get()) weapon->Hide();
-    if (engine::Tooltip* tooltip = _itemTooltip.Get()) tooltip->ShowBeside(anchor);
+    if (engine::Tooltip* tooltip = _itemTooltip.Get()) {
+        Fill(*tooltip, item);
+        tooltip->ShowBeside(anchor);
+    }
 }
 
-void UIManager::ShowWeaponTooltip(const Weapon&, const engine::UIRect& anchor) {
+void UIManager::ShowWeaponTooltip(const Weapon& weapon, const engine::UIRect& anchor) {
     if (engine::Tooltip* item = _itemTooltip.Get()) item->Hide();
-    if (engine::Tooltip* tooltip = _weaponTooltip.Get()) tooltip->ShowBeside(anchor);
+    if (engine::Tooltip* tooltip = _weaponTooltip.Get()) {
+        Fill(*tooltip, weapon);
+        tooltip->ShowBeside(anchor);
+    }
 }
 
 void UIManager::HideTooltips() {

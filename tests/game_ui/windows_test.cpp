@@ -6,6 +6,7 @@
 #include "engine/assets/object_reader.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/time/time.h"
+#include "game/loot/item.h"
 #include "game/persistence/profile_manager.h"
 #include "game/presentation/localization_manager.h"
 #include "game/presentation/settings_window.h"
@@ -264,6 +265,54 @@ TEST_F(Windows, TheMenuListsTheEnabledDifficultiesAndStoresTheChoice) {
     ASSERT_TRUE(Tap(test::kMenu + "PlayButton"));
     EXPECT_FALSE(panel->ActiveInHierarchy());
     EXPECT_EQ(events.newRuns, 1);
+}
+
+TEST_F(Windows, GuidanceAidsAndTooltipsSitOnTheElementsTheyPointAt) {
+    engine::SceneObject* play = engine::UIPointer::FindPath(test::kMenu + "PlayButton");
+    auto* playRect = play->GetComponent<engine::UIRect>();
+
+    // Focused on play: only play can be touched.
+    UI()->StartFocus(*playRect);
+    EXPECT_TRUE(UI()->Focusing());
+    EXPECT_FALSE(Tap(test::kMenu + "SettingsButton"));
+    EXPECT_FALSE(UI()->Find<SettingsWindow>()->Active());
+    EXPECT_TRUE(Tap(test::kMenu + "PlayButton"));
+    EXPECT_EQ(events.newRuns, 1);
+    UI()->FocusIdle();
+    EXPECT_FALSE(Tap(test::kMenu + "PlayButton"));
+    UI()->StopFocus();
+    EXPECT_TRUE(Tap(test::kMenu + "SettingsButton"));
+    UI()->CloseAll();
+
+    // The blocker swallows every touch while it is up.
+    UI()->BlockRaycasts(true);
+    EXPECT_FALSE(Tap(test::kMenu + "PlayButton"));
+    UI()->BlockRaycasts(false);
+    EXPECT_FALSE(UI()->BlockingRaycasts());
+
+    UI()->Highlight(playRect);
+    engine::SceneObject* marker = engine::UIPointer::FindPath("Game/UICanvas/Highlight");
+    EXPECT_TRUE(marker->ActiveSelf());
+    EXPECT_EQ(marker->GetComponent<engine::UIRect>()->CanvasRect(), playRect->CanvasRect());
+    UI()->Highlight(nullptr);
+    EXPECT_FALSE(marker->ActiveSelf());
+
+    // Play sits in the bottom-right corner: the tooltip goes to its left, inside the screen.
+    engine::SceneObject* itemObject = engine::SceneObject::Create("Potion");
+    auto* item = itemObject->AddComponent<Item>();
+    item->Name = "@REVIVE";
+    item->Description = "@NOT_ENOUGH_GOLD";
+    UI()->ShowItemTooltip(*item, *playRect);
+    const std::string tooltip = "Game/UICanvas/ItemTooltip";
+    ASSERT_TRUE(Shown(tooltip));
+    EXPECT_EQ(TextAt(tooltip + "/Title"), "Revive");
+    engine::Rect box =
+        engine::UIPointer::FindPath(tooltip)->GetComponent<engine::UIRect>()->CanvasRect();
+    engine::Rect anchor = playRect->CanvasRect();
+    EXPECT_LE(box.Max().x, anchor.min.x);
+    EXPECT_GE(box.min.y, 0.0f);
+    UI()->HideTooltips();
+    EXPECT_FALSE(Shown(tooltip));
 }
 
 // A window of a subclass, listed before the class asked for.

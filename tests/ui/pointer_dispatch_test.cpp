@@ -8,6 +8,7 @@
 #include "engine/ui/focus_hole.h"
 #include "engine/ui/input_blocker.h"
 #include "engine/ui/pointer_input.h"
+#include "engine/ui/rect_mask.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/slider.h"
 #include "tests/ui/field_setter.h"
@@ -193,10 +194,19 @@ TEST_F(PointerDispatch, SlidersAndScrollViewsFollowTheFinger) {
     contentRect->SetPivot({0, 1});
     contentRect->SetSizeDelta({100, 300});
     scroll->SetContent(contentRect);
+    view->Owner().AddComponent<RectMask>();
+    // An entry low in the content lies below the viewport: it cannot be touched there.
+    int entryClicks = 0;
+    Image* entry = MakeImage(*content, "Entry", {0, 100}, {100, 50});
+    entry->Owner().AddComponent<Button>()->OnClick().Add([&] { ++entryClicks; });
+    EXPECT_FALSE(UIPointer::Tap({550, 25}));
     UIPointer::Press(0, {550, 120});
     UIPointer::Move(0, {550, 200});
     UIPointer::Release(0, {550, 200});
     EXPECT_NEAR(scroll->NormalizedPosition().y, 0.4f, 1e-5f);
+    scroll->SetNormalizedPosition({0, 0.5f});
+    EXPECT_TRUE(UIPointer::Tap({550, 125}));  // scrolled into the view
+    EXPECT_EQ(entryClicks, 1);
     scroll->ScrollBy({0, 1000});
     EXPECT_EQ(scroll->NormalizedPosition().y, 1.0f);
     scroll->ScrollBy({0, -5000});
