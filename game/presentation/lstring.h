@@ -9,9 +9,9 @@ namespace game {
 struct Lstring {
     std::string Key;
 
-    // The key in the current language.
+    // The key in the current language: its text form. Deliberately no conversion, so that a
+    // comparison never meets a translation where the key was meant.
     std::string Value() const;
-    operator std::string() const { return Value(); }
 
     template <class V>
     void Visit(V& v) {
