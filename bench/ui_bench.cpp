@@ -120,6 +120,9 @@ void MenuFrameInterface(benchmark::State& state) {
         state.SkipWithError("the main menu never showed");
         return;
     }
+    // With the difficulty list shown too: every widget the menu has.
+    engine::UIPointer::TapPath("Game/UICanvas/Windows/MainMenuWindow/DifficultyButton");
+    app.world->StepFrames(30);
     std::vector<engine::Component*> widgets;
     engine::World::Current().ForEachLive([&](engine::Component& c) {
         if (dynamic_cast<engine::Selectable*>(&c) || dynamic_cast<game::UniversalButton*>(&c))

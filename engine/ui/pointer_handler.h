@@ -29,6 +29,9 @@ class PointerHandler {
 public:
     virtual ~PointerHandler() = default;
     virtual unsigned Events() const = 0;
+    // Whether it acts on pointers now; one that does not still keeps them from its parents (a
+    // disabled button on a list entry does not choose the entry).
+    virtual bool AcceptsPointers() const { return true; }
     virtual void OnPointerDown(const PointerEvent&) {}
     virtual void OnPointerUp(const PointerEvent&) {}
     virtual void OnPointerClick(const PointerEvent&) {}

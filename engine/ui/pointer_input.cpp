@@ -124,7 +124,7 @@ bool UIPointer::Release(int fingerId, Vec2 screenPoint) {
         if (PointerHandler* h = f.drag.Handler()) h->OnEndDrag(e);
     } else if (PointerHandler* h = f.click.Handler()) {
         // A click needs the release over the handler that was pressed.
-        if (HandlerFor(hit, kPointerClick).component == f.click.component) {
+        if (HandlerFor(hit, kPointerClick).component == f.click.component && h->AcceptsPointers()) {
             State().lastReleaseClicked = true;
             h->OnPointerClick(e);
         }

@@ -30,7 +30,8 @@ public:
     // Whether a raycast target of the interface is under the point.
     static bool IsOverInterface(Vec2 screenPoint);
 
-    // A press and release at the point. Returns whether a click handler took it.
+    // A press and release at the point. Returns whether a click handler took it (one that
+    // accepts pointers: a disabled button does not).
     static bool Tap(Vec2 screenPoint, int fingerId = 0);
     // Taps the centre of the object's rectangle, wherever it is drawn: what lies on top gets it.
     static bool Tap(const SceneObject& object, int fingerId = 0);

@@ -48,6 +48,7 @@ public:
     void SetTargetGraphic(Graphic* graphic) { _targetGraphic = graphic; }
 
     unsigned Events() const override { return kPointerDown; }
+    bool AcceptsPointers() const override { return IsInteractable(); }
     void OnPointerDown(const PointerEvent&) override;
     void OnPointerUp(const PointerEvent&) override;
 
