@@ -120,6 +120,24 @@ NavPathStatus NavMesh::CalculatePath(Vec3 from, Vec3 to, NavPath& path) const {
     return path.Status;
 }
 
+int NavMesh::PolygonCount() const {
+    int count = 0;
+    const dtNavMesh& mesh = *_mesh;
+    for (int t = 0; t < mesh.getMaxTiles(); ++t)
+        if (const dtMeshTile* tile = mesh.getTile(t); tile && tile->header)
+            count += tile->header->polyCount;
+    return count;
+}
+
+int NavMesh::VertexCount() const {
+    int count = 0;
+    const dtNavMesh& mesh = *_mesh;
+    for (int t = 0; t < mesh.getMaxTiles(); ++t)
+        if (const dtMeshTile* tile = mesh.getTile(t); tile && tile->header)
+            count += tile->header->vertCount;
+    return count;
+}
+
 NavDebugGeometry NavMesh::DebugGeometry() const {
     NavDebugGeometry out;
     const dtNavMesh& mesh = *_mesh;

@@ -39,6 +39,8 @@ public:
     // (vertically) of the mesh, or the path is invalid.
     NavPathStatus CalculatePath(Vec3 from, Vec3 to, NavPath& path) const;
     NavDebugGeometry DebugGeometry() const;
+    int PolygonCount() const;
+    int VertexCount() const;
 
     // --- Building blocks for agents.
     dtNavMeshQuery& Query() const { return *_query; }
