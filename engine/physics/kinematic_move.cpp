@@ -9,6 +9,7 @@
 #include "engine/physics/detail/poses.h"
 #include "engine/physics/detail/query_callbacks.h"
 #include "engine/physics/detail/sim_state.h"
+#include "engine/physics/detail/upright_sweep.h"
 #include "engine/physics/physics_world.h"
 
 namespace engine {
@@ -21,24 +22,23 @@ namespace {
 constexpr btScalar kSkin = 0.005f;
 // Motions shorter than this are done.
 constexpr btScalar kRest = 1e-5f;
+// Motion this close to horizontal keeps an upright mover's contacts in the ground plane.
+constexpr btScalar kLevel = 1e-6f;
 
-// The nearest solid collider the mover runs into: not itself, and only surfaces that face the
-// motion (one it touches or leaves behind is no obstacle).
-class BlockingHit : public btCollisionWorld::ConvexResultCallback {
+// Bullet's general sweep against one object: the nearest surface that faces the motion (one the
+// mover touches or leaves behind is no obstacle).
+class FacingHit : public btCollisionWorld::ConvexResultCallback {
 public:
-    BlockingHit(const btCollisionObject& self, LayerMask mask, const btVector3& direction)
-        : _self(self), _filter{mask, false}, _direction(direction) {}
-
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return proxy->m_clientObject != &_self && _filter.Accepts(proxy);
-    }
+    FacingHit(QueryFilter filter, const btVector3& direction)
+        : _filter(filter), _direction(direction) {}
 
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result,
                              bool normalInWorldSpace) override {
-        btVector3 normal = normalInWorldSpace
-                               ? result.m_hitNormalLocal
-                               : result.m_hitCollisionObject->getWorldTransform().getBasis() *
-                                     result.m_hitNormalLocal;
+        btVector3 normal =
+            normalInWorldSpace
+                ? result.m_hitNormalLocal
+                : result.m_hitCollisionObject->getWorldTransform().getBasis() *
+                      result.m_hitNormalLocal;
         if (normal.fuzzyZero() || normal.dot(_direction) >= 0) return m_closestHitFraction;
         int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
         Collider* collider = ColliderOf(result.m_hitCollisionObject, child);
@@ -51,9 +51,75 @@ public:
     btVector3 normal_{0, 0, 0};
 
 private:
-    const btCollisionObject& _self;
     QueryFilter _filter;
     btVector3 _direction;
+};
+
+// One sweep of the mover: every object whose bounds the swept bounds meet, upright primitives
+// exactly, the rest through Bullet.
+class MoverSweep : public btBroadphaseAabbCallback {
+public:
+    MoverSweep(const btCollisionObject& self, const btConvexShape& shape, QueryFilter filter,
+               const btTransform& from, const btVector3& direction, btScalar length)
+        : _self(self), _shape(shape), _filter(filter), _from(from), _direction(direction),
+          _length(length) {
+        distance = length;
+        _to = from;
+        _to.setOrigin(from.getOrigin() + direction * length);
+        _upright = std::abs(direction.y()) < kLevel && AsUpright(shape, from, _mover);
+    }
+
+    void Run(btBroadphaseInterface& broadphase) {
+        btVector3 low, high, low2, high2;
+        _shape.getAabb(_from, low, high);
+        _shape.getAabb(_to, low2, high2);
+        low.setMin(low2);
+        high.setMax(high2);
+        broadphase.aabbTest(low, high, *this);
+    }
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (object == &_self) return true;
+        const SimObject* sim = SimOf(object);
+        if (!sim || !_filter.Accepts(*sim)) return true;
+        const btCollisionShape& shape = *object->getCollisionShape();
+        UprightShape target;
+        if (_upright && !shape.isCompound() && AsUpright(shape, object->getWorldTransform(), target)) {
+            btScalar d = 0;
+            btVector3 n;
+            if (SweepUpright(_mover, _direction, distance, target, d, n) == SweepOutcome::Hit &&
+                (!found || d < distance)) {
+                found = true;
+                distance = d;
+                normal = n;
+            }
+            return true;
+        }
+        FacingHit hit(_filter, _direction);
+        btCollisionWorld::objectQuerySingle(&_shape, _from, _to, object, &shape,
+                                            object->getWorldTransform(), hit, 0);
+        if (hit.hasHit() && (!found || hit.m_closestHitFraction * _length < distance)) {
+            found = true;
+            distance = hit.m_closestHitFraction * _length;
+            normal = hit.normal_;
+        }
+        return true;
+    }
+
+    bool found = false;
+    btScalar distance = 0;
+    btVector3 normal{0, 0, 0};
+
+private:
+    const btCollisionObject& _self;
+    const btConvexShape& _shape;
+    QueryFilter _filter;
+    btTransform _from, _to;
+    btVector3 _direction;
+    btScalar _length;
+    bool _upright = false;
+    UprightShape _mover;
 };
 
 }  // namespace
@@ -66,27 +132,26 @@ Vec3 PhysicsWorld::MoveAndSlide(Collider& collider, Vec3 motion, LayerMask mask,
     const auto& shape = static_cast<const btConvexShape&>(*state->shape);
     SceneObject& object = collider.Owner();
     const Vec3 start = object.Position();
-    btTransform pose = OwnPose(*state);
+    const btTransform origin = OwnPose(*state);
+    btTransform pose = origin;
     btVector3 remaining = ToBt(motion);
     for (int i = 0; i < iterations; ++i) {
         const btScalar length = remaining.length();
         if (length < kRest) break;
         const btVector3 direction = remaining / length;
-        btTransform to = pose;
-        to.setOrigin(pose.getOrigin() + direction * (length + kSkin));
-        BlockingHit hit(*state->object, mask, direction);
-        _impl->world.convexSweepTest(&shape, pose, to, hit, 0);
-        if (!hit.hasHit()) {
+        MoverSweep sweep(*state->object, shape, QueryFilter{mask, false}, pose, direction,
+                         length + kSkin);
+        sweep.Run(_impl->broadphase);
+        if (!sweep.found) {
             pose.setOrigin(pose.getOrigin() + remaining);
             break;
         }
-        const btScalar travel =
-            std::max(hit.m_closestHitFraction * (length + kSkin) - kSkin, btScalar(0));
+        const btScalar travel = std::max(sweep.distance - kSkin, btScalar(0));
         pose.setOrigin(pose.getOrigin() + direction * travel);
         remaining = direction * (length - travel);
-        remaining -= hit.normal_ * remaining.dot(hit.normal_);
+        remaining -= sweep.normal * remaining.dot(sweep.normal);
     }
-    const Vec3 offset = ToVec3(pose.getOrigin()) - ToVec3(OwnPose(*state).getOrigin());
+    const Vec3 offset = ToVec3(pose.getOrigin() - origin.getOrigin());
     object.SetPosition(start + offset);
     _impl->SyncOwnPose(*state);
     return offset;
