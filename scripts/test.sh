@@ -21,6 +21,8 @@ for bench in build/bench/bench/*_bench; do
   [ -x "$bench" ] || continue
   "$bench" --benchmark_min_time=0.01 | grep -v '^-' || { echo "benchmark $bench failed"; exit 1; }
 done
+# A short busy stage: the whole workload runs, and its crowd keeps apart.
+build/bench/bench/busy_stage --n 40 --steps 300 || { echo "busy_stage failed"; exit 1; }
 
 if [ -d fuzz ]; then
   cmake --preset fuzz >/dev/null
