@@ -10,6 +10,11 @@ cmake --preset debug >/dev/null
 cmake --build --preset debug -j "$jobs"
 ctest --preset debug -j "$jobs"
 
+# The engine alone, with the game switched off.
+cmake --preset engine >/dev/null
+cmake --build --preset engine -j "$jobs"
+ctest --preset engine -j "$jobs"
+
 if [ -x build/debug/app/game ]; then
   build/debug/app/game --headless --validate-content --content content
 fi

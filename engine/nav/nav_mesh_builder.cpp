@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/core/log.h"
+#include "engine/nav/detail/detour_mesh.h"
 
 namespace engine {
 namespace {
@@ -153,7 +154,7 @@ std::unique_ptr<NavMesh> NavMeshBuilder::Build(const NavGeometry& geometry,
     }
     for (int i = 0; i < polys.npolys; ++i) {
         polys.areas[i] = 0;
-        polys.flags[i] = NavMesh::kWalkableFlag;
+        polys.flags[i] = nav_detail::kWalkableFlag;
     }
 
     dtNavMeshCreateParams params{};
@@ -185,9 +186,12 @@ std::unique_ptr<NavMesh> NavMeshBuilder::Build(const NavGeometry& geometry,
                  polys.nverts);
         return nullptr;
     }
-    auto mesh = NavMesh::Create(data, size, settings);
-    if (!mesh) LogError("Navigation build: Detour refused the mesh data");
-    return mesh;
+    auto mesh = nav_detail::DetourMesh::Create(data, size, settings);
+    if (!mesh) {
+        LogError("Navigation build: Detour refused the mesh data");
+        return nullptr;
+    }
+    return std::make_unique<NavMesh>(std::move(mesh));
 }
 
 }  // namespace engine
