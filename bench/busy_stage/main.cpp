@@ -75,7 +75,8 @@ int RunOne(const Options& options, int n, Movement movement) {
     // The workload's reference checksums of its layout generator.
     const double reference = n == 40 ? 83496.59 : n == 100 ? 53519.21 : 0;
     if (options.seed == 12345 && reference != 0 && std::abs(layout.Checksum() - reference) > 0.05) {
-        std::printf("  sanity: layout checksum %.4f, expected %.2f\n", layout.Checksum(), reference);
+        std::printf("  sanity: layout checksum %.4f, expected %.2f\n", layout.Checksum(),
+                    reference);
         ++failures;
     }
     const int expected = ExpectedFired(n);

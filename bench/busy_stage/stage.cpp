@@ -61,20 +61,20 @@ Vec3 PlayerAt(double t) {
 
 NavSettings StageNavSettings() {
     NavSettings s;
-    s.CellSize = 0.2f;
-    s.CellHeight = 0.2f;
-    s.AgentRadius = 0.4f;
-    s.AgentHeight = 1.8f;
-    s.StepHeight = 0.4f;
-    s.MaxSlope = 45;
+    s.cellSize = 0.2f;
+    s.cellHeight = 0.2f;
+    s.agentRadius = 0.4f;
+    s.agentHeight = 1.8f;
+    s.stepHeight = 0.4f;
+    s.maxSlope = 45;
     // Region sizes are given in cells along a side.
-    s.MinRegionArea = 8 * 8 * s.CellSize * s.CellSize;
-    s.MergeRegionArea = 20 * 20 * s.CellSize * s.CellSize;
-    s.MaxEdgeLength = 12;
-    s.MaxSimplificationError = 1.3f;
+    s.minRegionArea = 8 * 8 * s.cellSize * s.cellSize;
+    s.mergeRegionArea = 20 * 20 * s.cellSize * s.cellSize;
+    s.maxEdgeLength = 12;
+    s.maxSimplificationError = 1.3f;
     // Sample distance and error in cells.
-    s.DetailSampleDistance = 6 * s.CellSize;
-    s.DetailSampleMaxError = 1 * s.CellHeight;
+    s.detailSampleDistance = 6 * s.cellSize;
+    s.detailSampleMaxError = 1 * s.cellHeight;
     return s;
 }
 
@@ -154,7 +154,7 @@ private:
              i += kReplanPeriod) {
             Enemy& e = *enemies[i];
             mesh->CalculatePath(e.Owner().Position(), target, _path);
-            e.path = _path.Corners;
+            e.path = _path.corners;
             e.waypoint = 1;
         }
     }

@@ -131,7 +131,7 @@ float NavAgent::RemainingDistance() const {
     if (!HasPath()) return 0;
     NavPath path;
     _mesh->Detail().StraightPath(_position, PathEnd(), _corridor->path.getPath(),
-                                 _corridor->path.getPathCount(), path.Corners);
+                                 _corridor->path.getPathCount(), path.corners);
     return path.Length();
 }
 

@@ -18,25 +18,25 @@ bool NavMesh::SamplePosition(Vec3 source, float maxDistance, NavHit& hit) const 
     hit = NavHit{};
     Vec3 nearest;
     if (maxDistance < 0 || !_mesh->FindNearest(source, maxDistance, nearest)) return false;
-    hit.Hit = true;
-    hit.Position = nearest;
-    hit.Distance = glm::distance(source, nearest);
+    hit.hit = true;
+    hit.position = nearest;
+    hit.distance = glm::distance(source, nearest);
     return true;
 }
 
 NavPathStatus NavMesh::CalculatePath(Vec3 from, Vec3 to, NavPath& path) const {
-    path.Corners.clear();
+    path.corners.clear();
     Vec3 start = from;
     const dtPolyRef startRef = _mesh->FindEnd(from, start);
 
     std::vector<dtPolyRef> polys;
     Vec3 end(0);
-    path.Status = _mesh->PlanCorridor(startRef, start, to, polys, end);
-    if (path.Status != NavPathStatus::Invalid &&
+    path.status = _mesh->PlanCorridor(startRef, start, to, polys, end);
+    if (path.status != NavPathStatus::Invalid &&
         !_mesh->StraightPath(start, end, polys.data(), static_cast<int>(polys.size()),
-                             path.Corners))
-        path.Status = NavPathStatus::Invalid;
-    return path.Status;
+                             path.corners))
+        path.status = NavPathStatus::Invalid;
+    return path.status;
 }
 
 int NavMesh::PolygonCount() const {
@@ -75,15 +75,15 @@ NavDebugGeometry NavMesh::DebugGeometry() const {
                         tri[k] < poly.vertCount
                             ? &tile->verts[poly.verts[tri[k]] * 3]
                             : &tile->detailVerts[(detail.vertBase + tri[k] - poly.vertCount) * 3];
-                    out.Triangles.push_back(vertex(v));
+                    out.triangles.push_back(vertex(v));
                 }
             }
             for (int e = 0; e < poly.vertCount; ++e) {
                 // An inner edge belongs to both its polygons; the lower index draws it.
                 const unsigned short neighbour = poly.neis[e];
                 if (neighbour != 0 && !(neighbour & DT_EXT_LINK) && neighbour - 1 < p) continue;
-                out.Edges.push_back(vertex(&tile->verts[poly.verts[e] * 3]));
-                out.Edges.push_back(vertex(&tile->verts[poly.verts[(e + 1) % poly.vertCount] * 3]));
+                out.edges.push_back(vertex(&tile->verts[poly.verts[e] * 3]));
+                out.edges.push_back(vertex(&tile->verts[poly.verts[(e + 1) % poly.vertCount] * 3]));
             }
         }
     }

@@ -26,12 +26,12 @@ protected:
 };
 
 std::string Problem(const NavSettings& s) {
-    if (!(s.CellSize > 0) || !(s.CellHeight > 0)) return "cell size and height must be positive";
-    if (!(s.AgentRadius >= 0) || !(s.StepHeight >= 0))
+    if (!(s.cellSize > 0) || !(s.cellHeight > 0)) return "cell size and height must be positive";
+    if (!(s.agentRadius >= 0) || !(s.stepHeight >= 0))
         return "agent radius and step height must not be negative";
-    if (!(s.AgentHeight >= 3 * s.CellHeight) || s.AgentHeight / s.CellHeight > 255)
+    if (!(s.agentHeight >= 3 * s.cellHeight) || s.agentHeight / s.cellHeight > 255)
         return "agent height must span 3 to 255 cell heights";
-    if (!(s.MaxSlope >= 0 && s.MaxSlope < 90)) return "max slope must lie in [0, 90) degrees";
+    if (!(s.maxSlope >= 0 && s.maxSlope < 90)) return "max slope must lie in [0, 90) degrees";
     return {};
 }
 
@@ -68,22 +68,22 @@ int CellsCovering(float length, float cell) {
 
 rcConfig MakeConfig(const NavSettings& s, const NavGeometry::Triangles& walkable) {
     rcConfig cfg{};
-    cfg.cs = s.CellSize;
-    cfg.ch = s.CellHeight;
-    cfg.walkableSlopeAngle = s.MaxSlope;
-    cfg.walkableHeight = CellsCovering(s.AgentHeight, cfg.ch);
-    cfg.walkableClimb = static_cast<int>(std::floor(s.StepHeight / cfg.ch + 1e-3f));
-    cfg.walkableRadius = CellsCovering(s.AgentRadius, cfg.cs);
-    cfg.maxEdgeLen = static_cast<int>(s.MaxEdgeLength / cfg.cs);
-    cfg.maxSimplificationError = s.MaxSimplificationError;
-    cfg.minRegionArea = static_cast<int>(s.MinRegionArea / (cfg.cs * cfg.cs));
-    cfg.mergeRegionArea = static_cast<int>(s.MergeRegionArea / (cfg.cs * cfg.cs));
+    cfg.cs = s.cellSize;
+    cfg.ch = s.cellHeight;
+    cfg.walkableSlopeAngle = s.maxSlope;
+    cfg.walkableHeight = CellsCovering(s.agentHeight, cfg.ch);
+    cfg.walkableClimb = static_cast<int>(std::floor(s.stepHeight / cfg.ch + 1e-3f));
+    cfg.walkableRadius = CellsCovering(s.agentRadius, cfg.cs);
+    cfg.maxEdgeLen = static_cast<int>(s.maxEdgeLength / cfg.cs);
+    cfg.maxSimplificationError = s.maxSimplificationError;
+    cfg.minRegionArea = static_cast<int>(s.minRegionArea / (cfg.cs * cfg.cs));
+    cfg.mergeRegionArea = static_cast<int>(s.mergeRegionArea / (cfg.cs * cfg.cs));
     cfg.maxVertsPerPoly = DT_VERTS_PER_POLYGON;
-    cfg.detailSampleDist = s.DetailSampleDistance < 0.9f * cfg.cs ? 0 : s.DetailSampleDistance;
-    cfg.detailSampleMaxError = s.DetailSampleMaxError;
+    cfg.detailSampleDist = s.detailSampleDistance < 0.9f * cfg.cs ? 0 : s.detailSampleDistance;
+    cfg.detailSampleMaxError = s.detailSampleMaxError;
     rcCalcBounds(walkable.vertices.data(), walkable.VertexCount(), cfg.bmin, cfg.bmax);
     // Room above the highest floor, so that obstacles standing on it are still seen.
-    cfg.bmax[1] += s.AgentHeight;
+    cfg.bmax[1] += s.agentHeight;
     rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
     return cfg;
 }
@@ -170,9 +170,9 @@ std::unique_ptr<NavMesh> NavMeshBuilder::Build(const NavGeometry& geometry,
     params.detailVertsCount = detail->nverts;
     params.detailTris = detail->tris;
     params.detailTriCount = detail->ntris;
-    params.walkableHeight = settings.AgentHeight;
-    params.walkableRadius = settings.AgentRadius;
-    params.walkableClimb = settings.StepHeight;
+    params.walkableHeight = settings.agentHeight;
+    params.walkableRadius = settings.agentRadius;
+    params.walkableClimb = settings.stepHeight;
     rcVcopy(params.bmin, polys.bmin);
     rcVcopy(params.bmax, polys.bmax);
     params.cs = cfg.cs;

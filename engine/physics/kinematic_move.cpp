@@ -34,21 +34,20 @@ public:
 
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result,
                              bool normalInWorldSpace) override {
-        btVector3 normal =
-            normalInWorldSpace
-                ? result.m_hitNormalLocal
-                : result.m_hitCollisionObject->getWorldTransform().getBasis() *
-                      result.m_hitNormalLocal;
+        btVector3 normal = normalInWorldSpace
+                               ? result.m_hitNormalLocal
+                               : result.m_hitCollisionObject->getWorldTransform().getBasis() *
+                                     result.m_hitNormalLocal;
         if (normal.fuzzyZero() || normal.dot(_direction) >= 0) return m_closestHitFraction;
         int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
         Collider* collider = ColliderOf(result.m_hitCollisionObject, child);
         if (!collider || !_filter.Accepts(*collider)) return m_closestHitFraction;
         m_closestHitFraction = result.m_hitFraction;
-        normal_ = normal.normalized();
+        hitNormal = normal.normalized();
         return m_closestHitFraction;
     }
 
-    btVector3 normal_{0, 0, 0};
+    btVector3 hitNormal{0, 0, 0};
 
 private:
     QueryFilter _filter;
@@ -61,7 +60,11 @@ class MoverSweep : public btBroadphaseAabbCallback {
 public:
     MoverSweep(const btCollisionObject& self, const btConvexShape& shape, QueryFilter filter,
                const btTransform& from, const btVector3& direction, btScalar length)
-        : _self(self), _shape(shape), _filter(filter), _from(from), _direction(direction),
+        : _self(self),
+          _shape(shape),
+          _filter(filter),
+          _from(from),
+          _direction(direction),
           _length(length) {
         distance = length;
         _to = from;
@@ -85,7 +88,8 @@ public:
         if (!sim || !_filter.Accepts(*sim)) return true;
         const btCollisionShape& shape = *object->getCollisionShape();
         UprightShape target;
-        if (_upright && !shape.isCompound() && AsUpright(shape, object->getWorldTransform(), target)) {
+        if (_upright && !shape.isCompound() &&
+            AsUpright(shape, object->getWorldTransform(), target)) {
             btScalar d = 0;
             btVector3 n;
             if (SweepUpright(_mover, _direction, distance, target, d, n) == SweepOutcome::Hit &&
@@ -102,7 +106,7 @@ public:
         if (hit.hasHit() && (!found || hit.m_closestHitFraction * _length < distance)) {
             found = true;
             distance = hit.m_closestHitFraction * _length;
-            normal = hit.normal_;
+            normal = hit.hitNormal;
         }
         return true;
     }

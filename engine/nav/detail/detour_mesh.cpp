@@ -54,7 +54,7 @@ DetourMesh::~DetourMesh() {
 }
 
 dtPolyRef DetourMesh::FindEnd(Vec3 position, Vec3& nearest) const {
-    const Vec3 extents(kEndSearchDistance, _settings.AgentHeight, kEndSearchDistance);
+    const Vec3 extents(kEndSearchDistance, _settings.agentHeight, kEndSearchDistance);
     dtPolyRef ref = 0;
     nearest = position;
     if (dtStatusFailed(
