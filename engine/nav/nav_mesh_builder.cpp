@@ -3,9 +3,12 @@
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/nav/detail/detour_mesh.h"
@@ -66,7 +69,22 @@ int CellsCovering(float length, float cell) {
     return static_cast<int>(std::ceil(length / cell - 1e-3f));
 }
 
-rcConfig MakeConfig(const NavSettings& s, const NavGeometry::Triangles& walkable) {
+// The lowest point of a surface an agent may stand on; nothing lower than a step below it can
+// change what is walkable (a neighbour that far down is a ledge whether or not it is there).
+float LowestFloor(const NavGeometry::Triangles& walkable, const std::vector<unsigned char>& areas) {
+    float lowest = std::numeric_limits<float>::infinity();
+    for (int t = 0; t < walkable.TriangleCount(); ++t) {
+        if (areas[static_cast<size_t>(t)] == RC_NULL_AREA) continue;
+        for (int k = 0; k < 3; ++k) {
+            const auto v = static_cast<size_t>(walkable.indices[static_cast<size_t>(t * 3 + k)]);
+            lowest = std::min(lowest, walkable.vertices[v * 3 + 1]);
+        }
+    }
+    return lowest;
+}
+
+rcConfig MakeConfig(const NavSettings& s, const NavGeometry::Triangles& walkable,
+                    const std::vector<unsigned char>& areas) {
     rcConfig cfg{};
     cfg.cs = s.cellSize;
     cfg.ch = s.cellHeight;
@@ -82,6 +100,12 @@ rcConfig MakeConfig(const NavSettings& s, const NavGeometry::Triangles& walkable
     cfg.detailSampleDist = s.detailSampleDistance < 0.9f * cfg.cs ? 0 : s.detailSampleDistance;
     cfg.detailSampleMaxError = s.detailSampleMaxError;
     rcCalcBounds(walkable.vertices.data(), walkable.VertexCount(), cfg.bmin, cfg.bmax);
+    // What lies wholly below the lowest floor by more than a step (the underside of a floor slab)
+    // is left out of the grid: Recast then skips it instead of voxelising it. The bottom moves by
+    // whole cells, so heights quantise as before.
+    const float keep = LowestFloor(walkable, areas) - s.stepHeight - cfg.ch;
+    if (std::isfinite(keep) && keep > cfg.bmin[1])
+        cfg.bmin[1] += std::floor((keep - cfg.bmin[1]) / cfg.ch) * cfg.ch;
     // Room above the highest floor, so that obstacles standing on it are still seen.
     cfg.bmax[1] += s.agentHeight;
     rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
@@ -110,14 +134,14 @@ std::unique_ptr<NavMesh> NavMeshBuilder::Build(const NavGeometry& geometry,
         LogWarning("Navigation build: no walkable geometry");
         return nullptr;
     }
-    const rcConfig cfg = MakeConfig(settings, walkable);
     BuildContext ctx;
-
-    rcHeightfield solid;
     std::vector<unsigned char> areas(static_cast<size_t>(walkable.TriangleCount()), RC_NULL_AREA);
-    rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, walkable.vertices.data(),
+    rcMarkWalkableTriangles(&ctx, settings.maxSlope, walkable.vertices.data(),
                             walkable.VertexCount(), walkable.indices.data(),
                             walkable.TriangleCount(), areas.data());
+    const rcConfig cfg = MakeConfig(settings, walkable, areas);
+
+    rcHeightfield solid;
     if (!Rasterize(ctx, cfg, walkable, areas, solid)) return nullptr;
     rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, solid);
     rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, solid);
