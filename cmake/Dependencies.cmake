@@ -1,8 +1,8 @@
-# Every third-party library comes from Debian packages installed by scripts/setup.sh. A folder
-# asks for the packages its target uses, by name:
-#   vg_library(engine_physics DEPS engine_core PkgConfig::BULLET PACKAGES Bullet)
-# or vg_package(Bullet) before using the target; asking twice is harmless. Imported targets are
-# global, so that whoever links a library also sees what it links.
+# Every third-party library comes from Debian packages installed by scripts/setup.sh, and each is
+# found only when a target uses it: vg_library and vg_test find the packages behind their DEPS
+# (PkgConfig::BULLET -> Bullet, fmt::fmt -> fmt, recast -> Recast); other targets call
+# vg_package(Name) first. Asking twice is harmless. Imported targets are global, so that whoever
+# links a library also sees what it links.
 set(CMAKE_FIND_PACKAGE_TARGETS_GLOBAL ON)
 
 function(vg_package name)
@@ -43,4 +43,22 @@ function(vg_package name)
     # Threads, GTest, benchmark, ...
     find_package(${name} REQUIRED)
   endif()
+endfunction()
+
+# The packages behind imported targets named as dependencies; other names are our own targets.
+set(VG_PKGCONFIG_PACKAGES BULLET=Bullet OPENAL=OpenAL IMGUI=imgui HTTPLIB=httplib STB=stb)
+function(vg_packages_for)
+  foreach(dep ${ARGN})
+    if(dep MATCHES "^PkgConfig::(.+)$")
+      foreach(pair ${VG_PKGCONFIG_PACKAGES})
+        if(pair MATCHES "^${CMAKE_MATCH_1}=(.+)$")
+          vg_package(${CMAKE_MATCH_1})
+        endif()
+      endforeach()
+    elseif(dep STREQUAL "recast")
+      vg_package(Recast)
+    elseif(dep MATCHES "^([A-Za-z0-9_]+)::")
+      vg_package(${CMAKE_MATCH_1})
+    endif()
+  endforeach()
 endfunction()

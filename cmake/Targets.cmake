@@ -48,11 +48,13 @@ function(vg_layer_of out)
 endfunction()
 
 # vg_library(name [DEPS libs...] [PACKAGES packages...]): a static library of every .cpp in the
-# calling folder and its subfolders, seeing the include paths of its folder's layer. PACKAGES
-# are found first (see vg_package). A folder whose classes are all header-only yet gives an
-# interface library.
+# calling folder and its subfolders, seeing the include paths of its folder's layer. The packages
+# behind its DEPS (PkgConfig::BULLET, fmt::fmt, recast, ...) are found for it, and PACKAGES names
+# any more (see vg_package). A folder whose classes are all header-only yet gives an interface
+# library.
 function(vg_library name)
   cmake_parse_arguments(ARG "" "" "DEPS;PACKAGES" ${ARGN})
+  vg_packages_for(${ARG_DEPS})
   foreach(package ${ARG_PACKAGES})
     vg_package(${package})
   endforeach()
@@ -70,6 +72,7 @@ endfunction()
 # vg_test(name DIR folder DEPS libs...): one GoogleTest executable of every .cpp in tests/<folder>.
 function(vg_test name)
   cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+  vg_packages_for(${ARG_DEPS} GTest::gtest)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_DIR}/*.cpp)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE vg_layer_all ${ARG_DEPS} GTest::gtest GTest::gtest_main
