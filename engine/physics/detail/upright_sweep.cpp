@@ -45,8 +45,8 @@ SweepOutcome Touching(Vec2 away, Vec2 u, Vec2& normal) {
 }
 
 // Circle of radius r at p, moved along u, against the rectangle [-hx, hx] x [-hz, hz].
-SweepOutcome CircleRectangle(Vec2 p, Vec2 u, btScalar length, btScalar hx, btScalar hz,
-                             btScalar r, btScalar& t, Vec2& normal) {
+SweepOutcome CircleRectangle(Vec2 p, Vec2 u, btScalar length, btScalar hx, btScalar hz, btScalar r,
+                             btScalar& t, Vec2& normal) {
     const Vec2 nearest{std::clamp(p.x, -hx, hx), std::clamp(p.z, -hz, hz)};
     const Vec2 gap = p - nearest;
     const btScalar gap2 = Dot(gap, gap);
@@ -135,8 +135,7 @@ bool AsUpright(const btCollisionShape& shape, const btTransform& pose, UprightSh
         }
         case BOX_SHAPE_PROXYTYPE: {
             if (std::abs(basis[1][1]) < kUpright) return false;
-            const btVector3 half =
-                static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin();
+            const btVector3 half = static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin();
             out.box = true;
             out.halfHeight = half.y();
             out.halfX = half.x();
