@@ -43,7 +43,7 @@ std::vector<Vec3> WalkablePoints(const NavMesh& mesh, size_t count) {
     while (points.size() < count) {
         const Vec3 p{Random::Range(-kHalfSide, kHalfSide), 0, Random::Range(-kHalfSide, kHalfSide)};
         NavHit hit;
-        if (mesh.SamplePosition(p, 0.5f, hit)) points.push_back(hit.Position);
+        if (mesh.SamplePosition(p, 0.5f, hit)) points.push_back(hit.position);
     }
     return points;
 }
@@ -54,7 +54,7 @@ void NavMeshBuild(benchmark::State& state) {
     for (auto _ : state) {
         auto mesh = NavMeshBuilder::Build(stage, NavSettings{});
         state.PauseTiming();
-        triangles = mesh->DebugGeometry().Triangles.size() / 3;
+        triangles = mesh->DebugGeometry().triangles.size() / 3;
         state.ResumeTiming();
     }
     state.counters["triangles"] = static_cast<double>(triangles);
@@ -68,7 +68,7 @@ void PathQuery(benchmark::State& state) {
     size_t i = 0, corners = 0, queries = 0;
     for (auto _ : state) {
         mesh->CalculatePath(points[i], points[i + 1], path);
-        corners += path.Corners.size();
+        corners += path.corners.size();
         ++queries;
         i = (i + 2) % points.size();
     }

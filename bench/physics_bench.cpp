@@ -27,6 +27,16 @@ public:
         SceneObject* ground = SceneObject::Create("Ground");
         ground->SetPosition({0, -0.5f, 0});
         ground->AddComponent<BoxCollider>()->SetSize({2 * kHalfStage, 1, 2 * kHalfStage});
+        // Walls keep every walker on the ground for the whole run, so that each step costs
+        // the same.
+        for (float side : {-1.0f, 1.0f}) {
+            SceneObject* a = SceneObject::Create("Wall");
+            a->SetPosition({side * (kHalfStage + 0.5f), 1, 0});
+            a->AddComponent<BoxCollider>()->SetSize({1, 2, 2 * kHalfStage + 2});
+            SceneObject* b = SceneObject::Create("Wall");
+            b->SetPosition({0, 1, side * (kHalfStage + 0.5f)});
+            b->AddComponent<BoxCollider>()->SetSize({2 * kHalfStage + 2, 2, 1});
+        }
         for (int i = 0; i < 100; ++i) {
             SceneObject* o = SceneObject::Create("Obstacle");
             Vec3 size{Random::Range(1.0f, 3.0f), Random::Range(1.0f, 3.0f),
@@ -51,13 +61,13 @@ public:
 
     static float Spot() { return Random::Range(-kHalfStage + 2, kHalfStage - 2); }
 
-    // Each walker heads somewhere new now and then, as characters do.
+    // Each walker heads for a new point of the stage now and then, as characters do.
     void Steer(int step) {
+        headings.resize(walkers.size());
         for (size_t i = 0; i < walkers.size(); ++i) {
             if ((step + static_cast<int>(i)) % 50 == 0) {
-                Vec2 d = Random::InsideUnitCircle();
-                headings.resize(walkers.size());
-                headings[i] = Vec3(d.x, 0, d.y) * 4.0f;
+                const Vec3 to = Vec3(Spot(), 0, Spot()) - walkers[i]->Position();
+                headings[i] = SafeNormalize(Vec3(to.x, 0, to.z)) * 4.0f;
             }
             if (i < headings.size()) {
                 Vec3 v = walkers[i]->Velocity();
@@ -116,6 +126,11 @@ void BM_PhysicsStep(benchmark::State& state) {
         stage.Steer(step++);
         physics.OnFixedStep(static_cast<float>(kFixedStep));
     }
+    // Walkers still standing on the ground at the end: all of them, or the figure flatters.
+    int standing = 0;
+    for (Rigidbody* w : stage.walkers) standing += w->Position().y > 0.5f ? 1 : 0;
+    state.counters["standing"] = standing;
+    state.counters["walkers"] = static_cast<double>(stage.walkers.size());
 }
 BENCHMARK(BM_PhysicsStep)->Unit(benchmark::kMicrosecond);
 

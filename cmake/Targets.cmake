@@ -1,6 +1,5 @@
 # Shared compile settings and the helpers every folder uses to declare its target.
 add_library(vg_options INTERFACE)
-target_include_directories(vg_options INTERFACE ${PROJECT_SOURCE_DIR})
 target_compile_options(vg_options INTERFACE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
 if(VG_WERROR)
   target_compile_options(vg_options INTERFACE -Werror)
@@ -17,27 +16,67 @@ if(VG_FUZZ)
 endif()
 target_compile_definitions(vg_options INTERFACE VG_VERSION="${PROJECT_VERSION}")
 
-# vg_library(name [DEPS libs...]): a static library of every .cpp in the calling folder and its
-# subfolders.
-# A folder whose classes are all header-only yet gives an interface library.
+# The layers, enforced through include paths: an engine library sees only engine/, a vell library
+# engine/ and vell/ (each through a folder of links in the build tree); the game and everything
+# above it see the whole tree.
+function(vg_layer_root layer)
+  set(root ${PROJECT_BINARY_DIR}/layers/${layer})
+  foreach(folder ${ARGN})
+    if(NOT EXISTS ${root}/${folder})
+      file(MAKE_DIRECTORY ${root})
+      file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${root}/${folder} SYMBOLIC)
+    endif()
+  endforeach()
+  add_library(vg_layer_${layer} INTERFACE)
+  target_include_directories(vg_layer_${layer} INTERFACE ${root})
+endfunction()
+vg_layer_root(engine engine)
+vg_layer_root(vell engine vell)
+add_library(vg_layer_all INTERFACE)
+target_include_directories(vg_layer_all INTERFACE ${PROJECT_SOURCE_DIR})
+
+# The layer of the calling folder.
+function(vg_layer_of out)
+  file(RELATIVE_PATH path ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  if(path MATCHES "^engine(/|$)")
+    set(${out} vg_layer_engine PARENT_SCOPE)
+  elseif(path MATCHES "^vell(/|$)")
+    set(${out} vg_layer_vell PARENT_SCOPE)
+  else()
+    set(${out} vg_layer_all PARENT_SCOPE)
+  endif()
+endfunction()
+
+# vg_library(name [DEPS libs...] [PACKAGES packages...]): a static library of every .cpp in the
+# calling folder and its subfolders, seeing the include paths of its folder's layer. The packages
+# behind its DEPS (PkgConfig::BULLET, fmt::fmt, recast, ...) are found for it, and PACKAGES names
+# any more (see vg_package). A folder whose classes are all header-only yet gives an interface
+# library.
 function(vg_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;PACKAGES" ${ARGN})
+  vg_packages_for(${ARG_DEPS})
+  foreach(package ${ARG_PACKAGES})
+    vg_package(${package})
+  endforeach()
+  vg_layer_of(layer)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(sources)
     add_library(${name} STATIC ${sources})
-    target_link_libraries(${name} PUBLIC vg_options ${ARG_DEPS})
+    target_link_libraries(${name} PUBLIC ${layer} vg_options ${ARG_DEPS})
   else()
     add_library(${name} INTERFACE)
-    target_link_libraries(${name} INTERFACE vg_options ${ARG_DEPS})
+    target_link_libraries(${name} INTERFACE ${layer} vg_options ${ARG_DEPS})
   endif()
 endfunction()
 
 # vg_test(name DIR folder DEPS libs...): one GoogleTest executable of every .cpp in tests/<folder>.
 function(vg_test name)
   cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+  vg_packages_for(${ARG_DEPS} GTest::gtest)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_DIR}/*.cpp)
   add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_link_libraries(${name} PRIVATE vg_layer_all ${ARG_DEPS} GTest::gtest GTest::gtest_main
+                                        GTest::gmock)
   target_compile_definitions(${name} PRIVATE VG_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   gtest_discover_tests(${name} NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60
                        PROPERTIES ENVIRONMENT "ALSOFT_DRIVERS=null;SDL_VIDEODRIVER=offscreen")

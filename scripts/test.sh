@@ -10,6 +10,11 @@ cmake --preset debug >/dev/null
 cmake --build --preset debug -j "$jobs"
 ctest --preset debug -j "$jobs"
 
+# The engine alone, with the game switched off.
+cmake --preset engine >/dev/null
+cmake --build --preset engine -j "$jobs"
+ctest --preset engine -j "$jobs"
+
 if [ -x build/debug/app/game ]; then
   build/debug/app/game --headless --validate-content --content content
 fi
@@ -21,6 +26,8 @@ for bench in build/bench/bench/*_bench; do
   [ -x "$bench" ] || continue
   "$bench" --benchmark_min_time=0.01 | grep -v '^-' || { echo "benchmark $bench failed"; exit 1; }
 done
+# A short busy stage: the whole workload runs, and its crowd keeps apart.
+build/bench/bench/busy_stage --n 40 --steps 300 || { echo "busy_stage failed"; exit 1; }
 
 if [ -d fuzz ]; then
   cmake --preset fuzz >/dev/null

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "engine/app/content_location.h"
 #include "engine/app/engine_types.h"
 #include "engine/app/window.h"
 #include "engine/assets/content.h"
@@ -58,7 +59,9 @@ int Application::Main(int argc, char** argv, const GameDescription& game) {
     cli.add_flag("--headless", options.headless, "Run without a window, audio or GPU");
     cli.add_option("--data-dir", options.dataDir,
                    "Where saves and logs live (default: the user's data directory)");
-    cli.add_option("--content", options.content, "The content directory")->capture_default_str();
+    cli.add_option("--content", options.content,
+                   "The content directory (default: beside the game, where it is installed, or "
+                   "the source tree of a build)");
     cli.add_option("--seed", options.seed, "Seed of the shared random generator")
         ->capture_default_str();
     auto* frames = cli.add_option("--frames", options.frames, "Stop after this many frames");
@@ -79,10 +82,16 @@ int Application::Main(int argc, char** argv, const GameDescription& game) {
         return cli.exit(e);
     }
     options.logLevel = Logger::Parse(level, Severity::Warning);
+    if (options.content.empty())
+        options.content =
+            LocateContent(ExecutablePath(argc > 0 ? argv[0] : nullptr), game.dataFolder);
     return Run(options, game);
 }
 
-int Application::Run(const AppOptions& options, const GameDescription& game) {
+int Application::Run(const AppOptions& given, const GameDescription& game) {
+    AppOptions options = given;
+    if (options.content.empty())
+        options.content = LocateContent(ExecutablePath(nullptr), game.dataFolder);
     Logger::SetMinimum(options.logLevel);
     RegisterEngineTypes();
     if (game.registerTypes) game.registerTypes();

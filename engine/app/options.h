@@ -13,7 +13,7 @@ namespace engine {
 struct AppOptions {
     bool headless = false;
     std::filesystem::path dataDir;  // empty: the user's data directory
-    std::filesystem::path content = "content";
+    std::filesystem::path content;  // empty: found as LocateContent says
     uint64_t seed = 0;
     std::optional<uint64_t> frames;
     std::optional<double> seconds;  // of real (unscaled) game time, so a paused game still ends

@@ -1,8 +1,5 @@
 #include "engine/core/component.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <map>
 #include <memory>
 #include <typeindex>
@@ -10,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/type_name.h"
 #include "engine/core/world.h"
 
 namespace engine {
@@ -28,18 +26,10 @@ void Component::SetEnabled(bool enabled) {
 }
 
 const char* Component::TypeName() const {
-    // Demangled once per type and kept for the program's life (main thread only).
+    // Named once per type and kept for the program's life (main thread only).
     static std::map<std::type_index, std::string> names;
     auto [it, added] = names.try_emplace(std::type_index(typeid(*this)));
-    if (added) {
-        int status = 0;
-        std::unique_ptr<char, void (*)(void*)> demangled(
-            abi::__cxa_demangle(typeid(*this).name(), nullptr, nullptr, &status), std::free);
-        std::string name = status == 0 && demangled ? demangled.get() : typeid(*this).name();
-        if (auto colon = name.rfind("::"); colon != std::string::npos)
-            name = name.substr(colon + 2);
-        it->second = std::move(name);
-    }
+    if (added) it->second = SimpleTypeName(typeid(*this));
     return it->second.c_str();
 }
 

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <new>
 #include <vector>
 
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
+#include "engine/nav/detail/detour_mesh.h"
 #include "engine/nav/nav_mesh.h"
 #include "engine/nav/navigation_system.h"
 
@@ -24,9 +26,9 @@ Vec3 Horizontal(Vec3 v) {
 
 }  // namespace
 
-NavAgent::NavAgent() {
+NavAgent::NavAgent() : _corridor(std::make_unique<nav_detail::Corridor>()) {
     // One more than a planned corridor can hold, as the corridor wants.
-    _corridor.init(NavMesh::kMaxPathPolys + 1);
+    if (!_corridor->path.init(nav_detail::kMaxPathPolys + 1)) throw std::bad_alloc();
 }
 
 NavAgent::~NavAgent() = default;
@@ -57,10 +59,10 @@ void NavAgent::Bind(const NavMesh* mesh) {
 
 bool NavAgent::PlaceAt(Vec3 position) {
     Vec3 nearest = position;
-    const dtPolyRef ref = _mesh ? _mesh->FindNearest(position, kBindDistance, nearest) : 0;
+    const dtPolyRef ref = _mesh ? _mesh->Detail().FindNearest(position, kBindDistance, nearest) : 0;
     _onMesh = ref != 0;
     _position = nearest;
-    _corridor.reset(ref, &_position.x);
+    _corridor->path.reset(ref, &_position.x);
     _status = NavPathStatus::Invalid;
     _velocity = Vec3(0);
     _steeringTarget = _position;
@@ -83,8 +85,12 @@ void NavAgent::FollowTo(Vec3 position) {
         PlaceAt(position);
         return;
     }
-    _corridor.movePosition(&position.x, &_mesh->Query(), &_mesh->Filter());
-    _position = Vec3(_corridor.getPos()[0], _corridor.getPos()[1], _corridor.getPos()[2]);
+    // A move Detour cannot make leaves the agent where it was.
+    if (!_corridor->path.movePosition(&position.x, &_mesh->Detail().Query(),
+                                      &_mesh->Detail().Filter()))
+        return;
+    const float* p = _corridor->path.getPos();
+    _position = Vec3(p[0], p[1], p[2]);
 }
 
 void NavAgent::SetNextPosition(Vec3 position) {
@@ -99,32 +105,33 @@ bool NavAgent::SetDestination(Vec3 target) {
     }
     std::vector<dtPolyRef> polys;
     Vec3 end(0);
-    _status = _mesh->PlanCorridor(_corridor.getFirstPoly(), _position, target, polys, end);
+    _status =
+        _mesh->Detail().PlanCorridor(_corridor->path.getFirstPoly(), _position, target, polys, end);
     if (_status == NavPathStatus::Invalid)
-        _corridor.reset(_corridor.getFirstPoly(), &_position.x);
+        _corridor->path.reset(_corridor->path.getFirstPoly(), &_position.x);
     else
-        _corridor.setCorridor(&end.x, polys.data(), static_cast<int>(polys.size()));
+        _corridor->path.setCorridor(&end.x, polys.data(), static_cast<int>(polys.size()));
     RefreshSteering();
     return _status != NavPathStatus::Invalid;
 }
 
 void NavAgent::ResetPath() {
     _status = NavPathStatus::Invalid;
-    _corridor.reset(_corridor.getFirstPoly(), &_position.x);
+    _corridor->path.reset(_corridor->path.getFirstPoly(), &_position.x);
     _steeringTarget = _position;
 }
 
 Vec3 NavAgent::PathEnd() const {
     if (!HasPath()) return _position;
-    const float* end = _corridor.getTarget();
+    const float* end = _corridor->path.getTarget();
     return {end[0], end[1], end[2]};
 }
 
 float NavAgent::RemainingDistance() const {
     if (!HasPath()) return 0;
     NavPath path;
-    _mesh->StraightPath(_position, PathEnd(), _corridor.getPath(), _corridor.getPathCount(),
-                        path.Corners);
+    _mesh->Detail().StraightPath(_position, PathEnd(), _corridor->path.getPath(),
+                                 _corridor->path.getPathCount(), path.corners);
     return path.Length();
 }
 
@@ -135,8 +142,9 @@ void NavAgent::RefreshSteering() {
     float corners[kLookAheadCorners * 3];
     unsigned char flags[kLookAheadCorners];
     dtPolyRef polys[kLookAheadCorners];
-    const int count = _corridor.findCorners(corners, flags, polys, kLookAheadCorners,
-                                            &_mesh->Query(), &_mesh->Filter());
+    const int count =
+        _corridor->path.findCorners(corners, flags, polys, kLookAheadCorners,
+                                    &_mesh->Detail().Query(), &_mesh->Detail().Filter());
     if (count == 0) {
         // Standing on the end already.
         _endDistance = 0;
@@ -195,9 +203,9 @@ void NavAgent::Step(float step) {
     RefreshSteering();
     const Vec3 before = _position;
     const Vec3 wanted = _position + SteerVelocity(step) * step;
-    if (wanted != before) {
-        _corridor.movePosition(&wanted.x, &_mesh->Query(), &_mesh->Filter());
-        const float* p = _corridor.getPos();
+    if (wanted != before && _corridor->path.movePosition(&wanted.x, &_mesh->Detail().Query(),
+                                                         &_mesh->Detail().Filter())) {
+        const float* p = _corridor->path.getPos();
         _position = Vec3(p[0], p[1], p[2]);
     }
     _velocity = (_position - before) / step;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <DetourPathCorridor.h>
+#include <memory>
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
@@ -9,6 +9,9 @@
 namespace engine {
 
 class NavMesh;
+namespace nav_detail {
+struct Corridor;
+}
 
 // Plans a path over the active navigation mesh and walks its object along it, in fixed steps.
 // The agent never leaves the mesh: every move slides along the surface. With UpdatePosition the
@@ -108,7 +111,7 @@ private:
 
     const NavMesh* _mesh = nullptr;
     bool _onMesh = false;
-    dtPathCorridor _corridor;
+    std::unique_ptr<nav_detail::Corridor> _corridor;
     NavPathStatus _status = NavPathStatus::Invalid;
     Vec3 _destination{0};
     Vec3 _position{0};

@@ -6,9 +6,9 @@ namespace engine {
 
 // Result of a nearest-point query on the navigation mesh.
 struct NavHit {
-    bool Hit = false;
-    Vec3 Position{0};
-    float Distance = 0;
+    bool hit = false;
+    Vec3 position{0};
+    float distance = 0;
 };
 
 }  // namespace engine

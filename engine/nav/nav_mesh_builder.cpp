@@ -3,11 +3,15 @@
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/log.h"
+#include "engine/nav/detail/detour_mesh.h"
 
 namespace engine {
 namespace {
@@ -25,12 +29,12 @@ protected:
 };
 
 std::string Problem(const NavSettings& s) {
-    if (!(s.CellSize > 0) || !(s.CellHeight > 0)) return "cell size and height must be positive";
-    if (!(s.AgentRadius >= 0) || !(s.StepHeight >= 0))
+    if (!(s.cellSize > 0) || !(s.cellHeight > 0)) return "cell size and height must be positive";
+    if (!(s.agentRadius >= 0) || !(s.stepHeight >= 0))
         return "agent radius and step height must not be negative";
-    if (!(s.AgentHeight >= 3 * s.CellHeight) || s.AgentHeight / s.CellHeight > 255)
+    if (!(s.agentHeight >= 3 * s.cellHeight) || s.agentHeight / s.cellHeight > 255)
         return "agent height must span 3 to 255 cell heights";
-    if (!(s.MaxSlope >= 0 && s.MaxSlope < 90)) return "max slope must lie in [0, 90) degrees";
+    if (!(s.maxSlope >= 0 && s.maxSlope < 90)) return "max slope must lie in [0, 90) degrees";
     return {};
 }
 
@@ -65,24 +69,45 @@ int CellsCovering(float length, float cell) {
     return static_cast<int>(std::ceil(length / cell - 1e-3f));
 }
 
-rcConfig MakeConfig(const NavSettings& s, const NavGeometry::Triangles& walkable) {
+// The lowest point of a surface an agent may stand on; nothing lower than a step below it can
+// change what is walkable (a neighbour that far down is a ledge whether or not it is there).
+float LowestFloor(const NavGeometry::Triangles& walkable, const std::vector<unsigned char>& areas) {
+    float lowest = std::numeric_limits<float>::infinity();
+    for (int t = 0; t < walkable.TriangleCount(); ++t) {
+        if (areas[static_cast<size_t>(t)] == RC_NULL_AREA) continue;
+        for (int k = 0; k < 3; ++k) {
+            const auto v = static_cast<size_t>(walkable.indices[static_cast<size_t>(t * 3 + k)]);
+            lowest = std::min(lowest, walkable.vertices[v * 3 + 1]);
+        }
+    }
+    return lowest;
+}
+
+rcConfig MakeConfig(const NavSettings& s, const NavGeometry::Triangles& walkable,
+                    const std::vector<unsigned char>& areas) {
     rcConfig cfg{};
-    cfg.cs = s.CellSize;
-    cfg.ch = s.CellHeight;
-    cfg.walkableSlopeAngle = s.MaxSlope;
-    cfg.walkableHeight = CellsCovering(s.AgentHeight, cfg.ch);
-    cfg.walkableClimb = static_cast<int>(std::floor(s.StepHeight / cfg.ch + 1e-3f));
-    cfg.walkableRadius = CellsCovering(s.AgentRadius, cfg.cs);
-    cfg.maxEdgeLen = static_cast<int>(s.MaxEdgeLength / cfg.cs);
-    cfg.maxSimplificationError = s.MaxSimplificationError;
-    cfg.minRegionArea = static_cast<int>(s.MinRegionArea / (cfg.cs * cfg.cs));
-    cfg.mergeRegionArea = static_cast<int>(s.MergeRegionArea / (cfg.cs * cfg.cs));
+    cfg.cs = s.cellSize;
+    cfg.ch = s.cellHeight;
+    cfg.walkableSlopeAngle = s.maxSlope;
+    cfg.walkableHeight = CellsCovering(s.agentHeight, cfg.ch);
+    cfg.walkableClimb = static_cast<int>(std::floor(s.stepHeight / cfg.ch + 1e-3f));
+    cfg.walkableRadius = CellsCovering(s.agentRadius, cfg.cs);
+    cfg.maxEdgeLen = static_cast<int>(s.maxEdgeLength / cfg.cs);
+    cfg.maxSimplificationError = s.maxSimplificationError;
+    cfg.minRegionArea = static_cast<int>(s.minRegionArea / (cfg.cs * cfg.cs));
+    cfg.mergeRegionArea = static_cast<int>(s.mergeRegionArea / (cfg.cs * cfg.cs));
     cfg.maxVertsPerPoly = DT_VERTS_PER_POLYGON;
-    cfg.detailSampleDist = s.DetailSampleDistance < 0.9f * cfg.cs ? 0 : s.DetailSampleDistance;
-    cfg.detailSampleMaxError = s.DetailSampleMaxError;
+    cfg.detailSampleDist = s.detailSampleDistance < 0.9f * cfg.cs ? 0 : s.detailSampleDistance;
+    cfg.detailSampleMaxError = s.detailSampleMaxError;
     rcCalcBounds(walkable.vertices.data(), walkable.VertexCount(), cfg.bmin, cfg.bmax);
+    // What lies wholly below the lowest floor by more than a step (the underside of a floor slab)
+    // is left out of the grid: Recast then skips it instead of voxelising it. The bottom moves by
+    // whole cells, so heights quantise as before.
+    const float keep = LowestFloor(walkable, areas) - s.stepHeight - cfg.ch;
+    if (std::isfinite(keep) && keep > cfg.bmin[1])
+        cfg.bmin[1] += std::floor((keep - cfg.bmin[1]) / cfg.ch) * cfg.ch;
     // Room above the highest floor, so that obstacles standing on it are still seen.
-    cfg.bmax[1] += s.AgentHeight;
+    cfg.bmax[1] += s.agentHeight;
     rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
     return cfg;
 }
@@ -109,14 +134,14 @@ std::unique_ptr<NavMesh> NavMeshBuilder::Build(const NavGeometry& geometry,
         LogWarning("Navigation build: no walkable geometry");
         return nullptr;
     }
-    const rcConfig cfg = MakeConfig(settings, walkable);
     BuildContext ctx;
-
-    rcHeightfield solid;
     std::vector<unsigned char> areas(static_cast<size_t>(walkable.TriangleCount()), RC_NULL_AREA);
-    rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, walkable.vertices.data(),
+    rcMarkWalkableTriangles(&ctx, settings.maxSlope, walkable.vertices.data(),
                             walkable.VertexCount(), walkable.indices.data(),
                             walkable.TriangleCount(), areas.data());
+    const rcConfig cfg = MakeConfig(settings, walkable, areas);
+
+    rcHeightfield solid;
     if (!Rasterize(ctx, cfg, walkable, areas, solid)) return nullptr;
     rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, solid);
     rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, solid);
@@ -153,7 +178,7 @@ std::unique_ptr<NavMesh> NavMeshBuilder::Build(const NavGeometry& geometry,
     }
     for (int i = 0; i < polys.npolys; ++i) {
         polys.areas[i] = 0;
-        polys.flags[i] = NavMesh::kWalkableFlag;
+        polys.flags[i] = nav_detail::kWalkableFlag;
     }
 
     dtNavMeshCreateParams params{};
@@ -169,9 +194,9 @@ std::unique_ptr<NavMesh> NavMeshBuilder::Build(const NavGeometry& geometry,
     params.detailVertsCount = detail->nverts;
     params.detailTris = detail->tris;
     params.detailTriCount = detail->ntris;
-    params.walkableHeight = settings.AgentHeight;
-    params.walkableRadius = settings.AgentRadius;
-    params.walkableClimb = settings.StepHeight;
+    params.walkableHeight = settings.agentHeight;
+    params.walkableRadius = settings.agentRadius;
+    params.walkableClimb = settings.stepHeight;
     rcVcopy(params.bmin, polys.bmin);
     rcVcopy(params.bmax, polys.bmax);
     params.cs = cfg.cs;
@@ -185,9 +210,12 @@ std::unique_ptr<NavMesh> NavMeshBuilder::Build(const NavGeometry& geometry,
                  polys.nverts);
         return nullptr;
     }
-    auto mesh = NavMesh::Create(data, size, settings);
-    if (!mesh) LogError("Navigation build: Detour refused the mesh data");
-    return mesh;
+    auto mesh = nav_detail::DetourMesh::Create(data, size, settings);
+    if (!mesh) {
+        LogError("Navigation build: Detour refused the mesh data");
+        return nullptr;
+    }
+    return std::make_unique<NavMesh>(std::move(mesh));
 }
 
 }  // namespace engine

@@ -11,18 +11,18 @@ class NavMeshSettings : public Component {
 public:
     template <class V>
     void Visit(V& v) {
-        v("_agentRadius", _settings.AgentRadius);
-        v("_agentHeight", _settings.AgentHeight);
-        v("_stepHeight", _settings.StepHeight);
-        v("_maxSlope", _settings.MaxSlope);
-        v("_cellSize", _settings.CellSize);
-        v("_cellHeight", _settings.CellHeight);
-        v("_minRegionArea", _settings.MinRegionArea);
-        v("_mergeRegionArea", _settings.MergeRegionArea);
-        v("_maxEdgeLength", _settings.MaxEdgeLength);
-        v("_maxSimplificationError", _settings.MaxSimplificationError);
-        v("_detailSampleDistance", _settings.DetailSampleDistance);
-        v("_detailSampleMaxError", _settings.DetailSampleMaxError);
+        v("_agentRadius", _settings.agentRadius);
+        v("_agentHeight", _settings.agentHeight);
+        v("_stepHeight", _settings.stepHeight);
+        v("_maxSlope", _settings.maxSlope);
+        v("_cellSize", _settings.cellSize);
+        v("_cellHeight", _settings.cellHeight);
+        v("_minRegionArea", _settings.minRegionArea);
+        v("_mergeRegionArea", _settings.mergeRegionArea);
+        v("_maxEdgeLength", _settings.maxEdgeLength);
+        v("_maxSimplificationError", _settings.maxSimplificationError);
+        v("_detailSampleDistance", _settings.detailSampleDistance);
+        v("_detailSampleMaxError", _settings.detailSampleMaxError);
     }
 
     const NavSettings& Settings() const { return _settings; }

@@ -4,7 +4,7 @@ namespace engine {
 
 float NavPath::Length() const {
     float length = 0;
-    for (size_t i = 1; i < Corners.size(); ++i) length += glm::distance(Corners[i - 1], Corners[i]);
+    for (size_t i = 1; i < corners.size(); ++i) length += glm::distance(corners[i - 1], corners[i]);
     return length;
 }
 

@@ -12,9 +12,9 @@ namespace engine {
 enum class NavPathStatus { Complete, Partial, Invalid };
 
 struct NavPath {
-    NavPathStatus Status = NavPathStatus::Invalid;
+    NavPathStatus status = NavPathStatus::Invalid;
     // The straight path: start, every turning point, end.
-    std::vector<Vec3> Corners;
+    std::vector<Vec3> corners;
 
     float Length() const;
 };

@@ -30,6 +30,11 @@ size_t Physics::SphereCastAll(Vec3 origin, float radius, Vec3 direction,
     return Current().SphereCastAll(origin, radius, direction, hits, maxDistance, mask, triggers);
 }
 
+bool Physics::SphereCast(Vec3 origin, float radius, Vec3 direction, RaycastHit& hit,
+                         float maxDistance, LayerMask mask, QueryTriggers triggers) {
+    return Current().SphereCast(origin, radius, direction, hit, maxDistance, mask, triggers);
+}
+
 size_t Physics::OverlapSphere(Vec3 center, float radius, std::vector<Collider*>& colliders,
                               LayerMask mask, QueryTriggers triggers) {
     return Current().OverlapSphere(center, radius, colliders, mask, triggers);
@@ -49,6 +54,10 @@ size_t Physics::OverlapBox(Vec3 center, Vec3 halfExtents, Quat rotation,
 
 void Physics::SyncTransforms() {
     Current().SyncTransforms();
+}
+
+Vec3 Physics::MoveAndSlide(Collider& collider, Vec3 motion, LayerMask mask, int iterations) {
+    return Current().MoveAndSlide(collider, motion, mask, iterations);
 }
 
 void Physics::ApplySettings(const PhysicsSettings& settings) {

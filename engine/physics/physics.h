@@ -30,6 +30,9 @@ public:
                                 std::vector<RaycastHit>& hits, float maxDistance = kMaxCastDistance,
                                 LayerMask mask = kAllLayers,
                                 QueryTriggers triggers = QueryTriggers::Collide);
+    static bool SphereCast(Vec3 origin, float radius, Vec3 direction, RaycastHit& hit,
+                           float maxDistance = kMaxCastDistance, LayerMask mask = kAllLayers,
+                           QueryTriggers triggers = QueryTriggers::Collide);
     static size_t OverlapSphere(Vec3 center, float radius, std::vector<Collider*>& colliders,
                                 LayerMask mask = kAllLayers,
                                 QueryTriggers triggers = QueryTriggers::Collide);
@@ -40,6 +43,8 @@ public:
                              std::vector<Collider*>& colliders, LayerMask mask = kAllLayers,
                              QueryTriggers triggers = QueryTriggers::Collide);
     static void SyncTransforms();
+    static Vec3 MoveAndSlide(Collider& collider, Vec3 motion, LayerMask mask = kAllLayers,
+                             int iterations = 4);
 
     static void ApplySettings(const PhysicsSettings& settings);
     static Vec3 Gravity();

@@ -31,6 +31,11 @@ void PhysicsWorld::SyncTransforms() {
     _impl->world.updateAabbs();
 }
 
+void PhysicsWorld::SyncTransform(Collider& collider) {
+    if (collider._world == this && collider._state && collider._state->object)
+        _impl->SyncOwnPose(*collider._state);
+}
+
 // --- Set-up
 
 void PhysicsWorld::ApplySettings(const PhysicsSettings& settings) {

@@ -54,6 +54,9 @@ public:
     // origin as point and the reversed direction as normal.
     size_t SphereCastAll(Vec3 origin, float radius, Vec3 direction, std::vector<RaycastHit>& hits,
                          float maxDistance, LayerMask mask, QueryTriggers triggers);
+    // The first hit of SphereCastAll.
+    bool SphereCast(Vec3 origin, float radius, Vec3 direction, RaycastHit& hit, float maxDistance,
+                    LayerMask mask, QueryTriggers triggers);
     size_t OverlapSphere(Vec3 center, float radius, std::vector<Collider*>& colliders,
                          LayerMask mask, QueryTriggers triggers);
     size_t OverlapCapsule(Vec3 point0, Vec3 point1, float radius, std::vector<Collider*>& colliders,
@@ -62,6 +65,17 @@ public:
                       std::vector<Collider*>& colliders, LayerMask mask, QueryTriggers triggers);
     // Moves the colliders to where their objects are now, without stepping.
     void SyncTransforms();
+    // The same for one collider without a Rigidbody, for code that places it by hand.
+    void SyncTransform(Collider& collider);
+
+    // --- Kinematic moves.
+    // Moves a collider that has no Rigidbody (a kinematic mover: its object is placed, never
+    // simulated) by motion, sliding along the solid colliders of the mask that it meets: each
+    // contact takes the motion's part into that surface, for at most `iterations` contacts. What
+    // it already touches or moves away from does not stop it. The object and the collider's place
+    // in the simulation are updated at once, so the next query sees the new position. Returns the
+    // distance covered. Throws std::logic_error for a collider on a body or not in this world.
+    Vec3 MoveAndSlide(Collider& collider, Vec3 motion, LayerMask mask, int iterations = 4);
 
     struct Impl;
 

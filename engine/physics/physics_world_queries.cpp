@@ -126,6 +126,15 @@ size_t PhysicsWorld::SphereCastAll(Vec3 origin, float radius, Vec3 direction,
     return hits.size();
 }
 
+bool PhysicsWorld::SphereCast(Vec3 origin, float radius, Vec3 direction, RaycastHit& hit,
+                              float maxDistance, LayerMask mask, QueryTriggers triggers) {
+    std::vector<RaycastHit> hits;
+    if (SphereCastAll(origin, radius, direction, hits, maxDistance, mask, triggers) == 0)
+        return false;
+    hit = hits.front();
+    return true;
+}
+
 size_t PhysicsWorld::OverlapSphere(Vec3 center, float radius, std::vector<Collider*>& colliders,
                                    LayerMask mask, QueryTriggers triggers) {
     btSphereShape sphere(std::max(radius, kMinExtent));

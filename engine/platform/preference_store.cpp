@@ -28,7 +28,7 @@ void SetError(std::string* error, std::string text) {
 
 }  // namespace
 
-PreferenceStore::PreferenceStore(Storage& storage) : storage_(storage) {
+PreferenceStore::PreferenceStore(Storage& storage) : _storage(storage) {
     Load();
 }
 
@@ -76,22 +76,22 @@ std::optional<std::string> PreferenceStore::Serialize(const Values& values) {
 }
 
 void PreferenceStore::Load() {
-    std::optional<std::string> text = storage_.Read(kFileName);
+    std::optional<std::string> text = _storage.Read(kFileName);
     std::string error = "cannot be read";
     if (text) {
         if (std::optional<Values> parsed = Parse(*text, &error)) {
-            values_ = std::move(*parsed);
+            _values = std::move(*parsed);
             return;
         }
-    } else if (!storage_.Exists(kFileName)) {
+    } else if (!_storage.Exists(kFileName)) {
         return;  // first run
     }
     // Keep the unreadable file for inspection or recovery instead of overwriting it.
-    if (storage_.KeepAside(kFileName, kAsideName)) {
+    if (_storage.KeepAside(kFileName, kAsideName)) {
         LogWarning("preferences: {} is unreadable ({}); kept as {}, starting empty", kFileName,
                    error, kAsideName);
     } else {
-        saveBlocked_ = true;
+        _saveBlocked = true;
         LogError(
             "preferences: {} is unreadable ({}) and could not be kept aside; changes will "
             "not be saved",
@@ -100,19 +100,19 @@ void PreferenceStore::Load() {
 }
 
 bool PreferenceStore::HasKey(std::string_view key) const {
-    return values_.find(key) != values_.end();
+    return _values.find(key) != _values.end();
 }
 
 std::int64_t PreferenceStore::GetInt(std::string_view key, std::int64_t fallback) const {
-    const auto it = values_.find(key);
-    if (it == values_.end()) return fallback;
+    const auto it = _values.find(key);
+    if (it == _values.end()) return fallback;
     const std::int64_t* value = std::get_if<std::int64_t>(&it->second);
     return value ? *value : fallback;
 }
 
 std::string PreferenceStore::GetString(std::string_view key, std::string_view fallback) const {
-    const auto it = values_.find(key);
-    if (it == values_.end()) return std::string(fallback);
+    const auto it = _values.find(key);
+    if (it == _values.end()) return std::string(fallback);
     const std::string* value = std::get_if<std::string>(&it->second);
     return value ? *value : std::string(fallback);
 }
@@ -134,38 +134,38 @@ bool PreferenceStore::Store(std::string_view key, Value value) {
         LogError("preferences: refused a key that is not valid UTF-8");
         return false;
     }
-    const auto it = values_.find(key);
-    if (it != values_.end()) {
+    const auto it = _values.find(key);
+    if (it != _values.end()) {
         // Games tend to set the same value every frame; skip the disk when nothing changed.
-        if (it->second == value && !unsaved_) return true;
+        if (it->second == value && !_unsaved) return true;
         it->second = std::move(value);
     } else {
-        values_.emplace(std::string(key), std::move(value));
+        _values.emplace(std::string(key), std::move(value));
     }
     return Save();
 }
 
 bool PreferenceStore::DeleteKey(std::string_view key) {
-    const auto it = values_.find(key);
-    if (it == values_.end()) return !unsaved_ || Save();
-    values_.erase(it);
+    const auto it = _values.find(key);
+    if (it == _values.end()) return !_unsaved || Save();
+    _values.erase(it);
     return Save();
 }
 
 bool PreferenceStore::DeleteAll() {
-    values_.clear();
+    _values.clear();
     return Save();
 }
 
 bool PreferenceStore::Save() {
-    if (saveBlocked_) {
+    if (_saveBlocked) {
         LogError("preferences: not saved, the unreadable {} is still in place", kFileName);
-        unsaved_ = true;
+        _unsaved = true;
         return false;
     }
-    const std::optional<std::string> text = Serialize(values_);
-    unsaved_ = !text || !storage_.Write(kFileName, *text);
-    return !unsaved_;
+    const std::optional<std::string> text = Serialize(_values);
+    _unsaved = !text || !_storage.Write(kFileName, *text);
+    return !_unsaved;
 }
 
 }  // namespace engine

@@ -50,12 +50,12 @@ private:
     void Load();
     bool Store(std::string_view key, Value value);
 
-    Storage& storage_;
-    Values values_;
+    Storage& _storage;
+    Values _values;
     // Set when an unreadable file could not be moved aside: saving would destroy it.
-    bool saveBlocked_ = false;
-    // The last save failed, so the file may lag behind values_.
-    bool unsaved_ = false;
+    bool _saveBlocked = false;
+    // The last save failed, so the file may lag behind _values.
+    bool _unsaved = false;
 };
 
 }  // namespace engine

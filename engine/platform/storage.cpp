@@ -63,11 +63,11 @@ bool CheckName(std::string_view name, std::string_view action) {
 
 }  // namespace
 
-Storage::Storage(fs::path directory) : directory_(std::move(directory)) {
+Storage::Storage(fs::path directory) : _directory(std::move(directory)) {
     std::error_code ec;
-    fs::create_directories(directory_, ec);
+    fs::create_directories(_directory, ec);
     if (ec) {
-        LogError("storage: cannot create {}: {}", directory_.string(), ec.message());
+        LogError("storage: cannot create {}: {}", _directory.string(), ec.message());
         return;
     }
     RemoveStaleTemporaries();
@@ -82,7 +82,7 @@ bool Storage::IsValidName(std::string_view name) {
 
 fs::path Storage::PathOf(std::string_view name) const {
     if (!CheckName(name, "locate")) return {};
-    return directory_ / fs::path(std::string(name));
+    return _directory / fs::path(std::string(name));
 }
 
 bool Storage::Exists(std::string_view name) const {
@@ -129,7 +129,7 @@ std::optional<std::string> Storage::Read(std::string_view name) const {
 bool Storage::Write(std::string_view name, std::string_view text) const {
     if (!CheckName(name, "write")) return false;
     const fs::path target = PathOf(name);
-    const fs::path temp = directory_ / TemporaryName(name);
+    const fs::path temp = _directory / TemporaryName(name);
 
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) {
@@ -189,21 +189,21 @@ bool Storage::KeepAside(std::string_view name, std::string_view asideName) const
 
 // A rename is only durable once the directory entry itself has reached the disk.
 bool Storage::SyncDirectory() const {
-    const int fd = ::open(directory_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::open(_directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
-        LogError("storage: cannot open {}: {}", directory_.string(), ErrorText(errno));
+        LogError("storage: cannot open {}: {}", _directory.string(), ErrorText(errno));
         return false;
     }
     const bool ok = ::fsync(fd) == 0;
     const int error = errno;
     ::close(fd);
-    if (!ok) LogError("storage: cannot sync {}: {}", directory_.string(), ErrorText(error));
+    if (!ok) LogError("storage: cannot sync {}: {}", _directory.string(), ErrorText(error));
     return ok;
 }
 
 void Storage::RemoveStaleTemporaries() const {
     std::error_code ec;
-    for (fs::directory_iterator it(directory_, ec), end; !ec && it != end; it.increment(ec)) {
+    for (fs::directory_iterator it(_directory, ec), end; !ec && it != end; it.increment(ec)) {
         const fs::directory_entry& entry = *it;
         const std::string file = entry.path().filename().string();
         const long long owner = TemporaryOwner(file);

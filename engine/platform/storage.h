@@ -15,7 +15,7 @@ public:
     // writers that died mid-write.
     explicit Storage(std::filesystem::path directory);
 
-    const std::filesystem::path& Directory() const { return directory_; }
+    const std::filesystem::path& Directory() const { return _directory; }
 
     bool Exists(std::string_view name) const;
     // nullopt when the file is absent or cannot be read.
@@ -38,7 +38,7 @@ private:
     bool SyncDirectory() const;
     void RemoveStaleTemporaries() const;
 
-    std::filesystem::path directory_;
+    std::filesystem::path _directory;
 };
 
 }  // namespace engine

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <algorithm>
 #include <compare>
-#include <numeric>
+#include <cstdint>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -21,17 +21,20 @@ struct HierarchyKey {
 
 HierarchyKey KeyOf(const Component& component);
 
+// The positions of the components in hierarchy order. Each list of siblings met on the way is
+// indexed once and the keys are sorted by their scene and root first (a radix sort), so that
+// ordering n components costs time about linear in them and their ancestors' siblings, however
+// many share one parent (pooled objects at the root).
+std::vector<uint32_t> HierarchyPermutation(std::span<const Component* const> components);
+
 template <class T>
 void SortInHierarchyOrder(std::vector<T*>& items) {
-    std::vector<HierarchyKey> keys;
-    keys.reserve(items.size());
-    for (T* item : items) keys.push_back(KeyOf(*item));
-    std::vector<size_t> order(items.size());
-    std::iota(order.begin(), order.end(), size_t{0});
-    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return keys[a] < keys[b]; });
+    if (items.size() < 2) return;
+    const std::vector<const Component*> components(items.begin(), items.end());
+    const std::vector<uint32_t> order = HierarchyPermutation(components);
     std::vector<T*> sorted;
     sorted.reserve(items.size());
-    for (size_t i : order) sorted.push_back(items[i]);
+    for (uint32_t i : order) sorted.push_back(items[i]);
     items.swap(sorted);
 }
 

@@ -1,12 +1,9 @@
 #include "game/core/core_manager.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/core/type_name.h"
 #include "engine/reflect/type_registry.h"
 
 namespace game {
@@ -15,12 +12,7 @@ namespace {
 // The class name content uses; a class never registered still reads as its own unqualified name.
 std::string ClassName(const std::type_info& type) {
     if (const engine::TypeInfo* info = engine::TypeRegistry::Get().Find(type)) return info->name;
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(
-        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
-    std::string name = status == 0 && demangled ? demangled.get() : type.name();
-    size_t scope = name.rfind("::");
-    return scope == std::string::npos ? name : name.substr(scope + 2);
+    return engine::SimpleTypeName(type);
 }
 
 }  // namespace

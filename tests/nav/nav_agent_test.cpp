@@ -14,9 +14,9 @@ using namespace engine;
 
 namespace {
 
-constexpr float kRadius = NavSettings{}.AgentRadius;
+constexpr float kRadius = NavSettings{}.agentRadius;
 // The mesh floats up to a cell height (plus the detail tolerance) above the floor.
-constexpr float kFloorTolerance = NavSettings{}.CellHeight + NavSettings{}.DetailSampleMaxError;
+constexpr float kFloorTolerance = NavSettings{}.cellHeight + NavSettings{}.detailSampleMaxError;
 constexpr int kFramesPerSecond = 60;
 
 float Horizontal(Vec3 a, Vec3 b) {
@@ -51,7 +51,7 @@ TEST_F(Agents, WalkRoundTheWallToTheirDestinationWithoutEnteringIt) {
     NavPath planned;
     ASSERT_TRUE(Navigation::CalculatePath(arena::kWest, arena::kEast, planned));
     EXPECT_NEAR(agent->RemainingDistance(), planned.Length(), 0.01f);
-    EXPECT_LT(glm::distance(agent->SteeringTarget(), planned.Corners[1]), 0.01f);
+    EXPECT_LT(glm::distance(agent->SteeringTarget(), planned.corners[1]), 0.01f);
 
     float fastest = 0;
     int frames = 0;
@@ -70,7 +70,7 @@ TEST_F(Agents, WalkRoundTheWallToTheirDestinationWithoutEnteringIt) {
     EXPECT_LT(Horizontal(agent->Owner().Position(), arena::kEast), 0.01f);
     EXPECT_LT(glm::length(agent->Velocity()), 1e-4f);
     // Facing the way it walked the last leg.
-    const Vec3 lastLeg = SafeNormalize(planned.Corners.back() - planned.Corners.end()[-2]);
+    const Vec3 lastLeg = SafeNormalize(planned.corners.back() - planned.corners.end()[-2]);
     EXPECT_GT(glm::dot(agent->Owner().Forward(), Vec3(lastLeg.x, 0, lastLeg.z)), 0.95f);
 }
 
@@ -122,7 +122,7 @@ TEST_F(Agents, PlanningProxyFollowsItsObjectAlongTheSurfaceAndNamesTheNextCorner
     ASSERT_TRUE(proxy->SetDestination(arena::kEast));
     NavPath planned;
     ASSERT_TRUE(Navigation::CalculatePath(arena::kWest, arena::kEast, planned));
-    const Vec3 corner = planned.Corners[1];
+    const Vec3 corner = planned.corners[1];
 
     world.StepFrames(10);
     EXPECT_LT(Horizontal(proxy->NextPosition(), arena::kWest), 1e-4f) << "it never moves itself";

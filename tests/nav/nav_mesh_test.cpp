@@ -13,8 +13,8 @@ using namespace engine;
 
 namespace {
 
-constexpr float kRadius = NavSettings{}.AgentRadius;
-constexpr float kCell = NavSettings{}.CellSize;
+constexpr float kRadius = NavSettings{}.agentRadius;
+constexpr float kCell = NavSettings{}.cellSize;
 
 // Agents keep their radius from an edge, give or take the one cell the voxels round it by.
 void ExpectClearance(float gap) {
@@ -28,7 +28,7 @@ float Horizontal(Vec3 a, Vec3 b) {
 
 // The mesh sits up to a cell height (plus the detail tolerance) above the surface it covers.
 void ExpectOnSurface(Vec3 p, float surfaceY) {
-    EXPECT_NEAR(p.y, surfaceY, NavSettings{}.CellHeight + NavSettings{}.DetailSampleMaxError);
+    EXPECT_NEAR(p.y, surfaceY, NavSettings{}.cellHeight + NavSettings{}.detailSampleMaxError);
 }
 
 class ArenaMesh : public ::testing::Test {
@@ -45,14 +45,14 @@ NavMesh* ArenaMesh::mesh = nullptr;
 TEST_F(ArenaMesh, PathGoesRoundTheWallAndKeepsClearOfIt) {
     NavPath path;
     ASSERT_EQ(mesh->CalculatePath(arena::kWest, arena::kEast, path), NavPathStatus::Complete);
-    ASSERT_GE(path.Corners.size(), 3u);
-    EXPECT_LT(Horizontal(path.Corners.front(), arena::kWest), 0.01f);
-    EXPECT_LT(Horizontal(path.Corners.back(), arena::kEast), 0.01f);
+    ASSERT_GE(path.corners.size(), 3u);
+    EXPECT_LT(Horizontal(path.corners.front(), arena::kWest), 0.01f);
+    EXPECT_LT(Horizontal(path.corners.back(), arena::kEast), 0.01f);
     // Round an end of the wall: at least to z = 6 and back.
     EXPECT_GT(path.Length(), 2 * glm::length(Vec2(5, 6)));
-    for (size_t i = 1; i < path.Corners.size(); ++i)
+    for (size_t i = 1; i < path.corners.size(); ++i)
         for (float t = 0; t <= 1; t += 0.01f) {
-            Vec3 p = glm::mix(path.Corners[i - 1], path.Corners[i], t);
+            Vec3 p = glm::mix(path.corners[i - 1], path.corners[i], t);
             ASSERT_FALSE(arena::InWall(p, kRadius / 2)) << "segment " << i << " at t " << t;
             ExpectOnSurface(p, 0);
         }
@@ -70,13 +70,13 @@ TEST_P(PathEnds, StatusAndWhereThePathStops) {
     const EndCase& c = GetParam();
     NavPath path;
     ASSERT_EQ(mesh->CalculatePath(c.from, c.to, path), c.status);
-    EXPECT_EQ(path.Status, c.status);
+    EXPECT_EQ(path.status, c.status);
     if (c.status == NavPathStatus::Invalid) {
-        EXPECT_TRUE(path.Corners.empty());
+        EXPECT_TRUE(path.corners.empty());
         return;
     }
-    ASSERT_FALSE(path.Corners.empty());
-    const Vec3 end = path.Corners.back();
+    ASSERT_FALSE(path.corners.empty());
+    const Vec3 end = path.corners.back();
     NavHit onMesh;
     EXPECT_TRUE(mesh->SamplePosition(end, 0.05f, onMesh)) << "the end lies on the mesh";
     if (c.status == NavPathStatus::Partial) {
@@ -112,8 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ArenaMesh, PartialPathToTheIslandStopsAtTheNearestFloorEdge) {
     NavPath path;
     ASSERT_EQ(mesh->CalculatePath(arena::kWest, arena::kIsland, path), NavPathStatus::Partial);
-    ExpectClearance(10 - path.Corners.back().x);  // the floor ends at x = 10
-    EXPECT_NEAR(path.Corners.back().z, 0, 0.25f);
+    ExpectClearance(10 - path.corners.back().x);  // the floor ends at x = 10
+    EXPECT_NEAR(path.corners.back().z, 0, 0.25f);
 }
 
 struct SampleCase {
@@ -130,12 +130,12 @@ TEST_P(Sampling, SnapsToTheNearestWalkablePoint) {
     const SampleCase& c = GetParam();
     NavHit hit;
     ASSERT_EQ(mesh->SamplePosition(c.source, c.maxDistance, hit), c.found);
-    EXPECT_EQ(hit.Hit, c.found);
+    EXPECT_EQ(hit.hit, c.found);
     if (!c.found) return;
-    ExpectOnSurface(hit.Position, c.surfaceY);
-    EXPECT_FALSE(arena::InWall(hit.Position, kRadius / 2));
-    EXPECT_NEAR(hit.Distance, glm::distance(hit.Position, c.source), 1e-4f);
-    EXPECT_LE(hit.Distance, c.maxDistance);
+    ExpectOnSurface(hit.position, c.surfaceY);
+    EXPECT_FALSE(arena::InWall(hit.position, kRadius / 2));
+    EXPECT_NEAR(hit.distance, glm::distance(hit.position, c.source), 1e-4f);
+    EXPECT_LE(hit.distance, c.maxDistance);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -151,8 +151,8 @@ TEST_F(ArenaMesh, SampledPointBesideTheWallIsTheNearestOne) {
     NavHit hit;
     ASSERT_TRUE(mesh->SamplePosition({0.6f, 0, 2}, 2, hit));
     // Out through the near face (x = 1 plus the radius), not round the far one.
-    ExpectClearance(hit.Position.x - arena::kWallHalfX);
-    EXPECT_NEAR(hit.Position.z, 2, 0.05f);
+    ExpectClearance(hit.position.x - arena::kWallHalfX);
+    EXPECT_NEAR(hit.position.z, 2, 0.05f);
 }
 
 // A floor split along x = 0 by one barrier; whether an agent gets across depends on the barrier.
@@ -228,10 +228,10 @@ TEST(NavMeshBuild, RefusesUnusableSettingsAndEmptyGeometry) {
         void (*change)(NavSettings&);
     };
     const Case cases[] = {
-        {"cell size", [](NavSettings& s) { s.CellSize = 0; }},
-        {"agent height", [](NavSettings& s) { s.AgentHeight = 2 * s.CellHeight; }},
-        {"max slope", [](NavSettings& s) { s.MaxSlope = 90; }},
-        {"agent radius", [](NavSettings& s) { s.AgentRadius = -1; }},
+        {"cell size", [](NavSettings& s) { s.cellSize = 0; }},
+        {"agent height", [](NavSettings& s) { s.agentHeight = 2 * s.cellHeight; }},
+        {"max slope", [](NavSettings& s) { s.maxSlope = 90; }},
+        {"agent radius", [](NavSettings& s) { s.agentRadius = -1; }},
     };
     for (const Case& c : cases) {
         NavSettings settings;
@@ -268,18 +268,18 @@ TEST(NavMeshDebug, TrianglesCoverTheErodedFloorAndEdgesLieOnIt) {
     auto mesh = NavMeshBuilder::Build(g, NavSettings{});
     ASSERT_NE(mesh, nullptr);
     const NavDebugGeometry debug = mesh->DebugGeometry();
-    ASSERT_EQ(debug.Triangles.size() % 3, 0u);
-    ASSERT_EQ(debug.Edges.size() % 2, 0u);
+    ASSERT_EQ(debug.triangles.size() % 3, 0u);
+    ASSERT_EQ(debug.edges.size() % 2, 0u);
     float area = 0;
-    for (size_t i = 0; i < debug.Triangles.size(); i += 3) {
-        const Vec3 a = debug.Triangles[i], b = debug.Triangles[i + 1], c = debug.Triangles[i + 2];
+    for (size_t i = 0; i < debug.triangles.size(); i += 3) {
+        const Vec3 a = debug.triangles[i], b = debug.triangles[i + 1], c = debug.triangles[i + 2];
         area += 0.5f * glm::length(glm::cross(b - a, c - a));
     }
     const float largest = 10 - 2 * kRadius, smallest = 10 - 2 * (kRadius + kCell);
     EXPECT_LE(area, largest * largest);
     EXPECT_GE(area, smallest * smallest);
-    ASSERT_FALSE(debug.Edges.empty());
-    for (const Vec3& v : debug.Edges) {
+    ASSERT_FALSE(debug.edges.empty());
+    for (const Vec3& v : debug.edges) {
         EXPECT_LE(std::abs(v.x), largest / 2);
         EXPECT_LE(std::abs(v.z), largest / 2);
         ExpectOnSurface(v, 0);

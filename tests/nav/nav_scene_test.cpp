@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr float kFloorTolerance = NavSettings{}.CellHeight + NavSettings{}.DetailSampleMaxError;
+constexpr float kFloorTolerance = NavSettings{}.cellHeight + NavSettings{}.detailSampleMaxError;
 
 // One box collider object; role 0 none, 1 walkable, 2 obstacle.
 std::string Box(const std::string& name, Vec3 at, Vec3 size, int role, bool trigger = false) {
@@ -81,7 +81,7 @@ TEST_F(StageScenes, LoadedSceneGetsItsMeshFromItsColliders) {
     ASSERT_TRUE(Navigation::HasMesh());
     NavPath path;
     ASSERT_TRUE(Navigation::CalculatePath({-5, 0, 0}, {5, 0, 0}, path));
-    EXPECT_EQ(path.Status, NavPathStatus::Complete);
+    EXPECT_EQ(path.status, NavPathStatus::Complete);
     EXPECT_GT(path.Length(), 2 * glm::length(Vec2(5, 6))) << "round the wall";
     // The crate plays no part: the way past it is straight.
     ASSERT_TRUE(Navigation::CalculatePath({-5, 0, -8}, {5, 0, -8}, path));

@@ -24,8 +24,8 @@ TEST(ShippedNavScene, GetsItsNavmeshWhenItLoads) {
 
     NavPath path;
     ASSERT_TRUE(Navigation::CalculatePath({-5, 0, 0}, {5, 0, 0}, path));
-    EXPECT_EQ(path.Status, NavPathStatus::Complete);
-    EXPECT_GT(path.Corners.size(), 2u);  // around the wall, not through it
+    EXPECT_EQ(path.status, NavPathStatus::Complete);
+    EXPECT_GT(path.corners.size(), 2u);  // around the wall, not through it
 }
 
 }  // namespace

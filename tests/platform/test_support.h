@@ -28,28 +28,28 @@ public:
         std::string pattern =
             (std::filesystem::temp_directory_path() / "vg-platform-XXXXXX").string();
         if (!::mkdtemp(pattern.data())) ADD_FAILURE() << "mkdtemp failed";
-        path_ = pattern;
+        _path = pattern;
     }
     ~TempDir() {
         std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
+        std::filesystem::remove_all(_path, ec);
     }
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
 
-    const std::filesystem::path& path() const { return path_; }
+    const std::filesystem::path& path() const { return _path; }
 
     // Names of everything in the directory, sorted.
     std::vector<std::string> Entries() const {
         std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(path_))
+        for (const auto& entry : std::filesystem::directory_iterator(_path))
             names.push_back(entry.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
     }
 
 private:
-    std::filesystem::path path_;
+    std::filesystem::path _path;
 };
 
 // Collects log lines instead of printing them.
@@ -62,42 +62,42 @@ public:
 
     int Count(Severity severity) const {
         int n = 0;
-        for (const auto& line : lines_) n += line.first == severity;
+        for (const auto& line : _lines) n += line.first == severity;
         return n;
     }
     bool Contains(std::string_view text) const {
-        for (const auto& line : lines_)
+        for (const auto& line : _lines)
             if (line.second.find(text) != std::string::npos) return true;
         return false;
     }
 
 private:
     static void Record(Severity severity, std::string_view message, void* user) {
-        static_cast<LogCapture*>(user)->lines_.emplace_back(severity, std::string(message));
+        static_cast<LogCapture*>(user)->_lines.emplace_back(severity, std::string(message));
     }
-    std::vector<std::pair<Severity, std::string>> lines_;
+    std::vector<std::pair<Severity, std::string>> _lines;
 };
 
 // Sets (or with nullopt, unsets) an environment variable and restores it afterwards.
 class ScopedEnv {
 public:
-    ScopedEnv(const char* name, std::optional<std::string> value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
+    ScopedEnv(const char* name, std::optional<std::string> value) : _name(name) {
+        if (const char* old = std::getenv(name)) _old = old;
         Apply(value);
     }
-    ~ScopedEnv() { Apply(old_); }
+    ~ScopedEnv() { Apply(_old); }
     ScopedEnv(const ScopedEnv&) = delete;
     ScopedEnv& operator=(const ScopedEnv&) = delete;
 
 private:
     void Apply(const std::optional<std::string>& value) {
         if (value)
-            ::setenv(name_.c_str(), value->c_str(), 1);
+            ::setenv(_name.c_str(), value->c_str(), 1);
         else
-            ::unsetenv(name_.c_str());
+            ::unsetenv(_name.c_str());
     }
-    std::string name_;
-    std::optional<std::string> old_;
+    std::string _name;
+    std::optional<std::string> _old;
 };
 
 // The kill test of every save path: a forked child saves in a loop, announcing each save through

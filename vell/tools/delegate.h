@@ -1,7 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <type_traits>
 #include <utility>
+
+#include "engine/core/object.h"
 
 namespace vell {
 
@@ -10,6 +14,11 @@ namespace vell {
 //   Bind<&Class::Method>(object)  a member function on an object (identity: object + method)
 //   Delegate(&FreeFunction)       a free function (identity: the function)
 //   Delegate(token, callable)     any callable; identity is the token the caller chose
+//
+// A delegate whose target (the object, or a token that is one) is an engine object holds a weak
+// handle to it, as the event bus does: once the object is destroyed the delegate is dead, calling
+// it does nothing, and lists skip and drop it, so no listener runs after its owner is gone even
+// if it never unsubscribed. The target may be reached through an interface of the object.
 template <class... Args>
 class Delegate {
 public:
@@ -17,6 +26,10 @@ public:
     Delegate(void (*function)(Args...)) : _call(function), _function(function) {}
     template <class F>
     Delegate(const void* token, F&& callable) : _call(std::forward<F>(callable)), _target(token) {}
+    // The owner's destruction ends the callback.
+    template <class F>
+    Delegate(const engine::Object* owner, F&& callable)
+        : _call(std::forward<F>(callable)), _target(owner), _life(LifeOf(owner)) {}
 
     template <auto Method, class C>
     static Delegate Member(C* object) {
@@ -24,18 +37,38 @@ public:
         d._call = [object](Args... args) { (object->*Method)(args...); };
         d._target = object;
         d._method = &kMethodTag<Method>;
+        d._life = LifeOf(object);
         return d;
     }
 
+    // False once the engine object it is bound to is gone.
+    bool Alive() const { return !_life || _life->target; }
+
     void operator()(Args... args) const {
-        if (_call) _call(args...);
+        if (_call && Alive()) _call(args...);
     }
 
+    // An object at the address of a destroyed one is another target.
     friend bool operator==(const Delegate& a, const Delegate& b) {
-        return a._target == b._target && a._method == b._method && a._function == b._function;
+        return a._target == b._target && a._method == b._method && a._function == b._function &&
+               a._life == b._life;
     }
 
 private:
+    template <class C>
+    static std::shared_ptr<engine::Liveness> LifeOf(C* target) {
+        using Plain = std::remove_cv_t<C>;
+        if constexpr (std::is_base_of_v<engine::Object, Plain>) {
+            return target ? static_cast<const engine::Object*>(target)->Life() : nullptr;
+        } else if constexpr (std::is_polymorphic_v<Plain>) {
+            // An interface of an engine object (a component that ticks, say).
+            const auto* object = dynamic_cast<const engine::Object*>(target);
+            return object ? object->Life() : nullptr;
+        } else {
+            return nullptr;
+        }
+    }
+
     // One distinct address per bound method: the identity of a member function without comparing
     // member pointers of unrelated classes. Variables, unlike empty functions, are never folded.
     template <auto Method>
@@ -45,6 +78,7 @@ private:
     const void* _target = nullptr;
     const char* _method = nullptr;
     void (*_function)(Args...) = nullptr;
+    std::shared_ptr<engine::Liveness> _life;  // engine objects only
 };
 
 namespace detail {

@@ -14,7 +14,9 @@ namespace vell {
 // added twice runs twice, and Remove takes out the last equal one. The list is immutable and
 // replaced whole by compare-and-swap, so adding and removing are safe from any thread; Raise runs
 // the list as it stood when the raise began, less the callbacks removed meanwhile: removing is how
-// a subscriber that goes away says so, and its object may be gone by its turn.
+// a subscriber that goes away says so, and its object may be gone by its turn. A callback bound
+// to an engine object is skipped once that object is destroyed (see Delegate), and the next
+// change of the list drops it.
 template <class... Args>
 class Multicast {
 public:
@@ -44,12 +46,15 @@ public:
         std::shared_ptr<const List> list = std::atomic_load(&_list);
         if (!list) return;
         for (size_t i = 0; i < list->size(); ++i)
-            if (StillListed(*list, i)) (*list)[i](args...);
+            if ((*list)[i].Alive() && StillListed(*list, i)) (*list)[i](args...);
     }
 
+    // Callbacks that a raise would call now.
     size_t Count() const {
         std::shared_ptr<const List> list = std::atomic_load(&_list);
-        return list ? list->size() : 0;
+        return list ? static_cast<size_t>(std::count_if(
+                          list->begin(), list->end(), [](const Callback& c) { return c.Alive(); }))
+                    : 0;
     }
 
 private:
@@ -74,7 +79,9 @@ private:
         std::shared_ptr<const List> current = std::atomic_load(&_list);
         for (;;) {
             auto next = current ? std::make_shared<List>(*current) : std::make_shared<List>();
-            if (!edit(*next)) return;
+            const size_t before = next->size();
+            std::erase_if(*next, [](const Callback& c) { return !c.Alive(); });
+            if (!edit(*next) && next->size() == before) return;
             std::shared_ptr<const List> desired = std::move(next);
             if (std::atomic_compare_exchange_weak(&_list, &current, desired)) return;
         }

@@ -42,6 +42,8 @@ struct PhysicsWorld::Impl {
     void WriteBack();
     void CollectTriggers();
     void CollectContacts();
+    // A static or trigger collider's own object takes its object's pose now.
+    void SyncOwnPose(ColliderState& state);
 
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
@@ -59,7 +61,6 @@ private:
     void Place(ColliderState& state);
     void Unplace(ColliderState& state);
     void AddOwnObject(ColliderState& state);
-    void SyncOwnPose(ColliderState& state);
     BodyState* FindBody(const Collider& collider) const;
     BodyState* AttachmentOf(const ColliderState& state) const;
 };

@@ -1,31 +1,20 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
-#include "engine/core/object.h"
-#include "game/core/tables/data_table.h"
-#include "game/core/tables/row_source.h"
+#include "game/core/tables/row_table.h"
 #include "game/presentation/audio_preset.h"
 
 namespace game {
 
 // The background sound sets that stages name.
-class AudioPresetsTable : public DataTable {
+class AudioPresetsTable : public RowTable<AudioPresetsTable, AudioPreset> {
 public:
     std::vector<engine::Ref<AudioPreset>> AudioPresets;
+    static constexpr RowsField<AudioPresetsTable, AudioPreset> kRows{
+        "AudioPresets", &AudioPresetsTable::AudioPresets};
 
-    void Refresh(const RowSource& rows) override { rows.Fill(_path, AudioPresets); }
-
-    template <class V>
-    void Visit(V& v) {
-        DataTable::Visit(v);
-        v("_path", _path);
-        v("AudioPresets", AudioPresets);
-    }
-
-private:
-    std::string _path = "Audio Presets";
+    AudioPresetsTable() : RowTable("Audio Presets") {}
 };
 
 }  // namespace game

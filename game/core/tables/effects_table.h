@@ -1,31 +1,20 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
-#include "engine/core/object.h"
 #include "game/combat/game_effect.h"
-#include "game/core/tables/data_table.h"
-#include "game/core/tables/row_source.h"
+#include "game/core/tables/row_table.h"
 
 namespace game {
 
 // Every effect template, pooled and played by name.
-class EffectsTable : public DataTable {
+class EffectsTable : public RowTable<EffectsTable, GameEffect> {
 public:
     std::vector<engine::Ref<GameEffect>> GameEffects;
+    static constexpr RowsField<EffectsTable, GameEffect> kRows{"GameEffects",
+                                                               &EffectsTable::GameEffects};
 
-    void Refresh(const RowSource& rows) override { rows.Fill(_path, GameEffects); }
-
-    template <class V>
-    void Visit(V& v) {
-        DataTable::Visit(v);
-        v("_path", _path);
-        v("GameEffects", GameEffects);
-    }
-
-private:
-    std::string _path = "Effects";
+    EffectsTable() : RowTable("Effects") {}
 };
 
 }  // namespace game

@@ -1,31 +1,19 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
-#include "engine/core/object.h"
-#include "game/core/tables/data_table.h"
-#include "game/core/tables/row_source.h"
+#include "game/core/tables/row_table.h"
 #include "game/progression/glyph.h"
 
 namespace game {
 
 // Every glyph template loot can make.
-class GlyphsTable : public DataTable {
+class GlyphsTable : public RowTable<GlyphsTable, Glyph> {
 public:
     std::vector<engine::Ref<Glyph>> Glyphs;
+    static constexpr RowsField<GlyphsTable, Glyph> kRows{"Glyphs", &GlyphsTable::Glyphs};
 
-    void Refresh(const RowSource& rows) override { rows.Fill(_path, Glyphs); }
-
-    template <class V>
-    void Visit(V& v) {
-        DataTable::Visit(v);
-        v("_path", _path);
-        v("Glyphs", Glyphs);
-    }
-
-private:
-    std::string _path = "Glyphs";
+    GlyphsTable() : RowTable("Glyphs") {}
 };
 
 }  // namespace game

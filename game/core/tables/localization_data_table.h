@@ -1,31 +1,20 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
-#include "engine/core/object.h"
-#include "game/core/tables/data_table.h"
-#include "game/core/tables/row_source.h"
+#include "game/core/tables/row_table.h"
 #include "game/presentation/localization_table.h"
 
 namespace game {
 
 // The languages, in the order the settings list them.
-class LocalizationDataTable : public DataTable {
+class LocalizationDataTable : public RowTable<LocalizationDataTable, LocalizationTable> {
 public:
     std::vector<engine::Ref<LocalizationTable>> Localizations;
+    static constexpr RowsField<LocalizationDataTable, LocalizationTable> kRows{
+        "Localizations", &LocalizationDataTable::Localizations};
 
-    void Refresh(const RowSource& rows) override { rows.Fill(_path, Localizations); }
-
-    template <class V>
-    void Visit(V& v) {
-        DataTable::Visit(v);
-        v("_path", _path);
-        v("Localizations", Localizations);
-    }
-
-private:
-    std::string _path = "Tables/Localizations";
+    LocalizationDataTable() : RowTable("Tables/Localizations") {}
 };
 
 }  // namespace game

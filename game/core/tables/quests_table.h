@@ -1,30 +1,18 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
-#include "engine/core/object.h"
-#include "game/core/tables/data_table.h"
-#include "game/core/tables/row_source.h"
+#include "game/core/tables/row_table.h"
 #include "game/progression/quest.h"
 
 namespace game {
 
-class QuestsTable : public DataTable {
+class QuestsTable : public RowTable<QuestsTable, Quest> {
 public:
     std::vector<engine::Ref<Quest>> Quests;
+    static constexpr RowsField<QuestsTable, Quest> kRows{"Quests", &QuestsTable::Quests};
 
-    void Refresh(const RowSource& rows) override { rows.Fill(_path, Quests); }
-
-    template <class V>
-    void Visit(V& v) {
-        DataTable::Visit(v);
-        v("_path", _path);
-        v("Quests", Quests);
-    }
-
-private:
-    std::string _path = "Quests";
+    QuestsTable() : RowTable("Quests") {}
 };
 
 }  // namespace game

@@ -1,31 +1,19 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
-#include "engine/core/object.h"
 #include "game/combat/weapon.h"
-#include "game/core/tables/data_table.h"
-#include "game/core/tables/row_source.h"
+#include "game/core/tables/row_table.h"
 
 namespace game {
 
 // Every weapon template; save files find a weapon again here.
-class WeaponsTable : public DataTable {
+class WeaponsTable : public RowTable<WeaponsTable, Weapon> {
 public:
     std::vector<engine::Ref<Weapon>> Weapons;
+    static constexpr RowsField<WeaponsTable, Weapon> kRows{"Weapons", &WeaponsTable::Weapons};
 
-    void Refresh(const RowSource& rows) override { rows.Fill(_path, Weapons); }
-
-    template <class V>
-    void Visit(V& v) {
-        DataTable::Visit(v);
-        v("_path", _path);
-        v("Weapons", Weapons);
-    }
-
-private:
-    std::string _path = "Weapons";
+    WeaponsTable() : RowTable("Weapons") {}
 };
 
 }  // namespace game

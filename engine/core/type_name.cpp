@@ -1,11 +1,11 @@
-#include "vell/tools/type_name.h"
+#include "engine/core/type_name.h"
 
 #include <cxxabi.h>
 
 #include <cstdlib>
 #include <memory>
 
-namespace vell {
+namespace engine {
 
 std::string SimpleTypeName(const std::type_info& type) {
     int status = 0;
@@ -34,4 +34,4 @@ std::string SimpleTypeName(std::string_view qualifiedName) {
     return std::string(qualifiedName.substr(start));
 }
 
-}  // namespace vell
+}  // namespace engine
