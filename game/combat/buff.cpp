@@ -131,15 +131,19 @@ void Buff::RemoveExpired(std::vector<std::shared_ptr<Buff>>& list, Character& ch
 }
 
 Buff* Buff::Find(const std::type_info& kind, const Character& character) {
-    for (const auto& b : character.Buffs())
-        if (typeid(*b) == kind) return b.get();
+    for (const auto& b : character.Buffs()) {
+        const Buff& buff = *b;
+        if (typeid(buff) == kind) return b.get();
+    }
     return nullptr;
 }
 
 int Buff::CountBuffs(const std::type_info& kind, const Character& character) {
     int count = 0;
-    for (const auto& b : character.Buffs())
-        if (typeid(*b) == kind) ++count;
+    for (const auto& b : character.Buffs()) {
+        const Buff& buff = *b;
+        if (typeid(buff) == kind) ++count;
+    }
     return count;
 }
 

@@ -51,20 +51,20 @@ size_t VFXManager::PlayingCount(std::string_view name) const {
 }
 
 void VFXManager::Play(std::string_view name, engine::Vec3 position, float seconds) {
-    Start(name, position, engine::kIdentity, nullptr, seconds);
+    Launch(name, position, engine::kIdentity, nullptr, seconds);
 }
 
 void VFXManager::Play(std::string_view name, engine::Vec3 position, engine::Quat rotation,
                       float seconds) {
-    Start(name, position, rotation, nullptr, seconds);
+    Launch(name, position, rotation, nullptr, seconds);
 }
 
 void VFXManager::PlayAttached(std::string_view name, engine::SceneObject& parent, float seconds) {
-    Start(name, parent.Position(), parent.Rotation(), &parent, seconds);
+    Launch(name, parent.Position(), parent.Rotation(), &parent, seconds);
 }
 
-GameEffect* VFXManager::Start(std::string_view name, engine::Vec3 position, engine::Quat rotation,
-                              engine::SceneObject* parent, float seconds) {
+GameEffect* VFXManager::Launch(std::string_view name, engine::Vec3 position, engine::Quat rotation,
+                               engine::SceneObject* parent, float seconds) {
     Kind* kind = Find(name);
     if (!kind) {
         kind = &_kinds.emplace_back();

@@ -66,8 +66,8 @@ private:
 
     Kind* Find(std::string_view name);
     const Kind* Find(std::string_view name) const;
-    GameEffect* Start(std::string_view name, engine::Vec3 position, engine::Quat rotation,
-                      engine::SceneObject* parent, float seconds);
+    GameEffect* Launch(std::string_view name, engine::Vec3 position, engine::Quat rotation,
+                       engine::SceneObject* parent, float seconds);
     EffectPool* Pool();
     engine::Routine Show(GameEffect* effect, float seconds);
 
