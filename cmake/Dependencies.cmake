@@ -50,8 +50,10 @@ set(VG_PKGCONFIG_PACKAGES BULLET=Bullet OPENAL=OpenAL IMGUI=imgui HTTPLIB=httpli
 function(vg_packages_for)
   foreach(dep ${ARGN})
     if(dep MATCHES "^PkgConfig::(.+)$")
+      # Kept aside: every MATCHES below sets CMAKE_MATCH_1 anew, a failed one to nothing.
+      set(key ${CMAKE_MATCH_1})
       foreach(pair ${VG_PKGCONFIG_PACKAGES})
-        if(pair MATCHES "^${CMAKE_MATCH_1}=(.+)$")
+        if(pair MATCHES "^${key}=(.+)$")
           vg_package(${CMAKE_MATCH_1})
         endif()
       endforeach()
