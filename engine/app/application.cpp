@@ -11,6 +11,7 @@
 #include "engine/app/engine_types.h"
 #include "engine/app/window.h"
 #include "engine/assets/content.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
@@ -133,6 +134,8 @@ int Application::Run(const AppOptions& given, const GameDescription& game) {
         for (auto& e : problems.All()) LogError("{}", e.Describe());
         if (auto* physics = Content::Current().Find<PhysicsSettings>("PhysicsSettings"))
             Physics::ApplySettings(*physics);
+        // Headless runs still mix every sound, into memory, so that they are heard by checks.
+        AudioSystem::Current().Open(headless ? AudioOutput::Loopback : AudioOutput::Device);
 
         std::string first = options.scene.empty() ? game.bootScene : options.scene;
         LogInfo("{} {}: {} mode, seed {}, data in {}", game.title, VG_VERSION,
@@ -171,6 +174,10 @@ int Application::Run(const AppOptions& given, const GameDescription& game) {
         std::printf("ran %llu frames, %.2f s of game time (%.2f s scaled), scene %s\n",
                     static_cast<unsigned long long>(t.frameCount), t.realtime, t.time,
                     active ? active->Name().c_str() : "none");
+        const MixStats mixed = AudioSystem::Current().Device().Stats();
+        if (AudioSystem::Current().Device().RendersToMemory())
+            std::printf("audio mixed %.2f s, peak %.1f dBFS, RMS %.1f dBFS\n", mixed.seconds,
+                        MixStats::ToDecibels(mixed.peak), MixStats::ToDecibels(mixed.Rms()));
         if (options.stateHash)
             std::printf("state hash %016llx\n", static_cast<unsigned long long>(StateHash(world)));
     }

@@ -1,6 +1,7 @@
 #include "engine/app/engine_types.h"
 
 #include "engine/anim/register_anim_types.h"
+#include "engine/audio/audio_types.h"
 #include "engine/nav/nav_types.h"
 #include "engine/physics/physics_types.h"
 #include "engine/render/register_render_types.h"
@@ -14,6 +15,7 @@ void RegisterEngineTypes() {
     RegisterRenderTypes();
     RegisterUiTypes();
     RegisterAnimTypes();
+    RegisterAudioTypes();
 }
 
 }  // namespace engine

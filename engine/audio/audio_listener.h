@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/core/component.h"
+
+namespace engine {
+
+// Where the world is heard from: usually on the main camera. The first enabled listener hears;
+// without one, sounds are heard from the origin facing +Z.
+class AudioListener final : public Component {
+public:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    template <class V>
+    void Visit(V&) {}
+};
+
+}  // namespace engine
