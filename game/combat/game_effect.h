@@ -1,6 +1,7 @@
 #pragma once
 
 #include <limits>
+#include <string>
 
 #include "engine/core/component.h"
 
@@ -16,14 +17,23 @@ public:
     // One of its particle systems plays or still shows particles.
     bool IsAlive() const;
 
+    // The sound played with the effect (a name in the audio table), and whether it ends by itself;
+    // one that does not is stopped with the effect.
+    const std::string& AudioName() const { return _audio; }
+    bool AudioAutoStop() const { return _audioAutoStop; }
+
     template <class V>
     void Visit(V& v) {
         v("_cooldown", _cooldown);
+        v("_audio", _audio);
+        v("_audioAutoStop", _audioAutoStop);
     }
 
 private:
     float _cooldown = 0;
     double _lastPlay = -std::numeric_limits<double>::infinity();
+    std::string _audio;
+    bool _audioAutoStop = false;
 };
 
 }  // namespace game

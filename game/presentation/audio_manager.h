@@ -1,17 +1,135 @@
 #pragma once
 
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_mixer.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
 #include "game/core/game.h"
 #include "game/core/manager.h"
+#include "game/presentation/audio.h"
+#include "game/presentation/audio_channel.h"
+#include "game/presentation/audio_preset.h"
+#include "game/presentation/audio_queries.h"
+#include "game/presentation/audio_volume_curve.h"
 
 namespace game {
 
-// Plays the game's sounds and music and sets the mixer levels.
+struct AudioFinishedEvent;
+struct CharacterHitEvent;
+struct CurrencyChangedEvent;
+struct GameEffectPlayedEvent;
+struct GameEffectStoppedEvent;
+struct PlayerItemEquippedEvent;
+struct QuestCompletedEvent;
+struct StageLoadedEvent;
+struct WeaponsSwappedEvent;
+struct WindowClosedEvent;
+struct WindowOpenedEvent;
+
+// Plays every sound of the game by name. Each sound of the audio table gets a small pool of
+// instances, routed through the channel of its mixer group; the four volume settings of the
+// profile set the mixer's levels; a preset plays the background of a place, and its combat track
+// replaces the music while enemies are near the player.
 class AudioManager : public Manager {
 public:
-    void Install() override {}  // filled in by the audio subsystem
+    static constexpr float ENEMIES_DETECTION_RANGE = 100.0f;
+    static constexpr float ENEMIES_DETECTION_RATE = 2.0f;
+    static constexpr const char* MASTER_PARAMETER = "Master";
+    static constexpr const char* AMBIENCE_PARAMETER = "Ambience";
+    static constexpr const char* MUSIC_PARAMETER = "Music";
+    static constexpr const char* SOUND_PARAMETER = "Sound";
+    static constexpr const char* MAIN_MENU_PRESET = "MainMenu";
+
+    void Install() override;
+    void FixedUpdate() override;
+
+    void Play(const std::string& name, float volume = 1.0f);
+    void Play(const std::string& name, engine::Vec3 position, float volume = 1.0f);
+    void Stop(const std::string& name);
+    void Stop(AudioChannelType channel);
+
+    void SetAudioPreset(const std::string& name);
+    void StopAudioPreset();
+    bool AudioPresetActive() const { return _audioPresetActive; }
+    AudioPreset* CurrenAudioPreset() const { return _currentPreset.Get(); }
+
+    bool TryGetAudioChannel(const std::string& mixerGroup, AudioChannel& channel) const;
+    bool TryGetAudioChannel(AudioChannelType type, AudioChannel& channel) const;
+
+    // The settings, 0..1. Setting one stores it in the profile and sets its mixer level.
+    float Volume() const { return _volume; }
+    void SetVolume(float value) { ApplyVolume(VolumeSetting::Master, value); }
+    float Ambience() const { return _ambience; }
+    void SetAmbience(float value) { ApplyVolume(VolumeSetting::Ambience, value); }
+    float Music() const { return _music; }
+    void SetMusic(float value) { ApplyVolume(VolumeSetting::Music, value); }
+    float Sound() const { return _sound; }
+    void SetSound(float value) { ApplyVolume(VolumeSetting::Sound, value); }
+
+    bool InCombat() const { return _inCombat; }
+    engine::AudioMixer* Mixer() const { return _mixer.Get(); }
+    // The instances made so far for a sound, in creation order.
+    std::vector<Audio*> Instances(const std::string& name) const;
+
+    // Parts built elsewhere answer these; see audio_queries.h.
+    void SetPlayerQuery(AudioPlayerQuery query) { _player = std::move(query); }
+    void SetWindowKindQuery(AudioWindowKindQuery query) { _windowKind = std::move(query); }
 
     template <class V>
-    void Visit(V&) {}
+    void Visit(V& v) {
+        v("_mixer", _mixer);
+        v("_audioVolumeCurve", _audioVolumeCurve);
+        v("_channels", _channels);
+        v("_maxSourceInstances", _maxSourceInstances);
+    }
+
+private:
+    enum class VolumeSetting { Master, Ambience, Music, Sound };
+    void ApplyVolume(VolumeSetting which, float value);
+    void ApplyStoredVolumes();
+    Audio* FreeInstance(const std::string& name);
+    AudioPreset* FindPreset(const std::string& name) const;
+    std::string PresetSound(AudioFeature feature) const;
+    Character* PlayerCharacter() const;
+    AudioWindowKind KindOf(const Window* window) const;
+
+    void OnStageLoaded(const StageLoadedEvent& e);
+    void OnWindowOpened(const WindowOpenedEvent& e);
+    void OnWindowClosed(const WindowClosedEvent& e);
+    void OnCurrencyChanged(const CurrencyChangedEvent& e);
+    void OnItemEquipped(const PlayerItemEquippedEvent& e);
+    void OnWeaponsSwapped(const WeaponsSwappedEvent& e);
+    void OnCharacterHit(const CharacterHitEvent& e);
+    void OnQuestCompleted(const QuestCompletedEvent& e);
+    void OnEffectPlayed(const GameEffectPlayedEvent& e);
+    void OnEffectStopped(const GameEffectStoppedEvent& e);
+    void OnAudioFinished(const AudioFinishedEvent& e);
+
+    engine::Ref<engine::AudioMixer> _mixer;
+    AudioVolumeCurve _audioVolumeCurve;
+    std::vector<AudioChannel> _channels;
+    int _maxSourceInstances = 2;
+
+    bool _audioPresetActive = false;
+    engine::Ref<AudioPreset> _currentPreset;
+    float _volume = 1.0f;
+    float _ambience = 1.0f;
+    float _music = 1.0f;
+    float _sound = 1.0f;
+    bool _volumesApplied = false;
+    std::map<std::string, engine::Ref<Audio>> _templates;
+    std::map<std::string, std::vector<engine::Ref<Audio>>> _instances;
+    std::map<AudioChannelType, AudioChannel> _channelsByType;
+    std::map<std::string, AudioChannel> _channelsByMixer;
+    std::map<AudioChannelType, std::vector<engine::Ref<Audio>>> _playing;
+    bool _inCombat = false;
+    float _combatCheckTimer = 0;
+
+    AudioPlayerQuery _player;
+    AudioWindowKindQuery _windowKind;
 };
 
 inline AudioManager* Game::Audio() {
