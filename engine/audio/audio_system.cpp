@@ -33,13 +33,13 @@ void AudioSystem::SetDevice(std::unique_ptr<AudioDevice> device) {
     _device = device ? std::move(device) : std::make_unique<NullAudioDevice>();
 }
 
-void AudioSystem::Open(AudioOutput output) {
+void AudioSystem::Open(AudioOutput output, const std::string& deviceName) {
     std::string error;
     std::unique_ptr<AudioDevice> device;
     if (output == AudioOutput::Loopback)
         device = OpenALAudioDevice::OpenLoopback(error);
     else if (output == AudioOutput::Device)
-        device = OpenALAudioDevice::OpenOutput(error);
+        device = OpenALAudioDevice::OpenOutput(error, deviceName);
     if (output != AudioOutput::Null && !device)
         LogWarning("[Audio] {}: the game runs silent", error);
     SetDevice(std::move(device));

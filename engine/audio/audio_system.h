@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/audio/audio_device.h"
@@ -28,9 +29,9 @@ public:
     // Stops every source first: voices do not move between devices. Null brings back the null
     // device.
     void SetDevice(std::unique_ptr<AudioDevice> device);
-    // Opens the output asked for; one that cannot be opened is a warning and silence (the null
-    // device), never a failure.
-    void Open(AudioOutput output);
+    // Opens the output asked for (a named output device, or the default one); one that cannot
+    // be opened is a warning and silence (the null device), never a failure.
+    void Open(AudioOutput output, const std::string& deviceName = {});
 
     // Its folders are the defaults for the loaded content until set otherwise.
     ClipLibrary& Clips();

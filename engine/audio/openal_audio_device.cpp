@@ -43,10 +43,12 @@ void ToAl(Vec3 v, ALfloat* out) {
 
 }  // namespace
 
-std::unique_ptr<OpenALAudioDevice> OpenALAudioDevice::OpenOutput(std::string& error) {
-    ALCdevice* device = alcOpenDevice(nullptr);
+std::unique_ptr<OpenALAudioDevice> OpenALAudioDevice::OpenOutput(std::string& error,
+                                                                 const std::string& name) {
+    ALCdevice* device = alcOpenDevice(name.empty() ? nullptr : name.c_str());
     if (!device) {
-        error = "no audio output device could be opened";
+        error = name.empty() ? "no audio output device could be opened"
+                             : "the audio output '" + name + "' could not be opened";
         return nullptr;
     }
     ALCcontext* context = alcCreateContext(device, nullptr);

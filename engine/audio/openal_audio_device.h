@@ -18,8 +18,10 @@ class OpenALAudioDevice final : public AudioDevice {
 public:
     static constexpr int kLoopbackRate = 48000;
 
-    // Null, with the reason in error, when no device can be opened.
-    static std::unique_ptr<OpenALAudioDevice> OpenOutput(std::string& error);
+    // Null, with the reason in error, when no device can be opened. An empty name opens the
+    // system's default output.
+    static std::unique_ptr<OpenALAudioDevice> OpenOutput(std::string& error,
+                                                         const std::string& name = {});
     static std::unique_ptr<OpenALAudioDevice> OpenLoopback(std::string& error,
                                                            int sampleRate = kLoopbackRate);
     ~OpenALAudioDevice() override;
