@@ -1,6 +1,7 @@
 #include "tools/clip_synth/clip_recipe.h"
 
 #include <set>
+#include <sstream>
 #include <stdexcept>
 
 namespace tools {
@@ -12,6 +13,12 @@ using Json = nlohmann::json;
     throw std::runtime_error(where + ": " + what);
 }
 
+std::string Compact(double value) {
+    std::ostringstream out;
+    out << value;
+    return out.str();
+}
+
 double Number(const Json& node, const char* key, double fallback, double min, double max,
               const std::string& where) {
     auto it = node.find(key);
@@ -19,8 +26,7 @@ double Number(const Json& node, const char* key, double fallback, double min, do
     if (!it->is_number()) Fail(where, std::string(key) + " must be a number");
     const double value = it->get<double>();
     if (!(value >= min && value <= max))
-        Fail(where, std::string(key) + " must lie in [" + std::to_string(min) + ", " +
-                        std::to_string(max) + "]");
+        Fail(where, std::string(key) + " must lie in [" + Compact(min) + ", " + Compact(max) + "]");
     return value;
 }
 
