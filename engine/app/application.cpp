@@ -57,7 +57,8 @@ int Application::Main(int argc, char** argv, const GameDescription& game) {
     AppOptions options;
     CLI::App cli(game.title);
     std::string level = "warning";
-    cli.add_flag("--headless", options.headless, "Run without a window, audio or GPU");
+    cli.add_flag("--headless", options.headless,
+                 "Run without a window or GPU; sound is mixed into memory, never played");
     cli.add_option("--data-dir", options.dataDir,
                    "Where saves and logs live (default: the user's data directory)");
     cli.add_option("--content", options.content,

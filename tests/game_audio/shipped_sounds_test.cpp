@@ -145,6 +145,10 @@ TEST_F(ShippedSounds, AScriptedSequenceOfEventsIsHeardSoundBySound) {
     Audio* explosion = audio->Instances("Explosion").front();
     EXPECT_EQ(explosion->Owner().Position(), engine::Vec3(3, 0, 4));
     EXPECT_FLOAT_EQ(explosion->VolumeFactor(), 0.8f);
+    // The effect's sound does not end by itself: stopping the effect stops it.
+    GameEvents::Raise(GameEffectStoppedEvent(effect));
+    EXPECT_FALSE(explosion->Active());
+    EXPECT_EQ(events.stopped, std::vector<std::string>{"Explosion"});
 }
 
 TEST_F(ShippedSounds, AStagePlaysItsPresetAndEnemiesNearTheMusicSwitchToCombat) {
