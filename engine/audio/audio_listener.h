@@ -4,8 +4,8 @@
 
 namespace engine {
 
-// Where the world is heard from: usually on the main camera. The first enabled listener hears;
-// without one, sounds are heard from the origin facing +Z.
+// Where the world is heard from. The first enabled listener hears; without one the main camera
+// does, and without a camera the origin, facing +Z.
 class AudioListener final : public Component {
 public:
     void OnEnable() override;

@@ -10,6 +10,8 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_system.h"
 #include "engine/time/time.h"
 
 namespace engine {
@@ -68,12 +70,18 @@ VoiceParams AudioSystem::ParamsOf(const AudioSource& source) const {
 }
 
 ListenerPose AudioSystem::Listener() const {
+    const SceneObject* ears = nullptr;
     for (const Ref<AudioListener>& ref : _listeners)
         if (AudioListener* listener = ref.Get(); listener && listener->IsActiveAndEnabled()) {
-            const SceneObject& o = listener->Owner();
-            return {o.Position(), o.Forward(), o.Up()};
+            ears = &listener->Owner();
+            break;
         }
-    return {};
+    // Without a listener of its own the world is heard from its main camera.
+    if (!ears)
+        if (RenderSystem* render = World::Current().GetSystem<RenderSystem>())
+            if (Camera* camera = render->MainCamera()) ears = &camera->Owner();
+    if (!ears) return {};
+    return {ears->Position(), ears->Forward(), ears->Up()};
 }
 
 void AudioSystem::Play(AudioSource& source, double offset) {

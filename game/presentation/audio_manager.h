@@ -74,7 +74,7 @@ public:
     // The instances made so far for a sound, in creation order.
     std::vector<Audio*> Instances(const std::string& name) const;
 
-    // Parts built elsewhere answer these; see audio_queries.h.
+    // Parts built elsewhere answer these (audio_queries.h); tests stand in for them.
     void SetPlayerQuery(AudioPlayerQuery query) { _player = std::move(query); }
     void SetWindowKindQuery(AudioWindowKindQuery query) { _windowKind = std::move(query); }
 
@@ -128,8 +128,8 @@ private:
     bool _inCombat = false;
     float _combatCheckTimer = 0;
 
-    AudioPlayerQuery _player;
-    AudioWindowKindQuery _windowKind;
+    AudioPlayerQuery _player = DefaultAudioPlayerQuery();
+    AudioWindowKindQuery _windowKind = DefaultAudioWindowKind;
 };
 
 inline AudioManager* Game::Audio() {

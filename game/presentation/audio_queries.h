@@ -7,8 +7,7 @@ namespace game {
 class Character;
 class Window;
 
-// What the audio manager asks of the run's player. The player and weapons code answers it; until
-// it is set there is no player character, so nothing is a player's hit and combat never starts.
+// What the audio manager asks of the run's player, answered by the player and weapons code.
 struct AudioPlayerQuery {
     // The player's character, or null while there is none.
     std::function<Character*()> PlayerCharacter;
@@ -23,8 +22,13 @@ enum class AudioWindowKind {
     Other,     // "WindowOpened" on opening and on closing
 };
 
-// Tells the kind of a window; the window classes answer it. Until it is set every window is an
-// ordinary one.
+// Tells the kind of a window, from its class.
 using AudioWindowKindQuery = std::function<AudioWindowKind(const Window& window)>;
+
+// The answers the audio manager starts with. The player manager and the window classes are not
+// built yet: until they are, there is no player character (no player's hits, no combat music)
+// and every window is an ordinary one.
+AudioPlayerQuery DefaultAudioPlayerQuery();
+AudioWindowKind DefaultAudioWindowKind(const Window& window);
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_mixer.h"
+#include "engine/render/camera.h"
 #include "tests/audio/audio_fixture.h"
 
 namespace engine {
@@ -78,6 +79,18 @@ TEST_F(Loopback, ASpatialSourceIsHeardFromWhereItStandsAgainstTheListener) {
     source->Owner().SetPosition(Vec3(40, 0, 0));
     Capture(0.05);
     EXPECT_LT(test::Rms(Capture(0.25)), near / 4);
+}
+
+TEST_F(Loopback, WithoutAListenerTheMainCameraHears) {
+    SceneObject* eye = SceneObject::Create("Camera", scene);
+    eye->AddComponent<Camera>()->SetMainCamera(true);
+    eye->SetEulerAngles(Vec3(0, 90, 0));  // facing +X: a source ahead on +Z is on its left
+    AudioSource* source = MakeSource("Tone", Vec3(0, 0, 4));
+    source->SetSpatialBlend(1);
+    source->Play();
+    Capture(0.05);
+    std::vector<float> heard = Capture(0.25);
+    EXPECT_GT(test::Rms(heard, 0), 2 * test::Rms(heard, 1));
 }
 
 TEST_F(Loopback, MixedSecondsAndLoudnessAreCounted) {
