@@ -4,7 +4,7 @@
 
 namespace game {
 
-class QuestProgress;
+struct QuestProgress;
 
 struct QuestCompletedEvent : GameEvent {
     explicit QuestCompletedEvent(QuestProgress* progress) : Progress(progress) {}

@@ -10,7 +10,7 @@ namespace game {
 class Character;
 class PlayerTrigger;
 class StageController;
-class Stage;
+struct Stage;
 class Difficulty;
 class Objective;
 
