@@ -14,8 +14,6 @@ namespace engine {
 // scales its volume. Only a source of a live object plays; disabling it stops it.
 class AudioSource final : public Component {
 public:
-    ~AudioSource() override;
-
     // The clip by name, found in the audio system's clip library; null when there is none.
     std::shared_ptr<const AudioClip> Clip() const;
     const std::string& ClipName() const { return _clip; }

@@ -133,8 +133,6 @@ void AudioSystem::OnFrame(float) {
 
 // --- AudioSource and AudioListener: their calls into the system.
 
-AudioSource::~AudioSource() = default;
-
 std::shared_ptr<const AudioClip> AudioSource::Clip() const {
     if (_clip.empty()) return nullptr;
     return AudioSystem::Current().Clips().Find(_clip);
