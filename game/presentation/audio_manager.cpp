@@ -52,6 +52,7 @@ void AudioManager::Install() {
     GameEvents::Subscribe<GameEffectPlayedEvent>(this, &AudioManager::OnEffectPlayed);
     GameEvents::Subscribe<GameEffectStoppedEvent>(this, &AudioManager::OnEffectStopped);
     GameEvents::Subscribe<AudioFinishedEvent>(this, &AudioManager::OnAudioFinished);
+    GameEvents::Subscribe<SettingsParameterChangedEvent>(this, &AudioManager::OnSettingsChanged);
 }
 
 // --- Volumes.
@@ -303,6 +304,11 @@ void AudioManager::OnEffectPlayed(const GameEffectPlayedEvent& e) {
 
 void AudioManager::OnEffectStopped(const GameEffectStoppedEvent& e) {
     if (e.Effect && !e.Effect->AudioAutoStop()) Stop(e.Effect->AudioName());
+}
+
+void AudioManager::OnSettingsChanged(const SettingsParameterChangedEvent&) {
+    // The settings window writes the volumes into the profile; the mixer follows them.
+    ApplyStoredVolumes();
 }
 
 void AudioManager::OnAudioFinished(const AudioFinishedEvent& e) {

@@ -24,6 +24,7 @@ struct GameEffectPlayedEvent;
 struct GameEffectStoppedEvent;
 struct PlayerItemEquippedEvent;
 struct QuestCompletedEvent;
+struct SettingsParameterChangedEvent;
 struct StageLoadedEvent;
 struct WeaponsSwappedEvent;
 struct WindowClosedEvent;
@@ -107,6 +108,7 @@ private:
     void OnEffectPlayed(const GameEffectPlayedEvent& e);
     void OnEffectStopped(const GameEffectStoppedEvent& e);
     void OnAudioFinished(const AudioFinishedEvent& e);
+    void OnSettingsChanged(const SettingsParameterChangedEvent& e);
 
     engine::Ref<engine::AudioMixer> _mixer;
     AudioVolumeCurve _audioVolumeCurve;

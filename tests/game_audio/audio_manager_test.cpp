@@ -163,6 +163,15 @@ TEST_F(AudioManagerTest, VolumeSettingsAreClampedStoredAndSentThroughTheCurve) {
     ASSERT_TRUE(audio->Mixer()->GetFloat("Sound", level));
     EXPECT_EQ(level, -80);
 
+    // The settings window changes the profile and says so; the mixer follows.
+    profile->SetSound(1.0f);
+    profile->SetVolume(7.0f);
+    GameEvents::Raise(SettingsParameterChangedEvent(nullptr));
+    ASSERT_TRUE(audio->Mixer()->GetFloat("Sound", level));
+    EXPECT_EQ(level, 0);
+    EXPECT_FLOAT_EQ(audio->Volume(), 1.0f);
+    EXPECT_FLOAT_EQ(profile->Volume(), 1.0f);
+
     // A manager with a curve that dips below zero: those settings are silence.
     engine::LoadErrors errors;
     engine::ObjectReader reader("test", &engine::Content::Current(), errors);
