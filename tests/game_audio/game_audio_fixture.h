@@ -72,12 +72,23 @@ protected:
         table->Audios.emplace_back(root->GetComponent<Audio>());
     }
 
+    // Boots with the terms accepted, lets the first frames' windows and scenes come up, then
+    // silences whatever they started, so that a test hears only what it raises.
     void Boot() {
+        storage.Write("Player.save", R"({"TermsAndConditions": true})");
         ASSERT_NE(engine::SceneManager::Current().LoadScene("S_Boot"), nullptr);
         for (int frame = 0; frame < 120 && !Game::Installed(); ++frame) world.StepFrames(1);
         ASSERT_TRUE(Game::Installed());
         audio = Game::Audio();
         ASSERT_NE(audio, nullptr);
+        world.StepFrames(60);
+        audio->StopAudioPreset();
+        for (AudioChannelType channel :
+             {AudioChannelType::Ambience, AudioChannelType::Music, AudioChannelType::Sound})
+            audio->Stop(channel);
+        world.StepFrames(180);  // the longest release
+        ASSERT_FALSE(Game::Paused());
+        events.Clear();
     }
 
     // What the loopback device mixed over the next seconds.
