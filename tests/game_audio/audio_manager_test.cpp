@@ -45,7 +45,7 @@ protected:
                  nullptr);
         AddSound(Sound("TestNoClip", "NoSuchClip", "Sound"), nullptr);
         AddSound(Sound("HitMark", "Short", "Sound"), nullptr);  // a second HitMark: ignored
-        Boot();
+        Boot(R"({"TermsAndConditions": true, "Music": 0.5, "Sound": 0})");
     }
 };
 
@@ -153,9 +153,7 @@ TEST_F(AudioManagerTest, DelayAttackAndReleaseRunOnRealTimeThroughAPause) {
 
 TEST_F(AudioManagerTest, VolumeSettingsAreClampedStoredAndSentThroughTheCurve) {
     ProfileManager* profile = Game::Profile();
-    // The profile's stored settings reach the mixer with the first sound.
-    profile->SetMusic(0.5f);
-    profile->SetSound(0.0f);
+    // The profile's stored settings reach the mixer by the first sound.
     audio->Play("HitMark");
     float level = 0;
     ASSERT_TRUE(audio->Mixer()->GetFloat("Music", level));

@@ -74,8 +74,8 @@ protected:
 
     // Boots with the terms accepted, lets the first frames' windows and scenes come up, then
     // silences whatever they started, so that a test hears only what it raises.
-    void Boot() {
-        storage.Write("Player.save", R"({"TermsAndConditions": true})");
+    void Boot(const std::string& profile = R"({"TermsAndConditions": true})") {
+        storage.Write("Player.save", profile);
         ASSERT_NE(engine::SceneManager::Current().LoadScene("S_Boot"), nullptr);
         for (int frame = 0; frame < 120 && !Game::Installed(); ++frame) world.StepFrames(1);
         ASSERT_TRUE(Game::Installed());
