@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/animation_curve.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
@@ -13,7 +14,6 @@
 #include "game/presentation/audio_channel.h"
 #include "game/presentation/audio_preset.h"
 #include "game/presentation/audio_queries.h"
-#include "game/presentation/audio_volume_curve.h"
 
 namespace game {
 
@@ -111,7 +111,8 @@ private:
     void OnSettingsChanged(const SettingsParameterChangedEvent& e);
 
     engine::Ref<engine::AudioMixer> _mixer;
-    AudioVolumeCurve _audioVolumeCurve;
+    // A setting of 0..1 to loudness 0..1.
+    engine::AnimationCurve _audioVolumeCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);
     std::vector<AudioChannel> _channels;
     int _maxSourceInstances = 2;
 

@@ -179,7 +179,9 @@ TEST_F(AudioManagerTest, VolumeSettingsAreClampedStoredAndSentThroughTheCurve) {
          {{{"type", "AudioManager"},
            {"_mixer", "MainMixer"},
            {"_audioVolumeCurve",
-            {{"Keys", {{{"Time", 0}, {"Value", -0.5}}, {{"Time", 1}, {"Value", 1}}}}}}}}}};
+            {{"keys",
+              {{{"time", 0}, {"value", -0.5}, {"inTangent", 1.5}, {"outTangent", 1.5}},
+               {{"time", 1}, {"value", 1}, {"inTangent", 1.5}, {"outTangent", 1.5}}}}}}}}}};
     auto* other = reader.Create(json, world.ActiveScene())->GetComponent<AudioManager>();
     reader.ReadFields();
     struct Case {
