@@ -1,9 +1,17 @@
 #include "game/presentation/audio_queries.h"
 
+#include "engine/core/scene_object.h"
+#include "game/combat/character.h"
+#include "game/combat/character_queries.h"
+
 namespace game {
 
 AudioPlayerQuery DefaultAudioPlayerQuery() {
-    return {[]() -> Character* { return nullptr; }, [](Character&, float) { return false; }};
+    return {
+        []() -> Character* { return nullptr; },
+        [](Character& character, float radius) {
+            return !EnemyTargetsInRadius(character, character.Owner().Position(), radius).empty();
+        }};
 }
 
 AudioWindowKind DefaultAudioWindowKind(const Window&) {
