@@ -3,6 +3,7 @@
 #include "engine/core/scene_object.h"
 #include "game/combat/character.h"
 #include "game/combat/character_queries.h"
+#include "game/presentation/main_menu_window.h"
 
 namespace game {
 
@@ -14,7 +15,8 @@ AudioPlayerQuery DefaultAudioPlayerQuery() {
         }};
 }
 
-AudioWindowKind DefaultAudioWindowKind(const Window&) {
+AudioWindowKind DefaultAudioWindowKind(const Window& window) {
+    if (dynamic_cast<const MainMenuWindow*>(&window)) return AudioWindowKind::MainMenu;
     return AudioWindowKind::Other;
 }
 

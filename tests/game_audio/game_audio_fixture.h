@@ -72,9 +72,10 @@ protected:
         table->Audios.emplace_back(root->GetComponent<Audio>());
     }
 
-    // Boots with the terms accepted, lets the first frames' windows and scenes come up, then
-    // silences whatever they started, so that a test hears only what it raises.
-    void Boot(const std::string& profile = R"({"TermsAndConditions": true})") {
+    // Boots with the terms accepted and lets the first frames' windows and scenes come up; then,
+    // unless asked not to, silences whatever they started, so that a test hears only what it
+    // raises.
+    void Boot(const std::string& profile = R"({"TermsAndConditions": true})", bool quiet = true) {
         storage.Write("Player.save", profile);
         ASSERT_NE(engine::SceneManager::Current().LoadScene("S_Boot"), nullptr);
         for (int frame = 0; frame < 120 && !Game::Installed(); ++frame) world.StepFrames(1);
@@ -82,6 +83,7 @@ protected:
         audio = Game::Audio();
         ASSERT_NE(audio, nullptr);
         world.StepFrames(60);
+        if (!quiet) return;
         audio->StopAudioPreset();
         for (AudioChannelType channel :
              {AudioChannelType::Ambience, AudioChannelType::Music, AudioChannelType::Sound})
