@@ -1,8 +1,11 @@
 #include "game/combat/combat_types.h"
 
 #include "engine/reflect/type_registry.h"
+#include "game/combat/ai.h"
 #include "game/combat/character_charges.h"
 #include "game/combat/character_drop.h"
+#include "game/combat/character_effects.h"
+#include "game/combat/character_highlight_effects.h"
 #include "game/combat/character_hitbox.h"
 #include "game/combat/charge.h"
 #include "game/combat/navigation_agent_manager.h"
@@ -20,6 +23,9 @@ void RegisterCombatTypes() {
     types.Register<Charge>("Charge");
     types.Register<Skill>("Skill");
     types.Register<TrainingAim>("TrainingAim");
+    types.Register<AI>("AI");
+    types.Register<CharacterEffects>("CharacterEffects");
+    types.Register<CharacterHighlightEffects>("CharacterHighlightEffects");
 }
 
 }  // namespace game

@@ -10,6 +10,9 @@ class Character;
 class Skill : public engine::Component {
 public:
     float Cooldown() const { return _cooldownTimer; }
+    // Ready: the cooldown has run out.
+    bool CanUse() const { return _cooldownTimer == 0; }
+    virtual void SetCooldown(float seconds) { _cooldownTimer = seconds; }
     // False while the skill cools down; otherwise it is used and its cooldown starts.
     virtual bool Use(Character& user);
 

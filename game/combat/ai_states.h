@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+namespace game {
+
+class AI;
+
+enum class AIStateKind { Idle, Roam, Taunt, Chase, Attack, Reposition };
+
+// One state of an AI: Enter starts the state's one action, Next runs when that action completes
+// and names the following state.
+class AIState {
+public:
+    explicit AIState(AI& ai) : _ai(ai) {}
+    virtual ~AIState() = default;
+    virtual const char* Name() const = 0;
+    virtual void Enter() = 0;
+    virtual void Next() = 0;
+
+protected:
+    AI& _ai;
+};
+
+// The six states, indexed by their kind.
+std::vector<std::unique_ptr<AIState>> CreateAIStates(AI& ai);
+
+}  // namespace game
