@@ -79,8 +79,11 @@ void AI::Start() {
 void AI::OnDestroy() {
     StopRoutine(_action);
     if (_started) Subscribe(false);
-    if (engine::NavAgent* agent = Agent()) agent->Owner().SetActive(false);
-    if (_pair && _pair->AI == this) _pair->AI = nullptr;
+    // Back to the manager: an inactive proxy is free to be lent again.
+    if (_pair && _pair->AI == this) {
+        if (engine::NavAgent* agent = _pair->Agent.Get()) agent->Owner().SetActive(false);
+        _pair->AI = nullptr;
+    }
     _pair.reset();
 }
 
