@@ -253,7 +253,7 @@ bool AI::HasLineOfSight() const {
 
 engine::Vec3 AI::PointOnNavMesh(engine::Vec3 point) const {
     engine::NavHit hit;
-    if (engine::Navigation::SamplePosition(point, NAV_SEARCH_DISTANCE, hit)) return hit.Position;
+    if (engine::Navigation::SamplePosition(point, NAV_SEARCH_DISTANCE, hit)) return hit.position;
     // Never a destination off the mesh: the figure stays where it is.
     return Owner().Position();
 }

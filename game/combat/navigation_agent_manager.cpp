@@ -16,7 +16,7 @@ bool Sample(const AI& ai, engine::Vec3& point) {
     if (!engine::Navigation::SamplePosition(ai.Owner().Position(),
                                             NavigationAgentManager::SAMPLE_DISTANCE, hit))
         return false;
-    point = hit.Position;
+    point = hit.position;
     return true;
 }
 
