@@ -116,6 +116,13 @@ void AddBox(engine::Scene* scene, Vec3 centre, Vec3 size, engine::Collider::NavR
 void RunGame(const busy_stage::Layout& layout, int steps) {
     engine::World world;
     engine::Random::Seed(12345);
+    // Templates live in the world: the content loads into each.
+    const engine::LoadErrors errors =
+        engine::Content::Current().Load(std::filesystem::path(VG_SOURCE_DIR) / "content");
+    if (!errors.Empty()) {
+        std::fprintf(stderr, "%s\n", errors.Summary().c_str());
+        std::exit(2);
+    }
     engine::Scene* scene = world.CreateScene("S_BusyStage", false);
     AddBox(scene, {0, -0.5f, 0}, {60, 1, 60}, engine::Collider::NavRole::Walkable);
     for (float side : {-1.0f, 1.0f}) {
@@ -229,12 +236,6 @@ int main(int argc, char** argv) {
     if (argc > 2) steps = std::max(1, std::atoi(argv[2]));
     engine::RegisterEngineTypes();
     game::RegisterGameTypes();
-    const engine::LoadErrors errors =
-        engine::Content::Current().Load(std::filesystem::path(VG_SOURCE_DIR) / "content");
-    if (!errors.Empty()) {
-        std::fprintf(stderr, "%s\n", errors.Summary().c_str());
-        return 2;
-    }
     for (int n : counts) {
         const busy_stage::Layout layout = busy_stage::Generate(12345, n);
         RunGame(layout, steps);
