@@ -350,11 +350,14 @@ engine::Routine AI::MoveRoutine(engine::Vec3 destination, engine::Ref<game::Char
     engine::Vec3 goal = destination;
     bool planned = false;
     float replan = 0;
+    const engine::NavAgent* plannedBy = nullptr;
     for (;;) {
         game::Character* self = _character.Get();
         if (!self) co_return;
         engine::NavAgent* agent = Agent();
-        if (agent && (!planned || (chasing && replan <= 0))) {
+        // An agent lent anew (after a new mesh) knows nothing of the path yet.
+        if (agent && (!planned || agent != plannedBy || (chasing && replan <= 0))) {
+            plannedBy = agent;
             if (game::Character* t = target.Get()) destination = t->Owner().Position();
             agent->SetDestination(destination);
             // An unreachable point: walk to where the path ends (where the figure stands

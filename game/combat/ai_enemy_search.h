@@ -8,6 +8,9 @@ namespace game {
 
 class Character;
 
+// The AI's own enemy search, the same query the weapons and skills share; the two become one
+// when the shared combat queries are at hand.
+//
 // The valid enemies of a character with a collider reaching into the sphere, each once, in the
 // order the physics query reports them. The query sees every layer except the ignored one and
 // trigger colliders too; the character's own colliders are left out.
