@@ -81,22 +81,24 @@ void NavigationAgentManager::FixedUpdate() {
 
     const auto* system = engine::World::Current().GetSystem<engine::NavigationSystem>();
     const engine::NavMesh* mesh = system ? system->ActiveMesh() : nullptr;
-    if (mesh == _mesh) return;
+    const bool changed = mesh != _mesh;
     _mesh = mesh;
-    if (mesh) PlaceOnNewMesh();
+    if (!mesh) return;
+    // Every proxy goes where its figure is on a new mesh. One that lost the mesh all the same
+    // (a mesh built where the last one was freed looks like the old one) is placed again too.
+    for (const auto& p : _pairs)
+        if (p->InUse() && (changed || (p->Agent->Enabled() && !p->Agent->IsOnNavMesh())))
+            PlaceAnew(*p);
 }
 
-void NavigationAgentManager::PlaceOnNewMesh() {
-    for (const auto& p : _pairs) {
-        if (!p->InUse()) continue;
-        engine::NavAgent& agent = *p->Agent;
-        engine::Vec3 point;
-        if (Sample(*p->AI, point)) {
-            agent.Warp(point);
-        } else {
-            agent.Owner().SetActive(false);
-            p->AI = nullptr;
-        }
+void NavigationAgentManager::PlaceAnew(NavigationAgentPair& pair) {
+    engine::NavAgent& agent = *pair.Agent;
+    engine::Vec3 point;
+    if (Sample(*pair.AI, point)) {
+        agent.Warp(point);
+    } else {
+        agent.Owner().SetActive(false);
+        pair.AI = nullptr;
     }
 }
 

@@ -48,9 +48,9 @@ public:
     void Visit(V&) {}
 
 private:
-    // A new mesh: every proxy in use is placed anew near its figure, or handed back when the new
-    // mesh has no walkable point near it.
-    void PlaceOnNewMesh();
+    // Near its figure on the active mesh, or handed back when the mesh has no walkable point
+    // near it.
+    void PlaceAnew(NavigationAgentPair& pair);
 
     // Shared with the AIs they are lent to, which may outlive the manager at shutdown.
     std::vector<std::shared_ptr<NavigationAgentPair>> _pairs;

@@ -303,6 +303,14 @@ TEST_F(AITest, ANewMeshPlacesTheLentAgentsAnewOrTakesThemBack) {
     EXPECT_TRUE(ai->Agent()->IsOnNavMesh());
     EXPECT_LT(Flat(ai->Agent()->Owner().Position(), ai->Owner().Position()), 0.5f);
     EXPECT_EQ(manager->PairCount(), 1u);
+
+    // The mesh dropped and built again between two steps, as a scene change does.
+    nav.Clear();
+    ASSERT_TRUE(nav.Build(*yard));
+    world.StepFrames(1);
+    ASSERT_NE(ai->Agent(), nullptr);
+    EXPECT_TRUE(ai->Agent()->IsOnNavMesh());
+    EXPECT_LT(Flat(ai->Agent()->Owner().Position(), ai->Owner().Position()), 0.5f);
 }
 
 TEST_F(AITest, ADestroyedAIHandsItsAgentBack) {
