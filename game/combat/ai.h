@@ -121,6 +121,13 @@ public:
         v("_smoothSteeringTarget", _smoothSteeringTarget);
         v("_state", _state, engine::kNotRequired);
         v("_skills", _skills);
+        // Run-time state, so that the state hash sees it.
+        v("Combat", _combat);
+        v("Paused", _paused);
+        v("GlobalCooldown", _globalCooldown);
+        v("SearchTimer", _searchTimer);
+        v("SmoothedDirection", _smoothed);
+        v("State", _current);
     }
 
 private:

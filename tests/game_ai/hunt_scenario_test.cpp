@@ -1,6 +1,8 @@
 #include <set>
 
+#include "engine/app/engine_types.h"
 #include "engine/assets/content.h"
+#include "engine/reflect/state_hash.h"
 #include "engine/scene/scene_manager.h"
 #include "game/combat/ai.h"
 #include "tests/game_combat/combat_fixture.h"
@@ -38,6 +40,24 @@ TEST_F(CombatTest, TheDummiesOfTheHuntingYardHuntDownTheStandingHero) {
         EXPECT_EQ(ai->Enemy(), nullptr) << ai->Owner().Name();
         EXPECT_FALSE(ai->Combat());
     }
+}
+
+// The hash of the yard after a few seconds of the hunt, in a world of its own.
+uint64_t HuntHash(uint64_t seed) {
+    engine::World world;
+    engine::Random::Seed(seed);
+    EXPECT_TRUE(engine::Content::Current().Load(kContent).Empty());
+    EXPECT_NE(engine::SceneManager::Current().LoadScene("S_Hunt"), nullptr);
+    world.StepFrames(60 * 12);
+    return engine::StateHash(world);
+}
+
+TEST(HuntReplay, TheSameSeedReplaysTheSameHunt) {
+    engine::RegisterEngineTypes();
+    RegisterGameTypes();
+    const uint64_t first = HuntHash(11);
+    EXPECT_EQ(HuntHash(11), first);
+    EXPECT_NE(HuntHash(12), first) << "the draws of the AIs are part of it";
 }
 
 }  // namespace
