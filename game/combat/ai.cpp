@@ -65,14 +65,15 @@ AI::~AI() = default;
 
 void AI::Awake() {
     _character = GetComponent<game::Character>();
+    // Ready before Start: whoever brings a figure in may set it chasing at once.
+    _states = CreateAIStates(*this);
 }
 
 void AI::Start() {
     if (!_character) _character = GetComponent<game::Character>();
     TakeAgent();
-    _states = CreateAIStates(*this);
+    if (!_entered) SwitchState(_enemy ? AIStateKind::Taunt : AIStateKind::Idle);
     _started = true;
-    SwitchState(AIStateKind::Idle);
     Subscribe(true);
 }
 
@@ -268,7 +269,9 @@ engine::Vec3 AI::RandomPointInRange(float distance) const {
 void AI::SwitchState(AIStateKind kind) {
     _paused = false;
     _current = kind;
-    if (static_cast<size_t>(kind) < _states.size()) _states[static_cast<size_t>(kind)]->Enter();
+    if (static_cast<size_t>(kind) >= _states.size()) return;
+    _entered = true;
+    _states[static_cast<size_t>(kind)]->Enter();
     if (engine::WorldText* label = _state.Get()) label->SetText(StateName());
 }
 

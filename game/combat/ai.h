@@ -185,6 +185,7 @@ private:
     std::vector<std::unique_ptr<AIState>> _states;
     AIStateKind _current = AIStateKind::Idle;
     bool _started = false;
+    bool _entered = false;  // a state was entered
     engine::RoutineHandle _action;
     std::vector<NavigationAgentPair*> _nearby;
 };

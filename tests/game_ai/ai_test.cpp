@@ -267,6 +267,16 @@ TEST_F(AITest, TryChaseAndChaseWakeTheAIOnlyWithSomeoneToChase) {
     EXPECT_EQ(ai->State(), AIStateKind::Taunt);
 }
 
+TEST_F(AITest, AFigureSetChasingAsItComesInChasesFromItsFirstStep) {
+    Character* player = Player({6, 0, 0});
+    AI* ai = Enemy("Minion", {-6, 0, 0}, {{"_searchRange", 1}});
+    ai->Chase(player);
+    ASSERT_TRUE(RunUntil(
+        6, [&] { return ai->State() == AIStateKind::Attack; }, ai));
+    EXPECT_EQ(states.front(), "Taunt");
+    EXPECT_FALSE(Passed("Idle") || Passed("Roam"));
+}
+
 TEST_F(AITest, FarFromTheMeshNoAgentIsLentAndNoPointLeavesIt) {
     AI* ai = Enemy("Lost", {200, 0, 200});
     world.StepFrames(3);
