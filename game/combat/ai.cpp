@@ -77,9 +77,23 @@ void AI::Start() {
     Subscribe(true);
 }
 
+void AI::OnEnable() {
+    // Its routines ended with it: a figure taken from a pool picks up where it stands.
+    if (_started) SwitchState(_enemy ? AIStateKind::Chase : AIStateKind::Idle);
+}
+
+void AI::OnDisable() {
+    StopRoutine(_action);
+    ReleaseAgent();
+}
+
 void AI::OnDestroy() {
     StopRoutine(_action);
     if (_started) Subscribe(false);
+    ReleaseAgent();
+}
+
+void AI::ReleaseAgent() {
     // Back to the manager: an inactive proxy is free to be lent again.
     if (_pair && _pair->AI == this) {
         if (engine::NavAgent* agent = _pair->Agent.Get()) agent->Owner().SetActive(false);

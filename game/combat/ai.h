@@ -97,8 +97,10 @@ public:
     const char* StateName() const;
 
     void Awake() override;
+    void OnEnable() override;
     void Start() override;
     void FixedUpdate() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
     template <class V>
@@ -139,6 +141,7 @@ private:
     void OnDiscordChanged();
 
     bool TakeAgent();
+    void ReleaseAgent();
     void EnterCombat();
     void UseSkills(game::Character& self);
     void Separate(game::Character& self);

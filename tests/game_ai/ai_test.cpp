@@ -323,6 +323,25 @@ TEST_F(AITest, ANewMeshPlacesTheLentAgentsAnewOrTakesThemBack) {
     EXPECT_LT(Flat(ai->Agent()->Owner().Position(), ai->Owner().Position()), 0.5f);
 }
 
+TEST_F(AITest, AnAIPutAwayHandsItsAgentBackAndTakesUpTheHuntWhenBroughtBack) {
+    Character* player = Player({5, 0, 0});
+    AI* ai = Enemy("Pooled", {-5, 0, 0});
+    ASSERT_TRUE(RunUntil(5, [&] { return ai->State() == AIStateKind::Attack; }));
+    engine::NavAgent* agent = ai->Agent();
+    ASSERT_NE(agent, nullptr);
+    ai->Owner().SetActive(false);
+    EXPECT_FALSE(agent->Owner().ActiveSelf());
+    std::vector<NavigationAgentPair*> pairs;
+    EXPECT_FALSE(manager->Nearby(ai->Owner().Position(), 5, pairs));
+    Seconds(1);
+    ai->Owner().SetActive(true);
+    world.StepFrames(1);
+    EXPECT_NE(ai->Agent(), nullptr);
+    log.Clear();
+    ASSERT_TRUE(RunUntil(5, [&] { return log.Count("Damaged Player<-Pooled") > 0; }));
+    (void)player;
+}
+
 TEST_F(AITest, ADestroyedAIHandsItsAgentBack) {
     AI* ai = Enemy("Grunt", {5, 0, 5});
     world.StepFrames(2);
