@@ -47,19 +47,23 @@ function(vg_layer_of out)
   endif()
 endfunction()
 
-# vg_library(name [DEPS libs...] [PACKAGES packages...]): a static library of every .cpp in the
-# calling folder and its subfolders, seeing the include paths of its folder's layer. The packages
+# vg_library(name [DEPS libs...] [PACKAGES packages...] [SKIP subfolders...]): a static library of
+# every .cpp in the calling folder and its subfolders (except those of the skipped subfolders,
+# which are targets of their own), seeing the include paths of its folder's layer. The packages
 # behind its DEPS (PkgConfig::BULLET, fmt::fmt, recast, ...) are found for it, and PACKAGES names
 # any more (see vg_package). A folder whose classes are all header-only yet gives an interface
 # library.
 function(vg_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS;PACKAGES" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;PACKAGES;SKIP" ${ARGN})
   vg_packages_for(${ARG_DEPS})
   foreach(package ${ARG_PACKAGES})
     vg_package(${package})
   endforeach()
   vg_layer_of(layer)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(skip ${ARG_SKIP})
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${skip}/")
+  endforeach()
   if(sources)
     add_library(${name} STATIC ${sources})
     target_link_libraries(${name} PUBLIC ${layer} vg_options ${ARG_DEPS})

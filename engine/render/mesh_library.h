@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/render/mesh_data.h"
+
+namespace engine {
+
+// The meshes renderers name: the built-in primitives, then the glTF files of the content's
+// meshes folder by file name without extension ("meshes/SM_Rock.glb" is "SM_Rock"), read on
+// first use. A name that is neither, or a file that cannot be read, is reported once and drawn as
+// nothing.
+class MeshLibrary {
+public:
+    static MeshLibrary& Current();
+
+    // Indexes the glTF files below the folder (recursively); forgets what was read before.
+    void SetDirectory(const std::filesystem::path& meshes);
+    // Null when the mesh is missing or broken.
+    const MeshData* Find(const std::string& name);
+
+private:
+    std::map<std::string, std::filesystem::path> _files;
+    // Null entries remember failures, so each is reported once.
+    std::map<std::string, std::unique_ptr<MeshData>, std::less<>> _loaded;
+};
+
+}  // namespace engine
