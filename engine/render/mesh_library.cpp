@@ -16,6 +16,7 @@ MeshLibrary& MeshLibrary::Current() {
 void MeshLibrary::SetDirectory(const std::filesystem::path& meshes) {
     _files.clear();
     _loaded.clear();
+    _coarse.clear();
     std::error_code ec;
     if (!std::filesystem::is_directory(meshes, ec)) return;
     for (auto it = std::filesystem::recursive_directory_iterator(meshes, ec);
@@ -45,6 +46,14 @@ const MeshData* MeshLibrary::Find(const std::string& name) {
         LogWarning("No mesh named '{}': neither a primitive nor a file in the meshes folder", name);
     }
     return _loaded.emplace(name, std::move(mesh)).first->second.get();
+}
+
+const MeshData* MeshLibrary::FindCoarse(const std::string& name) {
+    if (auto it = _coarse.find(name); it != _coarse.end()) return it->second.get();
+    std::unique_ptr<MeshData> mesh;
+    if (auto primitive = PrimitiveMesh(name, true))
+        mesh = std::make_unique<MeshData>(std::move(*primitive));
+    return _coarse.emplace(name, std::move(mesh)).first->second.get();
 }
 
 }  // namespace engine

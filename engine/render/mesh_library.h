@@ -21,11 +21,14 @@ public:
     void SetDirectory(const std::filesystem::path& meshes);
     // Null when the mesh is missing or broken.
     const MeshData* Find(const std::string& name);
+    // The coarse form of a curved primitive, for drawing it small; null for other meshes.
+    const MeshData* FindCoarse(const std::string& name);
 
 private:
     std::map<std::string, std::filesystem::path> _files;
     // Null entries remember failures, so each is reported once.
     std::map<std::string, std::unique_ptr<MeshData>, std::less<>> _loaded;
+    std::map<std::string, std::unique_ptr<MeshData>, std::less<>> _coarse;
 };
 
 }  // namespace engine

@@ -8,8 +8,12 @@
 namespace engine {
 namespace {
 
-constexpr int kSegments = 24;
-constexpr int kRings = 12;
+struct Detail {
+    int segments;  // around the axis
+    int rings;     // from pole to pole
+};
+constexpr Detail kFull{20, 10};
+constexpr Detail kCoarse{8, 4};
 
 // A flat quad facing along n, from four corners in order around it.
 void Quad(MeshData& m, Vec3 n, Vec3 a, Vec3 b, Vec3 c, Vec3 d) {
@@ -36,7 +40,8 @@ MeshData Box() {
 
 // A sphere of the radius cut at its equator and pulled apart by the given height: a sphere at
 // height 0, a capsule above it.
-MeshData Capsule(float radius, float cylinderHeight) {
+MeshData Capsule(float radius, float cylinderHeight, Detail d) {
+    const int kSegments = d.segments, kRings = d.rings;
     MeshData m;
     const float half = cylinderHeight * 0.5f;
     // Rings from the top pole to the bottom pole; a capsule doubles its equator ring for the split.
@@ -57,7 +62,7 @@ MeshData Capsule(float radius, float cylinderHeight) {
         }
     }
     for (uint32_t r = 0; r + 1 < rings.size(); ++r)
-        for (uint32_t s = 0; s < kSegments; ++s) {
+        for (uint32_t s = 0; s < static_cast<uint32_t>(kSegments); ++s) {
             uint32_t a = r * stride + s, b = a + 1, c = a + stride, d = c + 1;
             if (m.vertices[a].position != m.vertices[b].position) m.AddTriangle(a, c, b);
             if (m.vertices[c].position != m.vertices[d].position) m.AddTriangle(b, c, d);
@@ -66,7 +71,8 @@ MeshData Capsule(float radius, float cylinderHeight) {
     return m;
 }
 
-MeshData Cylinder() {
+MeshData Cylinder(Detail d) {
+    const int kSegments = d.segments;
     MeshData m;
     const float radius = 0.5f, half = 1.0f;
     for (int s = 0; s <= kSegments; ++s) {
@@ -76,7 +82,7 @@ MeshData Cylinder() {
         m.AddVertex(n * radius + Vec3(0, half, 0), n, {u, 1});
         m.AddVertex(n * radius - Vec3(0, half, 0), n, {u, 0});
     }
-    for (uint32_t s = 0; s < kSegments; ++s) {
+    for (uint32_t s = 0; s < static_cast<uint32_t>(kSegments); ++s) {
         uint32_t a = 2 * s;
         m.AddTriangle(a, a + 1, a + 2);
         m.AddTriangle(a + 1, a + 3, a + 2);
@@ -89,7 +95,7 @@ MeshData Cylinder() {
             Vec2 c{std::cos(phi), std::sin(phi)};
             m.AddVertex({c.x * radius, y, c.y * radius}, n, c * 0.5f + 0.5f);
         }
-        for (uint32_t s = 0; s < kSegments; ++s)
+        for (uint32_t s = 0; s < static_cast<uint32_t>(kSegments); ++s)
             m.AddTriangle(centre, centre + 1 + s, centre + 2 + s);
     }
     m.EndSubmesh();
@@ -123,11 +129,13 @@ MeshData Ramp() {
 
 }  // namespace
 
-std::optional<MeshData> PrimitiveMesh(std::string_view name) {
+std::optional<MeshData> PrimitiveMesh(std::string_view name, bool coarse) {
+    Detail detail = coarse ? kCoarse : kFull;
+    if (name == "Sphere") return Capsule(0.5f, 0.0f, detail);
+    if (name == "Capsule") return Capsule(0.5f, 1.0f, detail);
+    if (name == "Cylinder") return Cylinder(detail);
+    if (coarse) return std::nullopt;
     if (name == "Box") return Box();
-    if (name == "Sphere") return Capsule(0.5f, 0.0f);
-    if (name == "Capsule") return Capsule(0.5f, 1.0f);
-    if (name == "Cylinder") return Cylinder();
     if (name == "Plane") return Plane();
     if (name == "Ramp") return Ramp();
     return std::nullopt;

@@ -38,6 +38,10 @@ namespace engine {
 namespace {
 
 constexpr int kText = 1;
+// Curved primitives smaller than this on screen are drawn coarse.
+constexpr float kCoarseBelowPixels = 12.0f;
+// The middle of a round sprite: solid white.
+constexpr Vec2 kSolidUv{0.5f, 0.5f};
 const Color kDefaultAmbient{0.4f, 0.4f, 0.45f, 1.0f};
 
 Vec4 ToVec(Color c) {
@@ -85,8 +89,8 @@ void GlyphUvs(const Font::AtlasGlyph& g, Vec2 (&uv)[4]) {
 }
 
 // A camera-facing strip through the points, its colour running from the first to the last.
-void Ribbon(GlBatch& batch, GLuint white, const std::vector<Vec3>& points, float width, Vec4 first,
-            Vec4 last, Vec3 cameraPosition, Vec3 cameraRight) {
+void Ribbon(GlBatch& batch, GLuint texture, const std::vector<Vec3>& points, float width,
+            Vec4 first, Vec4 last, Vec3 cameraPosition, Vec3 cameraRight) {
     if (points.size() < 2 || width <= 0) return;
     std::vector<Vec3> sides(points.size());
     for (size_t i = 0; i < points.size(); ++i) {
@@ -98,11 +102,11 @@ void Ribbon(GlBatch& batch, GLuint white, const std::vector<Vec3>& points, float
         float t0 = static_cast<float>(i) / static_cast<float>(points.size() - 1);
         float t1 = static_cast<float>(i + 1) / static_cast<float>(points.size() - 1);
         Vec4 c0 = Lerp(first, last, t0), c1 = Lerp(first, last, t1);
-        UnlitVertex a{points[i] - sides[i], {0, 0}, c0}, b{points[i] + sides[i], {0, 1}, c0};
-        UnlitVertex c{points[i + 1] + sides[i + 1], {1, 1}, c1},
-            d{points[i + 1] - sides[i + 1], {1, 0}, c1};
-        batch.Triangle(white, 0, a, b, c);
-        batch.Triangle(white, 0, a, c, d);
+        UnlitVertex a{points[i] - sides[i], kSolidUv, c0}, b{points[i] + sides[i], kSolidUv, c0};
+        UnlitVertex c{points[i + 1] + sides[i + 1], kSolidUv, c1},
+            d{points[i + 1] - sides[i + 1], kSolidUv, c1};
+        batch.Triangle(texture, 0, a, b, c);
+        batch.Triangle(texture, 0, a, c, d);
     }
 }
 
@@ -249,6 +253,23 @@ void GlRenderBackend::DrawCamera(const Camera& camera, const RenderFrame& frame)
     const Vec3 eyePosition = eye.Position();
     const Vec3 right = eye.Right(), up = eye.Up();
     auto distanceTo = [&](Vec3 p) { return glm::distance(p, eyePosition); };
+    // Pixels per world unit at one unit ahead (perspective) or anywhere (orthographic).
+    const float pixelsPerUnit =
+        static_cast<float>(Screen::Height()) * 0.5f /
+        (camera.Orthographic() ? camera.OrthographicSize()
+                               : std::tan(glm::radians(camera.FieldOfView()) * 0.5f));
+    const Vec3 forward = eye.Forward();
+    // How big a mesh looks: the radius of its bounds on screen.
+    auto PixelRadius = [&](const SceneObject& o, const MeshData& mesh) {
+        Vec3 lo, hi;
+        mesh.Bounds(lo, hi);
+        Vec3 s = glm::abs(o.LossyScale());
+        float radius =
+            glm::length(glm::max(glm::abs(lo), glm::abs(hi))) * std::max({s.x, s.y, s.z});
+        if (camera.Orthographic()) return radius * pixelsPerUnit;
+        float depth = glm::dot(o.Position() - eyePosition, forward);
+        return depth > 1e-3f ? radius * pixelsPerUnit / depth : 1e9f;
+    };
 
     struct Group {
         GlMesh* mesh;
@@ -258,14 +279,20 @@ void GlRenderBackend::DrawCamera(const Camera& camera, const RenderFrame& frame)
     std::vector<Group> groups;
     std::map<std::pair<GlMesh*, size_t>, size_t> groupOf;
     std::vector<Transparent> transparent;
-    const GLuint white = _textures->White();
+    // Trails and lines read the solid middle of the particle texture, so that the effects, sorted
+    // among each other by distance, still draw in long runs of one texture.
+    const GLuint solid = _textures->Sprite("Circle");
 
     for (const Renderer* renderer : frame.renderers) {
         const SceneObject& owner = renderer->Owner();
         if (!camera.DrawsLayer(owner.Layer())) continue;
         if (auto* meshRenderer = dynamic_cast<const MeshRenderer*>(renderer)) {
-            const MeshData* data = MeshLibrary::Current().Find(meshRenderer->Mesh());
+            MeshLibrary& library = MeshLibrary::Current();
+            const MeshData* data = library.Find(meshRenderer->Mesh());
             if (!data) continue;
+            if (PixelRadius(owner, *data) < kCoarseBelowPixels)
+                if (const MeshData* coarse = library.FindCoarse(meshRenderer->Mesh()))
+                    data = coarse;
             GlMesh* mesh = Mesh(*data);
             const Mat4& model = owner.LocalToWorld();
             for (size_t s = 0; s < mesh->SubmeshCount(); ++s) {
@@ -305,7 +332,7 @@ void GlRenderBackend::DrawCamera(const Camera& camera, const RenderFrame& frame)
                  head = ToVec(Tint(trail->StartColor(), tint));
             float width = trail->WidthMultiplier();
             transparent.push_back({distanceTo(points.back()), nullptr, 0, {}, [=, this] {
-                                       Ribbon(*_batch, white, points, width, tail, head,
+                                       Ribbon(*_batch, solid, points, width, tail, head,
                                               eyePosition, right);
                                    }});
         } else if (auto* line = dynamic_cast<const LineRenderer*>(renderer)) {
@@ -319,23 +346,21 @@ void GlRenderBackend::DrawCamera(const Camera& camera, const RenderFrame& frame)
             float width = line->WidthMultiplier();
             Vec3 middle = (points.front() + points.back()) * 0.5f;
             transparent.push_back({distanceTo(middle), nullptr, 0, {}, [=, this] {
-                                       Ribbon(*_batch, white, points, width, first, last,
+                                       Ribbon(*_batch, solid, points, width, first, last,
                                               eyePosition, right);
                                    }});
         }
     }
 
-    GLuint circle = _textures->Sprite("Circle");
     for (const ParticleSprite& p : _particleSprites) {
         if (!camera.DrawsLayer(p.layer)) continue;
-        transparent.push_back(
-            {distanceTo(p.position), nullptr, 0, {}, [this, p, circle, right, up] {
-                 Vec3 r = right * (p.size * 0.5f), u = up * (p.size * 0.5f);
-                 Vec3 corners[4] = {p.position - r - u, p.position + r - u, p.position + r + u,
-                                    p.position - r + u};
-                 Vec2 uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
-                 _batch->Quad(circle, 0, corners, uv, ToVec(p.color));
-             }});
+        transparent.push_back({distanceTo(p.position), nullptr, 0, {}, [this, p, solid, right, up] {
+                                   Vec3 r = right * (p.size * 0.5f), u = up * (p.size * 0.5f);
+                                   Vec3 corners[4] = {p.position - r - u, p.position + r - u,
+                                                      p.position + r + u, p.position - r + u};
+                                   Vec2 uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+                                   _batch->Quad(solid, 0, corners, uv, ToVec(p.color));
+                               }});
     }
 
     if (_font) {

@@ -7,8 +7,11 @@
 #include <glm/geometric.hpp>
 
 #include "engine/app/window.h"
+#include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/physics/box_collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/gl/gl_render_backend.h"
 #include "engine/render/render_system.h"
 #include "engine/render/screen.h"
@@ -126,7 +129,7 @@ TEST_F(WindowInputTest, SpaceDoubleTapsAndLettersAct) {
     EXPECT_TRUE(Input::ActionPressed(InputAction::Menu));
 }
 
-TEST_F(WindowInputTest, LosingFocusLiftsHeldFingersAndF2ShowsTheOverlay) {
+TEST_F(WindowInputTest, LosingFocusLiftsHeldFingersAndDebugKeysShowTheOverlayAndInspector) {
     Key(SDLK_LEFT, true);
     Frame();
     Frame();
@@ -143,12 +146,34 @@ TEST_F(WindowInputTest, LosingFocusLiftsHeldFingersAndF2ShowsTheOverlay) {
     Frame();
     EXPECT_EQ(Input::TouchCount(), 0);
 
+    // F2 outlines the colliders over the picture; F1 draws the inspector over it.
+    Scene* scene = world->CreateScene("S_Test");
+    SceneObject* eye = SceneObject::Create("Camera", scene);
+    eye->SetLocalPosition({0, 0, -5});
+    eye->AddComponent<Camera>()->SetBackgroundColor({0, 0, 0, 1});
+    SceneObject::Create("Crate", scene)->AddComponent<BoxCollider>()->SetSize(Vec3(2));
     auto* gl = dynamic_cast<GlRenderBackend*>(&world->GetSystem<RenderSystem>()->Backend());
     ASSERT_NE(gl, nullptr);
     EXPECT_FALSE(gl->OverlayVisible());
+    auto greenPixels = [&] {
+        int width = 0, height = 0, green = 0;
+        std::vector<uint8_t> pixels = gl->ReadPixels(width, height);
+        for (size_t i = 0; i < pixels.size(); i += 4)
+            green += pixels[i + 1] > 100 && pixels[i] < 150;
+        return green;
+    };
+    ASSERT_TRUE(window->PumpEvents(*world));
+    world->StepFrames(1);
+    EXPECT_EQ(greenPixels(), 0);
+    window->Present(*world);
     Key(SDLK_F2, true);
-    Frame();
+    Key(SDLK_F1, true);
+    ASSERT_TRUE(window->PumpEvents(*world));
+    world->StepFrames(1);
     EXPECT_TRUE(gl->OverlayVisible());
+    EXPECT_GT(greenPixels(), 200);
+    window->Present(*world);
+    Frame();
 }
 
 }  // namespace
