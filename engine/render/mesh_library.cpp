@@ -17,6 +17,7 @@ void MeshLibrary::SetDirectory(const std::filesystem::path& meshes) {
     _files.clear();
     _loaded.clear();
     _coarse.clear();
+    ++_generation;
     std::error_code ec;
     if (!std::filesystem::is_directory(meshes, ec)) return;
     for (auto it = std::filesystem::recursive_directory_iterator(meshes, ec);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -23,12 +24,16 @@ public:
     const MeshData* Find(const std::string& name);
     // The coarse form of a curved primitive, for drawing it small; null for other meshes.
     const MeshData* FindCoarse(const std::string& name);
+    // Changes whenever the meshes read so far are forgotten, so that copies made of them (on a
+    // GPU) can be dropped too.
+    uint64_t Generation() const { return _generation; }
 
 private:
     std::map<std::string, std::filesystem::path> _files;
     // Null entries remember failures, so each is reported once.
     std::map<std::string, std::unique_ptr<MeshData>, std::less<>> _loaded;
     std::map<std::string, std::unique_ptr<MeshData>, std::less<>> _coarse;
+    uint64_t _generation = 0;
 };
 
 }  // namespace engine

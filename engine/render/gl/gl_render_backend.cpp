@@ -154,6 +154,10 @@ void GlRenderBackend::Render(const RenderFrame& frame) {
         _frameMs = std::chrono::duration<double, std::milli>(start - *_lastFrame).count();
     _lastFrame = start;
 
+    if (uint64_t generation = MeshLibrary::Current().Generation(); generation != _meshGeneration) {
+        _meshes.clear();
+        _meshGeneration = generation;
+    }
     _particleSprites.clear();
     _particles.Build(frame.particleSystems, Time::TimeSinceStartup(), _particleSprites);
     UiDrawList ui = GatherUiDrawList(World::Current(), _font);

@@ -74,6 +74,7 @@ private:
     std::unique_ptr<GlBatch> _batch;
     std::unique_ptr<GlTextures> _textures;
     std::map<const MeshData*, std::unique_ptr<GlMesh>> _meshes;
+    uint64_t _meshGeneration = 0;
     ParticleVisuals _particles;
     std::vector<ParticleSprite> _particleSprites;  // this frame's
     std::vector<DebugLine> _debugLines;
