@@ -10,7 +10,7 @@
 #include <string>
 
 // Runs the game on the render test scene under the virtual display and checks the picture it
-// writes: the sky, the ground, the red capsule, the interface's health bar and texts.
+// writes: the sky, the ground, the red capsule, effects, the interface's health bar and texts.
 namespace {
 
 struct GameRun {
@@ -107,6 +107,19 @@ TEST_F(ScreenshotTest, RenderTestSceneShowsSkyGroundCapsuleAndInterface) {
     EXPECT_LT(fill[1], 80);
     auto back = picture.At(300, 38);
     EXPECT_LT(back[0], 90);
+    // The orange ring on the ground around the capsule and the yellow aiming line, both drawn
+    // see-through after the solid meshes.
+    auto ring = picture.At(545, 440);
+    EXPECT_GT(ring[0], 200);
+    EXPECT_GT(ring[1], 90);
+    EXPECT_LT(ring[1], 190);
+    EXPECT_LT(ring[2], 80);
+    int yellow = 0;
+    for (int y = 385; y < 410; ++y) {
+        auto c = picture.At(1000, y);
+        yellow += c[0] > 220 && c[1] > 220 && c[2] < 120;
+    }
+    EXPECT_GT(yellow, 2);
     // White letters: the title on the interface and the name over the capsule.
     EXPECT_GT(picture.CountNearWhite(540, 15, 740, 60), 200);
     EXPECT_GT(picture.CountNearWhite(590, 185, 690, 225), 100);
@@ -116,7 +129,7 @@ TEST_F(ScreenshotTest, RenderTestSceneShowsSkyGroundCapsuleAndInterface) {
 TEST_F(ScreenshotTest, ScreenshotIsTakenAtTheGivenGameTime) {
     auto shot = dir / "later.png";
     GameRun run = Game(DataDir() + "--scene S_RenderTest --screenshot '" + shot.string() +
-                   "' --screenshot-at 0.5");
+                       "' --screenshot-at 0.5");
     ASSERT_EQ(run.code, 0) << run.output;
     EXPECT_NE(run.output.find("ran 30 frames"), std::string::npos) << run.output;
     EXPECT_TRUE(Picture(shot).Loaded());
@@ -124,7 +137,7 @@ TEST_F(ScreenshotTest, ScreenshotIsTakenAtTheGivenGameTime) {
 
 TEST_F(ScreenshotTest, UnwritableFileFailsTheRun) {
     GameRun run = Game(DataDir() + "--scene S_RenderTest --screenshot '" +
-                   (dir / "no" / "such" / "x.png").string() + "'");
+                       (dir / "no" / "such" / "x.png").string() + "'");
     EXPECT_NE(run.code, 0);
     EXPECT_NE(run.output.find("Cannot write the screenshot"), std::string::npos) << run.output;
     GameRun bad = Game(DataDir() + "--screenshot-at 2");
