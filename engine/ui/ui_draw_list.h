@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,8 +26,11 @@ struct UiDrawCommand {
     ImageType imageType = ImageType::Simple;
     ImageFillMethod fillMethod = ImageFillMethod::Horizontal;
     float fillAmount = 1.0f;
-    // Texts: laid out in pixels inside the rectangle.
+    // Texts: laid out in pixels inside the rectangle; spans with a colour of their own keep
+    // the element's alpha.
     TextLayout text;
+    // Drawn only inside this screen rectangle when set (a masked scroll view).
+    std::optional<Rect> clip;
 };
 
 // The overlay interface of a frame in drawing order: canvases by sorting order (ties in hierarchy

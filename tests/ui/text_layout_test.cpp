@@ -116,4 +116,46 @@ TEST_F(TextLayoutTest, Utf8IsDecodedAndBrokenBytesReplaced) {
     EXPECT_TRUE(LayoutText(nullptr, "text", Rect{{0, 0}, {100, 20}}, {}).glyphs.empty());
 }
 
+TEST_F(TextLayoutTest, SpansKeepTheirLooksAndSpritesTakeASquare) {
+    const float size = 20;
+    std::vector<TextSpan> spans{
+        {"Hi ", {}, {}}, {"", {}, "Circle"}, {" y\xC3\xA9s", Color{1, 0, 0, 1}, {}}};
+    TextLayoutSettings settings;
+    settings.fontSize = size;
+    TextLayout layout = LayoutText(font, spans, Rect{{0, 0}, {500, 40}}, settings);
+    ASSERT_EQ(layout.glyphs.size(), 6u);  // H i sprite y é s
+    ASSERT_EQ(layout.styles.size(), 3u);
+    EXPECT_EQ(layout.styles[1].sprite, "Circle");
+    EXPECT_EQ(layout.styles[2].color, (Color{1, 0, 0, 1}));
+    const PlacedGlyph& sprite = layout.glyphs[2];
+    EXPECT_EQ(sprite.codepoint, kSpriteGlyph);
+    EXPECT_EQ(sprite.span, 1u);
+    EXPECT_FLOAT_EQ(sprite.advance, size);
+    // Byte indices run through the spans; the sprite counts one.
+    std::vector<size_t> indices;
+    for (const PlacedGlyph& g : layout.glyphs) indices.push_back(g.index);
+    EXPECT_EQ(indices, (std::vector<size_t>{0, 1, 3, 5, 6, 8}));
+    EXPECT_EQ(layout.glyphs[5].span, 2u);
+}
+
+TEST_F(TextLayoutTest, PointsFindTheCharacterUnderThem) {
+    const float size = 20;
+    TextLayoutSettings settings;
+    settings.fontSize = size;
+    float box = Width("ab cd", size) + 1;
+    TextLayout layout = LayoutText(font, "ab cd\nef", Rect{{0, 0}, {box, 100}}, settings);
+    ASSERT_EQ(layout.lines.size(), 2u);
+    const PlacedGlyph& b = layout.glyphs[1];
+    float middle = layout.lines[0].baseline + size * 0.2f;
+    EXPECT_EQ(LocateCharacter(layout, {b.pen.x + b.advance / 2, middle}), 1u);
+    // In the space after "ab": the "b".
+    EXPECT_EQ(LocateCharacter(layout, {b.pen.x + b.advance + 1, middle}), 1u);
+    const PlacedGlyph& d = layout.glyphs[3];
+    EXPECT_EQ(LocateCharacter(layout, {d.pen.x + 1, middle}), 4u);
+    EXPECT_EQ(LocateCharacter(layout, {d.pen.x + d.advance + 1, middle}), std::nullopt);
+    EXPECT_EQ(LocateCharacter(layout, {1, layout.lines[1].baseline + 2}), 6u);
+    EXPECT_EQ(LocateCharacter(layout, {1, 200}), std::nullopt);
+    EXPECT_EQ(LocateCharacter(layout, {-5, middle}), std::nullopt);
+}
+
 }  // namespace

@@ -140,7 +140,8 @@ GlMesh* GlRenderBackend::Mesh(const MeshData& data) {
 void GlRenderBackend::PrepareGlyphs(const RenderFrame& frame, const UiDrawList& ui) {
     if (!_font) return;
     for (const UiDrawCommand& c : ui.commands)
-        for (const PlacedGlyph& g : c.text.glyphs) _font->Glyph(g.codepoint);
+        for (const PlacedGlyph& g : c.text.glyphs)
+            if (g.codepoint != kSpriteGlyph) _font->Glyph(g.codepoint);
     for (const WorldText* t : frame.texts)
         for (char32_t c : DecodeUtf8(t->GetText())) _font->Glyph(c);
     for (char c : std::string_view("0123456789.frame render ms"))
@@ -469,19 +470,57 @@ void GlRenderBackend::DrawUi(const UiDrawList& list) {
     const float width = static_cast<float>(Screen::Width()),
                 height = static_cast<float>(Screen::Height());
     GLuint atlas = list.font ? _textures->FontAtlas(*list.font) : 0;
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    _unlit->Use();
+    _unlit->Set("uViewProjection", glm::ortho(0.0f, width, 0.0f, height, -1.0f, 1.0f));
+    std::optional<Rect> clip;
+    auto flush = [&] {
+        if (_batch->Empty()) return;
+        if (clip) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(static_cast<GLint>(std::floor(clip->min.x)),
+                      static_cast<GLint>(std::floor(clip->min.y)),
+                      static_cast<GLsizei>(std::ceil(std::max(0.0f, clip->size.x))),
+                      static_cast<GLsizei>(std::ceil(std::max(0.0f, clip->size.y))));
+        }
+        _batch->Flush(*_unlit);
+        glDisable(GL_SCISSOR_TEST);
+    };
     for (const UiDrawCommand& c : list.commands) {
+        if (c.clip != clip) {
+            flush();
+            clip = c.clip;
+        }
         Vec4 color = ToVec(c.color);
         if (c.kind == UiDrawCommand::Kind::Text) {
             if (!list.font) continue;
-            float size = c.text.fontSize;
-            for (const PlacedGlyph& g : c.text.glyphs) {
+            const TextLayout& text = c.text;
+            float size = text.fontSize;
+            for (const PlacedGlyph& g : text.glyphs) {
+                const TextLayout::Style* style =
+                    g.span < text.styles.size() ? &text.styles[g.span] : nullptr;
+                Vec4 tint = color;
+                if (style && style->color) tint = ToVec(*style->color) * Vec4(1, 1, 1, c.color.a);
+                if (g.codepoint == kSpriteGlyph && style && !style->sprite.empty()) {
+                    // An inline sprite: a square a line high, standing on the descent.
+                    Vec2 lo{g.pen.x, g.pen.y + text.descent}, hi = lo + Vec2(size);
+                    Vec3 p[4] = {
+                        {lo.x, lo.y, 0}, {hi.x, lo.y, 0}, {hi.x, hi.y, 0}, {lo.x, hi.y, 0}};
+                    Vec2 uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+                    _batch->Quad(_textures->Sprite(style->sprite), 0, p, uv,
+                                 style->color ? tint : Vec4(1, 1, 1, c.color.a));
+                    continue;
+                }
                 const Font::AtlasGlyph& a = list.font->Glyph(g.codepoint);
                 if (a.size.x <= 0) continue;
                 Vec2 lo = g.pen + a.offset * size, hi = lo + a.size * size;
                 Vec3 p[4] = {{lo.x, lo.y, 0}, {hi.x, lo.y, 0}, {hi.x, hi.y, 0}, {lo.x, hi.y, 0}};
                 Vec2 uv[4];
                 GlyphUvs(a, uv);
-                _batch->Quad(atlas, kText, p, uv, color);
+                _batch->Quad(atlas, kText, p, uv, tint);
             }
             continue;
         }
@@ -523,13 +562,7 @@ void GlRenderBackend::DrawUi(const UiDrawList& list) {
         Vec2 uv[4] = {{0, 1}, {uvMax.x, 1}, {uvMax.x, 1 - uvMax.y}, {0, 1 - uvMax.y}};
         _batch->Quad(texture, 0, p, uv, color);
     }
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    _unlit->Use();
-    _unlit->Set("uViewProjection", glm::ortho(0.0f, width, 0.0f, height, -1.0f, 1.0f));
-    _batch->Flush(*_unlit);
+    flush();
     glDisable(GL_BLEND);
 }
 
