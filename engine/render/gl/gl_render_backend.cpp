@@ -16,6 +16,7 @@
 #include "engine/render/gl/gl_mesh.h"
 #include "engine/render/gl/gl_program.h"
 #include "engine/render/gl/gl_shaders.h"
+#include "engine/render/gl/gl_shadow_map.h"
 #include "engine/render/gl/gl_textures.h"
 #include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
@@ -60,6 +61,13 @@ template <class T>
 T GlobalOr(const std::vector<NamedProperty<T>>& list, const char* name, T fallback) {
     const T* found = FindProperty(list, name);
     return found ? *found : fallback;
+}
+
+// The first directional light: the sun.
+const Light* SunOf(const RenderFrame& frame) {
+    for (const Light* light : frame.lights)
+        if (light->Type() == LightType::Directional) return light;
+    return nullptr;
 }
 
 MeshInstance InstanceOf(const Mat4& model, const Material* material) {
@@ -125,7 +133,10 @@ GlRenderBackend::GlRenderBackend()
     : _lit(std::make_unique<GlProgram>("Lit", gl_shaders::kLitVertex, gl_shaders::kLitFragment)),
       _unlit(std::make_unique<GlProgram>("Unlit", gl_shaders::kUnlitVertex,
                                          gl_shaders::kUnlitFragment)),
+      _depth(std::make_unique<GlProgram>("Depth", gl_shaders::kDepthVertex,
+                                         gl_shaders::kDepthFragment)),
       _batch(std::make_unique<GlBatch>()),
+      _shadows(std::make_unique<GlShadowMap>()),
       _textures(std::make_unique<GlTextures>()),
       _font(Font::Default()) {}
 
@@ -411,9 +422,40 @@ void GlRenderBackend::DrawCamera(const Camera& camera, const RenderFrame& frame)
     glCullFace(GL_BACK);
     // Stored triangles turn clockwise on screen when they face the camera (left-handed space).
     glFrontFace(GL_CW);
+    // The sun's shadows over the stretch of ground the camera looks at, cast by opaque meshes.
+    const ShaderGlobals* globals = frame.globals;
+    const Light* sun = SunOf(frame);
+    float shadowDistance = globals ? GlobalOr(globals->Floats(), RenderSettings::kShadowDistance,
+                                              RenderSettings::kDefaultShadowDistance)
+                                   : RenderSettings::kDefaultShadowDistance;
+    float shadowStrength = globals ? GlobalOr(globals->Floats(), RenderSettings::kShadowStrength,
+                                              RenderSettings::kDefaultShadowStrength)
+                                   : RenderSettings::kDefaultShadowStrength;
+    bool shadows = sun && shadowDistance > 0 && shadowStrength > 0 && !camera.Orthographic() &&
+                   !groups.empty();
+    if (shadows) {
+        float half = shadowDistance * 0.5f;
+        Mat4 lightClip = _shadows->Aim(sun->Owner().Rotation(), eyePosition + forward * half, half);
+        _shadows->Begin();
+        // Back faces into the map: lit surfaces never shadow themselves.
+        glCullFace(GL_FRONT);
+        _depth->Use();
+        _depth->Set("uViewProjection", lightClip);
+        for (Group& g : groups) g.mesh->Draw(g.submesh, g.instances);
+        _shadows->Finish(Screen::Width(), Screen::Height());
+        glCullFace(GL_BACK);
+    }
+
     _lit->Use();
     _lit->Set("uViewProjection", viewProjection);
     SetLights(frame, camera);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, _shadows->Texture());
+    glActiveTexture(GL_TEXTURE0);
+    _lit->Set("uShadowMap", 1);
+    _lit->Set("uShadowMatrix", _shadows->ShadowMatrix());
+    _lit->Set("uShadowStrength", shadows ? Clamp01(shadowStrength) : 0.0f);
+    _lit->Set("uShadowTexel", _shadows->Texel());
     for (Group& g : groups) g.mesh->Draw(g.submesh, g.instances);
 
     DrawTransparent(camera, transparent, viewProjection);

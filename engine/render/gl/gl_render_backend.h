@@ -17,6 +17,7 @@ class Font;
 class GlBatch;
 class GlMesh;
 class GlProgram;
+class GlShadowMap;
 class GlTextures;
 struct MeshData;
 struct UiDrawList;
@@ -70,8 +71,9 @@ private:
     // Makes sure every glyph the frame draws is in the atlas before any is drawn.
     void PrepareGlyphs(const RenderFrame& frame, const UiDrawList& ui);
 
-    std::unique_ptr<GlProgram> _lit, _unlit;
+    std::unique_ptr<GlProgram> _lit, _unlit, _depth;
     std::unique_ptr<GlBatch> _batch;
+    std::unique_ptr<GlShadowMap> _shadows;
     std::unique_ptr<GlTextures> _textures;
     std::map<const MeshData*, std::unique_ptr<GlMesh>> _meshes;
     uint64_t _meshGeneration = 0;

@@ -11,12 +11,14 @@ layout(location = 8) in vec4 iHighlight;  // rgb colour, a strength
 layout(location = 9) in vec4 iParams;     // x: unlit
 
 uniform mat4 uViewProjection;
+uniform mat4 uShadowMatrix;  // world to shadow map coordinates (0..1 and depth)
 
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColor;
 out vec4 vHighlight;
 out float vUnlit;
+out vec3 vShadow;
 
 void main() {
     vec4 world = iModel * vec4(aPosition, 1.0);
@@ -30,6 +32,7 @@ void main() {
     vColor = iColor;
     vHighlight = iHighlight;
     vUnlit = iParams.x;
+    vShadow = (uShadowMatrix * world).xyz;
     gl_Position = uViewProjection * world;
 }
 )";
@@ -40,6 +43,7 @@ in vec3 vNormal;
 in vec4 vColor;
 in vec4 vHighlight;
 in float vUnlit;
+in vec3 vShadow;
 
 uniform vec3 uCameraPosition;
 uniform vec3 uAmbient;
@@ -50,13 +54,27 @@ uniform vec4 uPointPositionRange[8];
 uniform vec3 uPointColor[8];
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;  // start, end; no fog unless end > start
+uniform sampler2DShadow uShadowMap;
+uniform float uShadowStrength;  // 0: no shadows
+uniform float uShadowTexel;
 
 out vec4 oColor;
+
+// How much of the sun reaches the point. The map's filtered comparison softens the edge over a
+// texel, which one look is enough for.
+float Sunlight(float facing) {
+    if (uShadowStrength <= 0.0 || facing <= 0.0) return 1.0;
+    if (any(lessThan(vShadow, vec3(0.0))) || any(greaterThan(vShadow, vec3(1.0)))) return 1.0;
+    // Surfaces turned away from the sun need more slack against speckles.
+    float bias = uShadowTexel * (1.0 + 2.0 * (1.0 - facing));
+    return mix(1.0, texture(uShadowMap, vec3(vShadow.xy, vShadow.z - bias)), uShadowStrength);
+}
 
 void main() {
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
-    vec3 light = uAmbient + uSunColor * max(dot(n, -uSunDirection), 0.0);
+    float facing = dot(n, -uSunDirection);
+    vec3 light = uAmbient + uSunColor * max(facing, 0.0) * Sunlight(facing);
     for (int i = 0; i < uPointCount; ++i) {
         vec3 toLight = uPointPositionRange[i].xyz - vWorld;
         float distance = length(toLight);
@@ -110,6 +128,21 @@ void main() {
     }
     if (oColor.a <= 0.0) discard;
 }
+)";
+
+const char* const kDepthVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 3) in mat4 iModel;
+
+uniform mat4 uViewProjection;
+
+void main() {
+    gl_Position = uViewProjection * iModel * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const kDepthFragment = R"(#version 330 core
+void main() {}
 )";
 
 }  // namespace engine::gl_shaders

@@ -11,6 +11,10 @@ extern const char* const kLitFragment;
 extern const char* const kUnlitVertex;
 extern const char* const kUnlitFragment;
 
+// Instanced meshes into the sun's shadow map: depth only.
+extern const char* const kDepthVertex;
+extern const char* const kDepthFragment;
+
 inline constexpr int kMaxPointLights = 8;
 
 }  // namespace engine::gl_shaders

@@ -10,7 +10,8 @@
 #include <string>
 
 // Runs the game on the render test scene under the virtual display and checks the picture it
-// writes: the sky, the ground, the red capsule, effects, the interface's health bar and texts.
+// writes: the sky, the ground and a shadow on it, the red capsule, effects, the interface's
+// health bar and texts.
 namespace {
 
 struct GameRun {
@@ -94,6 +95,10 @@ TEST_F(ScreenshotTest, RenderTestSceneShowsSkyGroundCapsuleAndInterface) {
     auto ground = picture.At(640, 650);
     EXPECT_GT(ground[1], ground[0] + 30);
     EXPECT_GT(ground[1], ground[2] + 30);
+    // The crate's shadow darkens the same ground.
+    auto shadow = picture.At(518, 377);
+    EXPECT_LT(shadow[1], ground[1] * 0.75);
+    EXPECT_GT(shadow[1], shadow[0]);
     // The red capsule in the middle, lit from the side.
     for (int y : {300, 345, 400}) {
         auto capsule = picture.At(640, y);
