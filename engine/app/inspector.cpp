@@ -91,8 +91,9 @@ void Inspector::Components(SceneObject& object) {
     ImGui::Text("rotation %.1f %.1f %.1f", r.x, r.y, r.z);
     ImGui::Text("scale    %.2f %.2f %.2f   layer %d", s.x, s.y, s.z, object.Layer());
     for (const auto& component : object.Components()) {
-        const TypeInfo* info = TypeRegistry::Get().Find(*component);
-        std::string name = info ? info->name : typeid(*component).name();
+        const Component& c = *component;
+        const TypeInfo* info = TypeRegistry::Get().Find(c);
+        std::string name = info ? info->name : typeid(c).name();
         if (!component->Enabled()) name += " (disabled)";
         ImGui::PushID(component.get());
         if (ImGui::CollapsingHeader(name.c_str(), ImGuiTreeNodeFlags_DefaultOpen) && info &&

@@ -58,12 +58,9 @@ void GlBatch::Flush(GlProgram& program) {
     if (_vertices.empty()) return;
     glBindVertexArray(_vao);
     glBindBuffer(GL_ARRAY_BUFFER, _buffer);
-    size_t bytes = _vertices.size() * sizeof(UnlitVertex);
-    if (bytes > _capacity) {
-        _capacity = bytes * 2;
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_capacity), nullptr, GL_STREAM_DRAW);
-    }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), _vertices.data());
+    // Fresh storage for every flush, so the draws of an earlier one never hold it up.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertices.size() * sizeof(UnlitVertex)),
+                 _vertices.data(), GL_STREAM_DRAW);
     glActiveTexture(GL_TEXTURE0);
     program.Set("uTexture", 0);
     for (const Run& run : _runs) {

@@ -43,7 +43,6 @@ private:
     void Add(GLuint texture, int mode, GLenum primitive, size_t count);
 
     GLuint _vao = 0, _buffer = 0;
-    size_t _capacity = 0;
     std::vector<UnlitVertex> _vertices;
     std::vector<Run> _runs;
 };

@@ -58,13 +58,9 @@ void GlMesh::Draw(size_t submesh, const std::vector<MeshInstance>& instances) {
     if (instances.empty() || submesh >= _submeshes.size()) return;
     glBindVertexArray(_vao);
     glBindBuffer(GL_ARRAY_BUFFER, _instances);
-    size_t bytes = instances.size() * sizeof(MeshInstance);
-    if (bytes > _instanceCapacity) {
-        _instanceCapacity = bytes * 2;
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_instanceCapacity), nullptr,
-                     GL_STREAM_DRAW);
-    }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances.data());
+    // Fresh storage for every draw: a draw still waiting for the buffer never holds up the next.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(MeshInstance)),
+                 instances.data(), GL_STREAM_DRAW);
     const MeshData::Submesh& s = _submeshes[submesh];
     glDrawElementsInstanced(
         GL_TRIANGLES, static_cast<GLsizei>(s.indexCount), GL_UNSIGNED_INT,

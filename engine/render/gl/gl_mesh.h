@@ -29,7 +29,6 @@ public:
 
 private:
     GLuint _vao = 0, _vertices = 0, _indices = 0, _instances = 0;
-    size_t _instanceCapacity = 0;
     std::vector<MeshData::Submesh> _submeshes;
 };
 
