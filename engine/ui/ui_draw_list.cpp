@@ -19,6 +19,18 @@ struct Entry {
 };
 }  // namespace
 
+TextLayout LayoutTextElement(const Text& text, const std::vector<TextSpan>& spans,
+                             const Font* font) {
+    const Canvas* canvas = Canvas::RootCanvasOf(text.Owner());
+    const UIRect* rect = text.GetComponent<UIRect>();
+    std::optional<Rect> area = rect ? rect->ScreenRect() : std::nullopt;
+    if (!canvas || !area) return {};
+    TextLayoutSettings settings;
+    settings.fontSize = text.FontSize() * canvas->ScaleFactor();
+    settings.alignment = text.Alignment();
+    return LayoutText(font, spans, *area, settings);
+}
+
 UiDrawList GatherUiDrawList(const World& world, Font* font) {
     std::vector<Entry> entries;
     world.ForEachLive([&](Component& c) {
@@ -47,10 +59,7 @@ UiDrawList GatherUiDrawList(const World& world, Font* font) {
         } else if (auto* text = dynamic_cast<const Text*>(graphic)) {
             if (text->GetText().empty()) return;
             command.kind = UiDrawCommand::Kind::Text;
-            TextLayoutSettings settings;
-            settings.fontSize = text->FontSize() * canvas->ScaleFactor();
-            settings.alignment = text->Alignment();
-            command.text = LayoutText(font, text->GetText(), *area, settings);
+            command.text = LayoutTextElement(*text, {{text->GetText(), {}, {}}}, font);
             if (command.text.glyphs.empty()) return;
         } else {
             return;

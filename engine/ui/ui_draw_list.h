@@ -46,4 +46,11 @@ struct UiDrawList {
 // Gathers the active and enabled images and texts of the world's overlay canvases.
 UiDrawList GatherUiDrawList(const World& world, Font* font);
 
+class Text;
+// A text element laid out in screen pixels as the draw list lays it out (its rectangle, its size
+// on its canvas, its alignment), from spans of its text; empty off an overlay canvas. With
+// LocateCharacter it finds the character under a touch.
+TextLayout LayoutTextElement(const Text& text, const std::vector<TextSpan>& spans,
+                             const Font* font);
+
 }  // namespace engine

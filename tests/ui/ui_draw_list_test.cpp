@@ -80,6 +80,11 @@ TEST_F(UiDrawListTest, ReferenceResolutionScalesRectanglesAndTexts) {
     EXPECT_FLOAT_EQ(label.text.glyphs[0].pen.x, 20.0f);
     EXPECT_EQ(list.commands[1].rect, (Rect{{0, 0}, {100, 50}}));
 
+    // The same layout finds the character under a touch.
+    const PlacedGlyph& second = label.text.glyphs[1];
+    TextLayout same = LayoutTextElement(*text, {{"Go", {}, {}}}, Font::Default());
+    EXPECT_EQ(LocateCharacter(same, second.pen + Vec2(second.advance / 2, 4)), 1u);
+
     text->SetText("");
     EXPECT_EQ(Gather().commands.size(), 1u);
 }
