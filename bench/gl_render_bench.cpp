@@ -2,8 +2,9 @@
 // characters (capsules with highlight flashes), 100 small projectiles with trails, 12 particle
 // effects, point lights and a HUD. Goal: at most 16 ms per frame on Mesa's llvmpipe with no GPU.
 // Run it under a display, for example:
-//   xvfb-run -a -s "-screen 0 1280x720x24 -nolisten tcp" build/bench/bench/gl_render_bench [shot.png]
-// With a file name it also writes the last frame there, to look at.
+//   xvfb-run -a -s "-screen 0 1280x720x24 -nolisten tcp" build/bench/bench/gl_render_bench
+// Without a display it renders off screen. --screenshot FILE writes the last frame there, to look
+// at; a --benchmark_min_time flag (the scripts' smoke run) shortens the run.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -39,7 +40,6 @@ constexpr int kCharacters = 40;
 constexpr int kProjectiles = 100;
 constexpr int kEffects = 12;
 constexpr int kWarmUp = 30;
-constexpr int kFrames = 300;
 
 struct Materials {
     std::vector<std::unique_ptr<Material>> owned;
@@ -194,6 +194,13 @@ Figures Summarise(std::vector<double> samples) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    std::string shot;
+    int frames = 300;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (arg == "--screenshot" && i + 1 < argc) shot = argv[++i];
+        if (arg.rfind("--benchmark_min_time", 0) == 0) frames = 20;
+    }
     auto window = Window::Open("render bench", 1280, 720);
     if (!window) {
         std::fprintf(stderr, "gl_render_bench needs a display (run it under xvfb-run)\n");
@@ -208,12 +215,12 @@ int main(int argc, char** argv) {
         gl->SetFinishEachFrame(true);
         Stage stage = Build(world.CreateScene("S_Bench"), materials);
         using Clock = std::chrono::steady_clock;
-        for (int i = 0; i < kWarmUp + kFrames; ++i) {
+        for (int i = 0; i < kWarmUp + frames; ++i) {
             auto start = Clock::now();
             window->PumpEvents(world);
             Animate(stage, i);
             world.Step(1.0 / 60.0);
-            if (argc > 1 && i == kWarmUp + kFrames - 1) window->Screenshot(world, argv[1]);
+            if (!shot.empty() && i == kWarmUp + frames - 1) window->Screenshot(world, shot);
             window->Present(world);
             double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
             if (i >= kWarmUp) {
@@ -224,7 +231,7 @@ int main(int argc, char** argv) {
     }
     Figures r = Summarise(render), f = Summarise(frame);
     std::printf("gl_render_bench 1280x720: %d characters, %d projectiles, %d effects, %d frames\n",
-                kCharacters, kProjectiles, kEffects, kFrames);
+                kCharacters, kProjectiles, kEffects, frames);
     std::printf("  render (drawn and finished): mean %.2f ms, median %.2f ms, p95 %.2f ms\n",
                 r.mean, r.median, r.p95);
     std::printf("  whole frame (step, draw, present): mean %.2f ms, median %.2f ms, p95 %.2f ms\n",
