@@ -24,6 +24,7 @@
 #include "engine/render/screen.h"
 #include "engine/scene/content_validator.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/ui/ui_draw_list.h"
 
 namespace engine {
 namespace {
@@ -103,6 +104,7 @@ int Application::Run(const AppOptions& given, const GameDescription& game) {
         options.content = LocateContent(ExecutablePath(nullptr), game.dataFolder);
     Logger::SetMinimum(options.logLevel);
     RegisterEngineTypes();
+    InstallTextLocator();
     if (game.registerTypes) game.registerTypes();
 
     if (options.validateContent) {

@@ -2,15 +2,48 @@
 
 #include <algorithm>
 
+#include <glm/common.hpp>
+
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "engine/render/hierarchy_order.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/font.h"
+#include "engine/ui/rect_mask.h"
+#include "engine/ui/rich_text.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 
 namespace engine {
 namespace {
+// The overlap of every enabled mask's rectangle on the object and above it; none without masks.
+// An empty overlap keeps a zero size.
+std::optional<Rect> ClipOf(const SceneObject& object) {
+    std::optional<Rect> clip;
+    for (const SceneObject* o = &object; o; o = o->Parent()) {
+        const RectMask* mask = o->GetComponent<RectMask>();
+        if (!mask || !mask->Enabled()) continue;
+        const UIRect* rect = o->GetComponent<UIRect>();
+        std::optional<Rect> area = rect ? rect->ScreenRect() : std::nullopt;
+        if (!area) continue;
+        if (!clip) {
+            clip = area;
+            continue;
+        }
+        Vec2 lo = glm::max(clip->min, area->min), hi = glm::min(clip->Max(), area->Max());
+        clip = Rect{lo, glm::max(hi - lo, Vec2(0))};
+    }
+    return clip;
+}
+
+bool Overlaps(const Rect& a, const Rect& b) {
+    return a.min.x < b.Max().x && b.min.x < a.Max().x && a.min.y < b.Max().y && b.min.y < a.Max().y;
+}
+
+std::optional<size_t> LocateTextCharacter(const Text& text, const RichText& rich, Vec2 point) {
+    return LocateCharacter(LayoutTextElement(text, SpansOf(rich), Font::Default()), point);
+}
+
 struct Entry {
     int sortingOrder;
     HierarchyKey canvas;
@@ -18,6 +51,17 @@ struct Entry {
     UiDrawCommand command;
 };
 }  // namespace
+
+std::vector<TextSpan> SpansOf(const RichText& rich) {
+    std::vector<TextSpan> spans;
+    spans.reserve(rich.runs.size());
+    for (const TextRun& run : rich.runs) spans.push_back({run.text, run.color, run.sprite});
+    return spans;
+}
+
+void InstallTextLocator() {
+    if (Font::Default()) SetCharacterLocator(&LocateTextCharacter);
+}
 
 TextLayout LayoutTextElement(const Text& text, const std::vector<TextSpan>& spans,
                              const Font* font) {
@@ -59,11 +103,16 @@ UiDrawList GatherUiDrawList(const World& world, Font* font) {
         } else if (auto* text = dynamic_cast<const Text*>(graphic)) {
             if (text->GetText().empty()) return;
             command.kind = UiDrawCommand::Kind::Text;
-            command.text = LayoutTextElement(*text, {{text->GetText(), {}, {}}}, font);
+            command.text =
+                LayoutTextElement(*text, SpansOf(RichText::Parse(text->GetText())), font);
             if (command.text.glyphs.empty()) return;
         } else {
             return;
         }
+        command.clip = ClipOf(graphic->Owner());
+        if (command.clip && !Overlaps(*command.clip, command.rect) &&
+            command.kind == UiDrawCommand::Kind::Image)
+            return;
         entries.push_back(
             {canvas->SortingOrder(), KeyOf(*canvas), KeyOf(*graphic), std::move(command)});
     });

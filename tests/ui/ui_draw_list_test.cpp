@@ -2,6 +2,8 @@
 
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/font.h"
+#include "engine/ui/rect_mask.h"
+#include "engine/ui/rich_text.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_draw_list.h"
 #include "ui_fixture.h"
@@ -87,6 +89,59 @@ TEST_F(UiDrawListTest, ReferenceResolutionScalesRectanglesAndTexts) {
 
     text->SetText("");
     EXPECT_EQ(Gather().commands.size(), 1u);
+}
+
+TEST_F(UiDrawListTest, RichTextsDrawTheirRunsAndMasksClip) {
+    if (!Font::Default()) GTEST_SKIP() << "DejaVu Sans is not installed";
+    SceneObject* view = Child(canvas->Owner(), "View");
+    Place(*view, {100, 100}, {200, 100});
+    view->AddComponent<RectMask>();
+    SceneObject* o = Child(*view, "Label");
+    Place(*o, {0, 0}, {400, 40});
+    auto* text = o->AddComponent<Text>();
+    text->SetText("a<color=red>b</color><sprite=Circle>");
+    text->SetColor({1, 1, 1, 0.5f});
+    MakeImage(*view, "Inside", {10, 10}, {20, 20});
+    MakeImage(*view, "Outside", {300, 10}, {20, 20});  // wholly past the view's right edge
+
+    UiDrawList list = Gather();
+    ASSERT_EQ(list.commands.size(), 2u);
+    const UiDrawCommand& label = list.commands[0];
+    ASSERT_EQ(label.text.glyphs.size(), 3u);  // a, b and the sprite; the tags are gone
+    EXPECT_EQ(label.text.glyphs[2].codepoint, kSpriteGlyph);
+    const TextLayout::Style& red = label.text.styles[label.text.glyphs[1].span];
+    ASSERT_TRUE(red.color);
+    EXPECT_EQ(red.color->r, 1.0f);
+    EXPECT_EQ(red.color->g, 0.0f);
+    EXPECT_EQ(label.text.styles[label.text.glyphs[2].span].sprite, "Circle");
+    for (const UiDrawCommand& c : list.commands) EXPECT_EQ(c.clip, (Rect{{100, 100}, {200, 100}}));
+}
+
+class TextLocatorTest : public UiFixture {
+protected:
+    void TearDown() override {
+        SetCharacterLocator(nullptr);
+        UiFixture::TearDown();
+    }
+};
+
+TEST_F(TextLocatorTest, LinksAreFoundByTheRealLayout) {
+    if (!Font::Default()) GTEST_SKIP() << "DejaVu Sans is not installed";
+    InstallTextLocator();
+    SceneObject* o = Child(canvas->Owner(), "Label");
+    Place(*o, {0, 0}, {600, 40});
+    auto* text = o->AddComponent<Text>();
+    text->SetFontSize(20);
+    // Wide letters first: an estimate of a fixed advance per letter would land on the link.
+    text->SetText("WWWWWW<link=\"more\">iiii</link>");
+    TextLayout layout =
+        LayoutTextElement(*text, SpansOf(RichText::Parse(text->GetText())), Font::Default());
+    ASSERT_EQ(layout.glyphs.size(), 10u);
+    float y = layout.lines[0].baseline + 5;
+    const PlacedGlyph& w = layout.glyphs[3];
+    const PlacedGlyph& i = layout.glyphs[8];
+    EXPECT_EQ(FindLinkAt(*text, {w.pen.x + w.advance / 2, y}), "");
+    EXPECT_EQ(FindLinkAt(*text, {i.pen.x + i.advance / 2, y}), "more");
 }
 
 }  // namespace
