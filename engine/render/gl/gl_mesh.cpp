@@ -1,10 +1,14 @@
 #include "engine/render/gl/gl_mesh.h"
 
+#include <algorithm>
 #include <cstddef>
+
+#include <glm/geometric.hpp>
 
 namespace engine {
 
 GlMesh::GlMesh(const MeshData& data) : _submeshes(data.submeshes) {
+    for (const MeshVertex& v : data.vertices) _radius = std::max(_radius, glm::length(v.position));
     glGenVertexArrays(1, &_vao);
     glGenBuffers(1, &_vertices);
     glGenBuffers(1, &_indices);

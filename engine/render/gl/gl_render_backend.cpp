@@ -276,12 +276,9 @@ void GlRenderBackend::DrawCamera(const Camera& camera, const RenderFrame& frame)
                                : std::tan(glm::radians(camera.FieldOfView()) * 0.5f));
     const Vec3 forward = eye.Forward();
     // How big a mesh looks: the radius of its bounds on screen.
-    auto PixelRadius = [&](const SceneObject& o, const MeshData& mesh) {
-        Vec3 lo, hi;
-        mesh.Bounds(lo, hi);
+    auto PixelRadius = [&](const SceneObject& o, float meshRadius) {
         Vec3 s = glm::abs(o.LossyScale());
-        float radius =
-            glm::length(glm::max(glm::abs(lo), glm::abs(hi))) * std::max({s.x, s.y, s.z});
+        float radius = meshRadius * std::max({s.x, s.y, s.z});
         if (camera.Orthographic()) return radius * pixelsPerUnit;
         float depth = glm::dot(o.Position() - eyePosition, forward);
         return depth > 1e-3f ? radius * pixelsPerUnit / depth : 1e9f;
@@ -289,6 +286,7 @@ void GlRenderBackend::DrawCamera(const Camera& camera, const RenderFrame& frame)
 
     struct Group {
         GlMesh* mesh;
+        GlMesh* shadowMesh;  // the coarse form where there is one: shadows need no detail
         size_t submesh;
         std::vector<MeshInstance> instances;
     };
@@ -306,10 +304,10 @@ void GlRenderBackend::DrawCamera(const Camera& camera, const RenderFrame& frame)
             MeshLibrary& library = MeshLibrary::Current();
             const MeshData* data = library.Find(meshRenderer->Mesh());
             if (!data) continue;
-            if (PixelRadius(owner, *data) < kCoarseBelowPixels)
-                if (const MeshData* coarse = library.FindCoarse(meshRenderer->Mesh()))
-                    data = coarse;
             GlMesh* mesh = Mesh(*data);
+            const MeshData* coarseData = library.FindCoarse(meshRenderer->Mesh());
+            GlMesh* coarse = coarseData ? Mesh(*coarseData) : mesh;
+            if (PixelRadius(owner, mesh->Radius()) < kCoarseBelowPixels) mesh = coarse;
             const Mat4& model = owner.LocalToWorld();
             for (size_t s = 0; s < mesh->SubmeshCount(); ++s) {
                 size_t count = renderer->MaterialCount();
@@ -321,7 +319,7 @@ void GlRenderBackend::DrawCamera(const Camera& camera, const RenderFrame& frame)
                     continue;
                 }
                 auto [it, added] = groupOf.try_emplace({mesh, s}, groups.size());
-                if (added) groups.push_back({mesh, s, {}});
+                if (added) groups.push_back({mesh, coarse, s, {}});
                 groups[it->second].instances.push_back(instance);
             }
         } else if (auto* sprite = dynamic_cast<const SpriteRenderer*>(renderer)) {
@@ -441,7 +439,7 @@ void GlRenderBackend::DrawCamera(const Camera& camera, const RenderFrame& frame)
         glCullFace(GL_FRONT);
         _depth->Use();
         _depth->Set("uViewProjection", lightClip);
-        for (Group& g : groups) g.mesh->Draw(g.submesh, g.instances);
+        for (Group& g : groups) g.shadowMesh->Draw(g.submesh, g.instances);
         _shadows->Finish(Screen::Width(), Screen::Height());
         glCullFace(GL_BACK);
     }
