@@ -47,19 +47,23 @@ function(vg_layer_of out)
   endif()
 endfunction()
 
-# vg_library(name [DEPS libs...] [PACKAGES packages...]): a static library of every .cpp in the
-# calling folder and its subfolders, seeing the include paths of its folder's layer. The packages
+# vg_library(name [DEPS libs...] [PACKAGES packages...] [SKIP subfolders...]): a static library of
+# every .cpp in the calling folder and its subfolders (except those of the skipped subfolders,
+# which are targets of their own), seeing the include paths of its folder's layer. The packages
 # behind its DEPS (PkgConfig::BULLET, fmt::fmt, recast, ...) are found for it, and PACKAGES names
 # any more (see vg_package). A folder whose classes are all header-only yet gives an interface
 # library.
 function(vg_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS;PACKAGES" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;PACKAGES;SKIP" ${ARGN})
   vg_packages_for(${ARG_DEPS})
   foreach(package ${ARG_PACKAGES})
     vg_package(${package})
   endforeach()
   vg_layer_of(layer)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(skip ${ARG_SKIP})
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${skip}/")
+  endforeach()
   if(sources)
     add_library(${name} STATIC ${sources})
     target_link_libraries(${name} PUBLIC ${layer} vg_options ${ARG_DEPS})
@@ -69,15 +73,41 @@ function(vg_library name)
   endif()
 endfunction()
 
-# vg_test(name DIR folder DEPS libs...): one GoogleTest executable of every .cpp in tests/<folder>.
+# vg_test(name DIR folder DEPS libs... [SKIP subfolders...]): one GoogleTest executable of every
+# .cpp in tests/<folder>, except those of the skipped subfolders.
 function(vg_test name)
-  cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "DIR" "DEPS;SKIP" ${ARGN})
   vg_packages_for(${ARG_DEPS} GTest::gtest)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_DIR}/*.cpp)
+  foreach(skip ${ARG_SKIP})
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${ARG_DIR}/${skip}/")
+  endforeach()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE vg_layer_all ${ARG_DEPS} GTest::gtest GTest::gtest_main
                                         GTest::gmock)
   target_compile_definitions(${name} PRIVATE VG_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   gtest_discover_tests(${name} NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60
                        PROPERTIES ENVIRONMENT "ALSOFT_DRIVERS=null;SDL_VIDEODRIVER=offscreen")
+endfunction()
+
+# vg_window_test(name DIR folder DEPS libs...): a GoogleTest executable of tests/<folder> that opens
+# a window, run as one test under a virtual X server; left out where xvfb-run is missing.
+function(vg_window_test name)
+  cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_DIR}/*.cpp)
+  vg_packages_for(${ARG_DEPS} GTest::gtest)
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE vg_layer_all ${ARG_DEPS} GTest::gtest GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE VG_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  find_program(VG_XVFB_RUN xvfb-run)
+  if(NOT VG_XVFB_RUN)
+    message(STATUS "xvfb-run not found: ${name} is not run")
+    return()
+  endif()
+  add_test(NAME ${name} COMMAND ${VG_XVFB_RUN} -a -s "-screen 0 1280x720x24 -nolisten tcp"
+                                $<TARGET_FILE:${name}>)
+  # Mesa's driver keeps allocations to the end of the process; leaks of our own code show in the
+  # headless suites, which run the same code.
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0;ALSOFT_DRIVERS=null"
+                                          TIMEOUT 300)
 endfunction()

@@ -20,9 +20,11 @@
 #include "engine/physics/physics_settings.h"
 #include "engine/platform/storage.h"
 #include "engine/reflect/state_hash.h"
+#include "engine/render/mesh_library.h"
 #include "engine/render/screen.h"
 #include "engine/scene/content_validator.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/ui/ui_draw_list.h"
 
 namespace engine {
 namespace {
@@ -77,6 +79,12 @@ int Application::Main(int argc, char** argv, const GameDescription& game) {
                  "Load every asset and scene, report every problem, exit non-zero on any");
     cli.add_flag("--state-hash", options.stateHash, "Print a hash of the simulation state at exit");
     cli.add_option("--scene", options.scene, "Start in this scene instead of the boot scene");
+    auto* shot = cli.add_option("--screenshot", options.screenshot,
+                                "Write a frame to this PNG file and exit");
+    cli.add_option("--screenshot-at", options.screenshotAt,
+                   "Game time of the screenshot, in seconds (default: the first frame)")
+        ->needs(shot)
+        ->check(CLI::NonNegativeNumber);
     if (game.addFlags) game.addFlags(cli);
     try {
         cli.parse(argc, argv);
@@ -96,6 +104,7 @@ int Application::Run(const AppOptions& given, const GameDescription& game) {
         options.content = LocateContent(ExecutablePath(nullptr), game.dataFolder);
     Logger::SetMinimum(options.logLevel);
     RegisterEngineTypes();
+    InstallTextLocator();
     if (game.registerTypes) game.registerTypes();
 
     if (options.validateContent) {
@@ -115,12 +124,20 @@ int Application::Run(const AppOptions& given, const GameDescription& game) {
     if (!Logger::OpenFile(dataDir / "game.log"))
         LogWarning("Cannot write the log file in {}", dataDir.string());
 
-    bool headless = options.headless || !HasDisplay();
+    // A screenshot needs a window; without a display SDL still renders off screen.
+    const bool screenshot = !options.screenshot.empty();
+    bool headless = !screenshot && (options.headless || !HasDisplay());
     std::unique_ptr<Window> window;
     if (!headless) {
         window = Window::Open(game.title, 1280, 720);
         if (!window) headless = true;
     }
+    if (screenshot && !window) {
+        LogError("--screenshot needs a window, and none could be opened");
+        Logger::CloseFile();
+        return 1;
+    }
+    MeshLibrary::Current().SetDirectory(options.content / "meshes");
 
     g_quit = false;
     std::signal(SIGINT, OnSignal);
@@ -137,6 +154,7 @@ int Application::Run(const AppOptions& given, const GameDescription& game) {
             Physics::ApplySettings(*physics);
         // Headless runs still mix every sound, into memory, so that they are heard by checks.
         AudioSystem::Current().Open(headless ? AudioOutput::Loopback : AudioOutput::Device);
+        if (window && !window->Attach(world) && screenshot) code = 1;
 
         std::string first = options.scene.empty() ? game.bootScene : options.scene;
         LogInfo("{} {}: {} mode, seed {}, data in {}", game.title, VG_VERSION,
@@ -153,11 +171,20 @@ int Application::Run(const AppOptions& given, const GameDescription& game) {
                 if (window && !window->PumpEvents(world)) break;
                 if (headless) {
                     world.Step(manual.NextDelta());
+                } else if (screenshot) {
+                    // Game time of a screenshot is exact: each frame is a manual clock step.
+                    world.Step(manual.NextDelta());
+                    double at = options.screenshotAt.value_or(0.0);
+                    if (world.TimeValues().realtime + 0.5 / 60.0 >= at) {
+                        if (!window->Screenshot(world, options.screenshot)) code = 1;
+                        break;
+                    }
+                    window->Present(world);
                 } else {
                     auto now = Clock::now();
                     world.Step(std::chrono::duration<double>(now - last).count());
                     last = now;
-                    window->Present();
+                    window->Present(world);
                     int fps = world.TimeValues().targetFrameRate;
                     if (fps > 0) {
                         auto next = last + std::chrono::duration<double>(1.0 / fps);

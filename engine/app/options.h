@@ -21,6 +21,10 @@ struct AppOptions {
     bool validateContent = false;
     bool stateHash = false;
     std::string scene;  // empty: the game's boot scene
+    // Writes the frame at that much game time (default: the first one after the first scene
+    // loaded) to a PNG and exits; needs a window.
+    std::filesystem::path screenshot;
+    std::optional<double> screenshotAt;
 };
 
 }  // namespace engine

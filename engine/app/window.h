@@ -1,27 +1,41 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
 namespace engine {
 
+class Inspector;
+class SdlInput;
 class World;
 
-// A desktop window with an OpenGL 3.3 core context. Events map to the application's focus, pause
-// and quit notifications. Drawing the scene arrives with the renderer; until then the window
-// shows a cleared frame.
+// A desktop window with an OpenGL 3.3 core context, drawn by the OpenGL render backend. Events
+// map to the application's focus, pause and quit notifications; keyboard, mouse, touch and
+// game controller events go to the world's desktop input. F1 shows the inspector, F2 the debug
+// overlay (colliders, navigation mesh, frame times).
 class Window {
 public:
     static std::unique_ptr<Window> Open(const std::string& title, int width, int height);
     ~Window();
+    // Installs the OpenGL backend and the desktop input in the world; false (logged) if the
+    // renderer cannot start.
+    bool Attach(World& world);
     // Handles pending events; false once the user closed the window.
     bool PumpEvents(World& world);
-    void Present();
+    // Draws the inspector when shown and shows the frame.
+    void Present(World& world);
+    // Writes the frame just drawn (before Present) to a PNG; false if that failed.
+    bool Screenshot(World& world, const std::filesystem::path& file);
 
 private:
-    Window() = default;
+    Window();
     void* _window = nullptr;
     void* _context = nullptr;
+    std::unique_ptr<SdlInput> _input;
+    std::unique_ptr<Inspector> _inspector;
+    bool _inspectorShown = false;
+    bool _overlayShown = false;
 };
 
 }  // namespace engine

@@ -10,6 +10,8 @@ class SceneObject;
 class System {
 public:
     virtual ~System() = default;
+    // At the start of every frame, before fixed steps and updates (input settles here).
+    virtual void OnBeginFrame() {}
     virtual void OnFixedStep(float /*step*/) {}
     virtual void OnFrame(float /*deltaTime*/) {}
     virtual void OnEndOfStep() {}

@@ -60,6 +60,7 @@ void World::StepFrames(int frames) {
 }
 
 void World::BeginFrame() {
+    for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->OnBeginFrame();
     FlushStarts();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/render_settings.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/trail_renderer.h"
 #include "engine/render/world_text.h"
@@ -24,6 +25,7 @@ void RegisterRenderTypes() {
     registry.Register<LineRenderer>("LineRenderer");
     registry.Register<ParticleSystem>("ParticleSystem");
     registry.Register<WorldText>("WorldText");
+    registry.Register<RenderSettings>("RenderSettings");
 }
 
 }  // namespace engine

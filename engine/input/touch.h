@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+// A touch reports Began in its first frame, then Moved or Stationary every frame it stays down,
+// and Ended (lifted) or Canceled (taken away by the system) in its last frame.
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+// One finger on the screen during the current frame. Positions are pixels from the screen's
+// bottom-left corner (y up), like Camera's screen points.
+struct Touch {
+    int fingerId = 0;
+    TouchPhase phase = TouchPhase::Began;
+    Vec2 position{0};
+    // Movement since the previous frame; zero in the Began frame.
+    Vec2 deltaPosition{0};
+};
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/input/input_action.h"
+
+namespace engine {
+
+class TouchTracker;
+
+// Something that presses fingers: the window's mouse, keyboard, touch screen and gamepad, or code
+// (tests, a built-in player). Sources share one finger id space.
+class TouchSource {
+public:
+    virtual ~TouchSource() = default;
+    // Called at the start of every frame, before the touches of the frame are settled: hands over
+    // the finger events and the actions pressed since the last call.
+    virtual void BeginFrame(TouchTracker& touches, std::vector<InputAction>& actions,
+                            float unscaledDeltaTime) = 0;
+};
+
+}  // namespace engine

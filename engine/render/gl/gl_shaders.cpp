@@ -1,0 +1,148 @@
+#include "engine/render/gl/gl_shaders.h"
+
+namespace engine::gl_shaders {
+
+const char* const kLitVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 3) in mat4 iModel;
+layout(location = 7) in vec4 iColor;
+layout(location = 8) in vec4 iHighlight;  // rgb colour, a strength
+layout(location = 9) in vec4 iParams;     // x: unlit
+
+uniform mat4 uViewProjection;
+uniform mat4 uShadowMatrix;  // world to shadow map coordinates (0..1 and depth)
+
+out vec3 vWorld;
+out vec3 vNormal;
+out vec4 vColor;
+out vec4 vHighlight;
+out float vUnlit;
+out vec3 vShadow;
+
+void main() {
+    vec4 world = iModel * vec4(aPosition, 1.0);
+    // Normals of a scaled object: the model's axes divided by their squared lengths (exact for
+    // rotation and scale without shear).
+    mat3 m = mat3(iModel);
+    vec3 inverseScale2 = vec3(1.0 / max(dot(m[0], m[0]), 1e-12), 1.0 / max(dot(m[1], m[1]), 1e-12),
+                              1.0 / max(dot(m[2], m[2]), 1e-12));
+    vNormal = m * (aNormal * inverseScale2);
+    vWorld = world.xyz;
+    vColor = iColor;
+    vHighlight = iHighlight;
+    vUnlit = iParams.x;
+    vShadow = (uShadowMatrix * world).xyz;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const kLitFragment = R"(#version 330 core
+in vec3 vWorld;
+in vec3 vNormal;
+in vec4 vColor;
+in vec4 vHighlight;
+in float vUnlit;
+in vec3 vShadow;
+
+uniform vec3 uCameraPosition;
+uniform vec3 uAmbient;
+uniform vec3 uSunDirection;  // the way the light travels
+uniform vec3 uSunColor;
+uniform int uPointCount;
+uniform vec4 uPointPositionRange[8];
+uniform vec3 uPointColor[8];
+uniform vec3 uFogColor;
+uniform vec2 uFogRange;  // start, end; no fog unless end > start
+uniform sampler2DShadow uShadowMap;
+uniform float uShadowStrength;  // 0: no shadows
+uniform float uShadowTexel;
+
+out vec4 oColor;
+
+// How much of the sun reaches the point. The map's filtered comparison softens the edge over a
+// texel, which one look is enough for.
+float Sunlight(float facing) {
+    if (uShadowStrength <= 0.0 || facing <= 0.0) return 1.0;
+    if (any(lessThan(vShadow, vec3(0.0))) || any(greaterThan(vShadow, vec3(1.0)))) return 1.0;
+    // Surfaces turned away from the sun need more slack against speckles.
+    float bias = uShadowTexel * (1.0 + 2.0 * (1.0 - facing));
+    return mix(1.0, texture(uShadowMap, vec3(vShadow.xy, vShadow.z - bias)), uShadowStrength);
+}
+
+void main() {
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    float facing = dot(n, -uSunDirection);
+    vec3 light = uAmbient + uSunColor * max(facing, 0.0) * Sunlight(facing);
+    for (int i = 0; i < uPointCount; ++i) {
+        vec3 toLight = uPointPositionRange[i].xyz - vWorld;
+        float distance = length(toLight);
+        float fade = clamp(1.0 - distance / max(uPointPositionRange[i].w, 1e-4), 0.0, 1.0);
+        light += uPointColor[i] * fade * fade * max(dot(n, toLight / max(distance, 1e-4)), 0.0);
+    }
+    vec3 color = vUnlit > 0.5 ? vColor.rgb : vColor.rgb * light;
+    color = mix(color, vHighlight.rgb, clamp(vHighlight.a, 0.0, 1.0));
+    if (uFogRange.y > uFogRange.x) {
+        float f = clamp((distance(vWorld, uCameraPosition) - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
+        color = mix(color, uFogColor, f);
+    }
+    oColor = vec4(color, vColor.a);
+}
+)";
+
+const char* const kUnlitVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+
+uniform mat4 uViewProjection;
+
+out vec2 vUv;
+out vec4 vColor;
+
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const kUnlitFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+
+uniform sampler2D uTexture;
+uniform int uMode;  // 0: colour texture, 1: text distance field
+
+out vec4 oColor;
+
+void main() {
+    if (uMode == 1) {
+        float d = texture(uTexture, vUv).r;
+        float w = max(fwidth(d) * 0.7, 1e-3);
+        float alpha = smoothstep(0.5 - w, 0.5 + w, d);
+        oColor = vec4(vColor.rgb, vColor.a * alpha);
+    } else {
+        oColor = texture(uTexture, vUv) * vColor;
+    }
+    if (oColor.a <= 0.0) discard;
+}
+)";
+
+const char* const kDepthVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 3) in mat4 iModel;
+
+uniform mat4 uViewProjection;
+
+void main() {
+    gl_Position = uViewProjection * iModel * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const kDepthFragment = R"(#version 330 core
+void main() {}
+)";
+
+}  // namespace engine::gl_shaders

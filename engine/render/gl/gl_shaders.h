@@ -1,0 +1,20 @@
+#pragma once
+
+namespace engine::gl_shaders {
+
+// Lit, instanced meshes: one forward pass with a directional light, point lights, ambient light,
+// the highlight flash and distance fog.
+extern const char* const kLitVertex;
+extern const char* const kLitFragment;
+// Unlit, vertex-coloured, textured triangles and lines (effects, sprites, texts, the interface,
+// debug lines). uMode 1 reads the texture's red channel as a text distance field.
+extern const char* const kUnlitVertex;
+extern const char* const kUnlitFragment;
+
+// Instanced meshes into the sun's shadow map: depth only.
+extern const char* const kDepthVertex;
+extern const char* const kDepthFragment;
+
+inline constexpr int kMaxPointLights = 8;
+
+}  // namespace engine::gl_shaders

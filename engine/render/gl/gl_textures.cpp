@@ -1,0 +1,56 @@
+#include "engine/render/gl/gl_textures.h"
+
+#include "engine/core/log.h"
+#include "engine/render/sprite_shapes.h"
+#include "engine/ui/font.h"
+
+namespace engine {
+namespace {
+GLuint Upload(const SpriteImage& image) {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, image.rgba.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return texture;
+}
+}  // namespace
+
+GlTextures::GlTextures() : _white(Upload(SpriteShape(""))) {}
+
+GlTextures::~GlTextures() {
+    glDeleteTextures(1, &_white);
+    for (auto& [name, texture] : _sprites) glDeleteTextures(1, &texture);
+    if (_atlas) glDeleteTextures(1, &_atlas);
+}
+
+GLuint GlTextures::Sprite(const std::string& name) {
+    if (name.empty() || name == "Square") return _white;
+    if (auto it = _sprites.find(name); it != _sprites.end()) return it->second;
+    if (!IsSpriteShape(name))
+        LogInfo("Sprite '{}' is not a known shape; drawn as a rectangle", name);
+    return _sprites.emplace(name, Upload(SpriteShape(name))).first->second;
+}
+
+GLuint GlTextures::FontAtlas(Font& font) {
+    if (_atlas && _atlasFont == &font && _atlasVersion == font.AtlasVersion()) return _atlas;
+    if (!_atlas) glGenTextures(1, &_atlas);
+    glBindTexture(GL_TEXTURE_2D, _atlas);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, font.AtlasSize(), font.AtlasSize(), 0, GL_RED,
+                 GL_UNSIGNED_BYTE, font.AtlasPixels().data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    _atlasFont = &font;
+    _atlasVersion = font.AtlasVersion();
+    return _atlas;
+}
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#include "engine/render/mesh_library.h"
+
+#include <system_error>
+
+#include "engine/core/log.h"
+#include "engine/render/gltf_mesh.h"
+#include "engine/render/primitive_meshes.h"
+
+namespace engine {
+
+MeshLibrary& MeshLibrary::Current() {
+    static MeshLibrary library;
+    return library;
+}
+
+void MeshLibrary::SetDirectory(const std::filesystem::path& meshes) {
+    _files.clear();
+    _loaded.clear();
+    _coarse.clear();
+    ++_generation;
+    std::error_code ec;
+    if (!std::filesystem::is_directory(meshes, ec)) return;
+    for (auto it = std::filesystem::recursive_directory_iterator(meshes, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        auto ext = it->path().extension();
+        if (it->is_regular_file(ec) && (ext == ".gltf" || ext == ".glb")) {
+            auto [at, added] = _files.emplace(it->path().stem().string(), it->path());
+            if (!added)
+                LogWarning("Mesh {} is in both {} and {}; the first is used", at->first,
+                           at->second.string(), it->path().string());
+        }
+    }
+}
+
+const MeshData* MeshLibrary::Find(const std::string& name) {
+    if (auto it = _loaded.find(name); it != _loaded.end()) return it->second.get();
+    std::unique_ptr<MeshData> mesh;
+    if (auto primitive = PrimitiveMesh(name)) {
+        mesh = std::make_unique<MeshData>(std::move(*primitive));
+    } else if (auto file = _files.find(name); file != _files.end()) {
+        try {
+            mesh = std::make_unique<MeshData>(LoadGltfMesh(file->second));
+        } catch (const std::exception& e) {
+            LogError("{}", e.what());
+        }
+    } else {
+        LogWarning("No mesh named '{}': neither a primitive nor a file in the meshes folder", name);
+    }
+    return _loaded.emplace(name, std::move(mesh)).first->second.get();
+}
+
+const MeshData* MeshLibrary::FindCoarse(const std::string& name) {
+    if (auto it = _coarse.find(name); it != _coarse.end()) return it->second.get();
+    std::unique_ptr<MeshData> mesh;
+    if (auto primitive = PrimitiveMesh(name, true))
+        mesh = std::make_unique<MeshData>(std::move(*primitive));
+    return _coarse.emplace(name, std::move(mesh)).first->second.get();
+}
+
+}  // namespace engine

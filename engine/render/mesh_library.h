@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/render/mesh_data.h"
+
+namespace engine {
+
+// The meshes renderers name: the built-in primitives, then the glTF files of the content's
+// meshes folder by file name without extension ("meshes/SM_Rock.glb" is "SM_Rock"), read on
+// first use. A name that is neither, or a file that cannot be read, is reported once and drawn as
+// nothing.
+class MeshLibrary {
+public:
+    static MeshLibrary& Current();
+
+    // Indexes the glTF files below the folder (recursively); forgets what was read before.
+    void SetDirectory(const std::filesystem::path& meshes);
+    // Null when the mesh is missing or broken.
+    const MeshData* Find(const std::string& name);
+    // The coarse form of a curved primitive, for drawing it small; null for other meshes.
+    const MeshData* FindCoarse(const std::string& name);
+    // Changes whenever the meshes read so far are forgotten, so that copies made of them (on a
+    // GPU) can be dropped too.
+    uint64_t Generation() const { return _generation; }
+
+private:
+    std::map<std::string, std::filesystem::path> _files;
+    // Null entries remember failures, so each is reported once.
+    std::map<std::string, std::unique_ptr<MeshData>, std::less<>> _loaded;
+    std::map<std::string, std::unique_ptr<MeshData>, std::less<>> _coarse;
+    uint64_t _generation = 0;
+};
+
+}  // namespace engine

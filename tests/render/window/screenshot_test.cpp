@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <stb_image.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+// Runs the game on the render test scene under the virtual display and checks the picture it
+// writes: the sky, the ground and a shadow on it, the red capsule, effects, the interface's
+// health bar and texts.
+namespace {
+
+struct GameRun {
+    int code;
+    std::string output;
+};
+
+GameRun Game(const std::string& arguments) {
+    std::string command = std::string("'") + VG_GAME + "' --content '" VG_SOURCE_DIR "/content' " +
+                          arguments + " 2>&1";
+    GameRun run{-1, {}};
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    if (!pipe) return run;
+    std::array<char, 512> buffer{};
+    while (fgets(buffer.data(), static_cast<int>(buffer.size()), pipe.get()))
+        run.output += buffer.data();
+    int status = pclose(pipe.release());
+    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+class Picture {
+public:
+    explicit Picture(const std::filesystem::path& file) {
+        _pixels = stbi_load(file.string().c_str(), &_width, &_height, &_channels, 3);
+    }
+    ~Picture() { stbi_image_free(_pixels); }
+    bool Loaded() const { return _pixels != nullptr; }
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    // x from the left, y from the top.
+    std::array<int, 3> At(int x, int y) const {
+        const unsigned char* p = _pixels + (static_cast<size_t>(y) * _width + x) * 3;
+        return {p[0], p[1], p[2]};
+    }
+    int CountNearWhite(int x0, int y0, int x1, int y1) const {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                auto c = At(x, y);
+                if (c[0] > 230 && c[1] > 230 && c[2] > 230) ++n;
+            }
+        return n;
+    }
+
+private:
+    unsigned char* _pixels = nullptr;
+    int _width = 0, _height = 0, _channels = 0;
+};
+
+class ScreenshotTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() /
+              ("screenshot_test_" +
+               std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(dir);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    std::string DataDir() const { return "--data-dir '" + dir.string() + "' "; }
+
+    std::filesystem::path dir;
+};
+
+TEST_F(ScreenshotTest, RenderTestSceneShowsSkyGroundCapsuleAndInterface) {
+    auto shot = dir / "shot.png";
+    GameRun run = Game(DataDir() + "--scene S_RenderTest --screenshot '" + shot.string() + "'");
+    ASSERT_EQ(run.code, 0) << run.output;
+    Picture picture(shot);
+    ASSERT_TRUE(picture.Loaded());
+    ASSERT_EQ(picture.Width(), 1280);
+    ASSERT_EQ(picture.Height(), 720);
+
+    // The sky is the camera's background colour (0.45, 0.65, 0.92).
+    auto sky = picture.At(1000, 120);
+    EXPECT_NEAR(sky[0], 115, 3);
+    EXPECT_NEAR(sky[1], 166, 3);
+    EXPECT_NEAR(sky[2], 235, 3);
+    // The lit green ground near the bottom.
+    auto ground = picture.At(640, 650);
+    EXPECT_GT(ground[1], ground[0] + 30);
+    EXPECT_GT(ground[1], ground[2] + 30);
+    // The crate's shadow darkens the same ground.
+    auto shadow = picture.At(518, 377);
+    EXPECT_LT(shadow[1], ground[1] * 0.75);
+    EXPECT_GT(shadow[1], shadow[0]);
+    // The red capsule in the middle, lit from the side.
+    for (int y : {300, 345, 400}) {
+        auto capsule = picture.At(640, y);
+        EXPECT_GT(capsule[0], 140) << y;
+        EXPECT_LT(capsule[1], 90) << y;
+        EXPECT_LT(capsule[2], 90) << y;
+    }
+    // The health bar's red fill, 65 % of the way, over its dark back.
+    auto fill = picture.At(100, 38);
+    EXPECT_GT(fill[0], 180);
+    EXPECT_LT(fill[1], 80);
+    auto back = picture.At(300, 38);
+    EXPECT_LT(back[0], 90);
+    // The orange ring on the ground around the capsule and the yellow aiming line, both drawn
+    // see-through after the solid meshes.
+    auto ring = picture.At(545, 440);
+    EXPECT_GT(ring[0], 200);
+    EXPECT_GT(ring[1], 90);
+    EXPECT_LT(ring[1], 190);
+    EXPECT_LT(ring[2], 80);
+    int yellow = 0;
+    for (int y = 385; y < 410; ++y) {
+        auto c = picture.At(1000, y);
+        yellow += c[0] > 220 && c[1] > 220 && c[2] < 120;
+    }
+    EXPECT_GT(yellow, 2);
+    // White letters: the title on the interface and the name over the capsule.
+    EXPECT_GT(picture.CountNearWhite(540, 15, 740, 60), 200);
+    EXPECT_GT(picture.CountNearWhite(590, 185, 690, 225), 100);
+    EXPECT_EQ(picture.CountNearWhite(900, 100, 1100, 200), 0);
+}
+
+TEST_F(ScreenshotTest, ScreenshotIsTakenAtTheGivenGameTime) {
+    auto shot = dir / "later.png";
+    GameRun run = Game(DataDir() + "--scene S_RenderTest --screenshot '" + shot.string() +
+                       "' --screenshot-at 0.5");
+    ASSERT_EQ(run.code, 0) << run.output;
+    EXPECT_NE(run.output.find("ran 30 frames"), std::string::npos) << run.output;
+    EXPECT_TRUE(Picture(shot).Loaded());
+}
+
+TEST_F(ScreenshotTest, UnwritableFileFailsTheRun) {
+    GameRun run = Game(DataDir() + "--scene S_RenderTest --screenshot '" +
+                       (dir / "no" / "such" / "x.png").string() + "'");
+    EXPECT_NE(run.code, 0);
+    EXPECT_NE(run.output.find("Cannot write the screenshot"), std::string::npos) << run.output;
+    GameRun bad = Game(DataDir() + "--screenshot-at 2");
+    EXPECT_NE(bad.code, 0);
+}
+
+}  // namespace
