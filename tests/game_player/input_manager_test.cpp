@@ -1,0 +1,241 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/render/screen.h"
+#include "game/core/events/player_events.h"
+#include "game/player/input_manager.h"
+#include "tests/game_player/player_fixture.h"
+
+namespace game::test {
+namespace {
+
+using engine::Vec2;
+
+// The screen is 1280 wide: x up to 640 is the left half.
+constexpr float kHalf = 640;
+
+struct Op {
+    enum Kind { Press, Move, Release, Cancel, Enable, Disable, LoseFocus } kind;
+    int finger = 0;
+    Vec2 at{0};
+};
+Op Press(int finger, Vec2 at) {
+    return {Op::Press, finger, at};
+}
+Op Move(int finger, Vec2 at) {
+    return {Op::Move, finger, at};
+}
+Op Release(int finger) {
+    return {Op::Release, finger, {}};
+}
+Op Cancel(int finger) {
+    return {Op::Cancel, finger, {}};
+}
+const Op kEnable{Op::Enable};
+const Op kDisable{Op::Disable};
+const Op kLoseFocus{Op::LoseFocus};
+
+struct Expect {
+    bool moveTouch = false;
+    bool turnTouch = false;
+    Vec2 move{0};
+    Vec2 turn{0};
+    size_t doubleTaps = 0;
+    size_t swipes = 0;
+};
+
+// Each inner list is what happens before one frame; the manager starts enabled.
+struct TouchCase {
+    std::string name;
+    std::vector<std::vector<Op>> frames;
+    Expect expect;
+};
+
+class InputManagerTest : public PlayerTest {
+protected:
+    InputManagerTest() { engine::Screen::SetSize(1280, 720); }
+
+    void NewManager() {
+        input = engine::SceneObject::Create("Input")->AddComponent<InputManager>();
+        input->Enabled = true;
+    }
+
+    void Play(const std::vector<std::vector<Op>>& frames) {
+        for (const auto& frame : frames) {
+            for (const Op& op : frame) {
+                switch (op.kind) {
+                    case Op::Press:
+                        script.Press(op.finger, op.at);
+                        break;
+                    case Op::Move:
+                        script.Move(op.finger, op.at);
+                        break;
+                    case Op::Release:
+                        script.Release(op.finger);
+                        break;
+                    case Op::Cancel:
+                        script.Cancel(op.finger);
+                        break;
+                    case Op::Enable:
+                        input->Enabled = true;
+                        break;
+                    case Op::Disable:
+                        input->Enabled = false;
+                        break;
+                    case Op::LoseFocus:
+                        world.NotifyFocus(false);
+                        break;
+                }
+            }
+            world.StepFrames(1);
+        }
+    }
+
+    InputManager* input = nullptr;
+};
+
+TEST_F(InputManagerTest, ScriptedTouchSequences) {
+    // A look finger moved by 64 px turns by 64 × 35 / 1280.
+    const float turn64 = 64.0f * 35.0f / 1280.0f;
+    const std::vector<TouchCase> cases = {
+        {"a touch exactly at half the width moves",
+         {{Press(0, {kHalf, 100})}},
+         {.moveTouch = true}},
+        {"a touch just right of the middle looks",
+         {{Press(0, {kHalf + 1, 100})}},
+         {.turnTouch = true}},
+        {"the move stick is the offset from where the finger went down",
+         {{Press(1, {100, 100})}, {Move(1, {150, 80})}},
+         {.moveTouch = true, .move = {50, -20}}},
+        {"the look finger's movement turns",
+         {{Press(2, {900, 300})}, {Move(2, {964, 300})}},
+         {.turnTouch = true, .turn = {turn64, 0}}},
+        {"a resting look finger does not turn",
+         {{Press(2, {900, 300})}, {Move(2, {964, 300})}, {}},
+         {.turnTouch = true}},
+        {"a second finger on the right half does not look",
+         {{Press(2, {900, 300})}, {Press(3, {1000, 300})}, {Move(3, {1064, 300})}},
+         {.turnTouch = true}},
+        {"the look finger's end releases the role",
+         {{Press(2, {900, 300})}, {Move(2, {964, 300})}, {Release(2)}},
+         {}},
+        {"after the look finger lifts, the next right touch looks",
+         {{Press(2, {900, 300})},
+          {Press(3, {1000, 300})},
+          {Release(2)},
+          {Move(3, {1064, 300})},
+          {Press(4, {1100, 300})},
+          {Move(4, {1164, 300})}},
+         {.turnTouch = true, .turn = {turn64, 0}}},
+        {"a second tap of the same finger nearby is a double tap",
+         {{Press(3, {900, 300})}, {Release(3)}, {Press(3, {920, 310})}},
+         {.turnTouch = true, .doubleTaps = 1}},
+        {"a second tap 41 px away opens a new window instead",
+         {{Press(3, {900, 300})},
+          {Release(3)},
+          {Press(3, {941, 300})},
+          {Release(3)},
+          {Press(3, {960, 300})}},
+         {.turnTouch = true, .doubleTaps = 1}},
+        {"a tap after the window closed is a new first tap",
+         {{Press(3, {900, 300})},
+          {Release(3)},
+          {},
+          {},
+          {},
+          {},
+          {},
+          {},
+          {},
+          {},
+          {},
+          {},
+          {},
+          {},
+          {Press(3, {900, 300})}},
+         {.turnTouch = true}},
+        {"fingers 5 and above never double tap",
+         {{Press(5, {900, 300})}, {Release(5)}, {Press(5, {900, 300})}},
+         {.turnTouch = true}},
+        {"a fast finger 0 swipes",
+         {{Press(0, {100, 300})}, {Move(0, {500, 300})}},
+         {.moveTouch = true, .move = {400, 0}, .swipes = 1}},
+        {"a swipe waits out the cooldown",
+         {{Press(0, {100, 300})}, {Move(0, {500, 300})}, {Move(0, {900, 300})}},
+         {.moveTouch = true, .move = {800, 0}, .swipes = 1}},
+        {"fingers 2 and above never swipe",
+         {{Press(2, {100, 300})}, {Move(2, {500, 300})}},
+         {.moveTouch = true, .move = {400, 0}}},
+        {"while disabled the values hold and no gesture is raised",
+         {{Press(1, {100, 100})},
+          {Move(1, {150, 100})},
+          {kDisable, Move(1, {600, 100})},
+          {Press(3, {900, 300})},
+          {Release(3)},
+          {Press(3, {900, 300})}},
+         {.moveTouch = true, .turnTouch = true, .move = {50, 0}}},
+        {"releasing the move finger while disabled still frees the stick",
+         {{Press(1, {100, 100})}, {Move(1, {150, 100})}, {kDisable, Release(1)}},
+         {}},
+        {"roles are claimed while disabled and read once enabled",
+         {{kDisable, Press(1, {100, 100})}, {kEnable, Move(1, {130, 100})}},
+         {.moveTouch = true, .move = {30, 0}}},
+        {"a cancelled move finger frees the stick",
+         {{Press(1, {100, 100})}, {Move(1, {150, 100})}, {Cancel(1)}},
+         {}},
+        {"after a cancel the next left touch moves",
+         {{Press(1, {100, 100})}, {Cancel(1)}, {Press(4, {200, 100})}, {Move(4, {210, 120})}},
+         {.moveTouch = true, .move = {10, 20}}},
+        {"losing focus ends every touch",
+         {{Press(1, {100, 100}), Press(2, {900, 300})},
+          {Move(1, {150, 100}), Move(2, {964, 300})},
+          {kLoseFocus},
+          {Move(1, {200, 100}), Move(2, {1000, 300})}},
+         {}},
+    };
+    for (const TouchCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewManager();
+        Raised<DoubleTapEvent> doubleTaps;
+        Raised<SwipeEvent> swipes;
+
+        Play(c.frames);
+
+        EXPECT_EQ(input->MoveTouch(), c.expect.moveTouch);
+        EXPECT_EQ(input->TurnTouch(), c.expect.turnTouch);
+        EXPECT_NEAR(input->Move().x, c.expect.move.x, 1e-4);
+        EXPECT_NEAR(input->Move().y, c.expect.move.y, 1e-4);
+        EXPECT_NEAR(input->Turn().x, c.expect.turn.x, 1e-4);
+        EXPECT_NEAR(input->Turn().y, c.expect.turn.y, 1e-4);
+        EXPECT_EQ(doubleTaps.Count(), c.expect.doubleTaps);
+        EXPECT_EQ(swipes.Count(), c.expect.swipes);
+
+        // Lift every finger the case left down, and retire this manager.
+        for (int finger = 0; finger < 6; ++finger) script.Release(finger);
+        world.StepFrames(1);
+        world.Destroy(&input->Owner());
+        world.StepFrames(1);
+    }
+}
+
+TEST_F(InputManagerTest, GesturesCarryTheirPositionsAndHalves) {
+    NewManager();
+    Raised<DoubleTapEvent> doubleTaps;
+    Raised<SwipeEvent> swipes;
+    Play({{Press(3, {300, 200})}, {Release(3)}, {Press(3, {310, 200})}, {Release(3)}});
+    Play({{Press(0, {900, 300})}, {Move(0, {500, 300})}});
+
+    ASSERT_EQ(doubleTaps.Count(), 1u);
+    EXPECT_EQ(doubleTaps.Events()[0].Position, engine::Vec3(310, 200, 0));
+    EXPECT_TRUE(doubleTaps.Events()[0].LeftHalf);
+    ASSERT_EQ(swipes.Count(), 1u);
+    // The eased position followed a fifth of the way (12 per second over a 60th of a second).
+    EXPECT_NEAR(swipes.Events()[0].Delta.x, -320.0f, 1e-3);
+    EXPECT_EQ(swipes.Events()[0].Delta.z, 0.0f);
+    EXPECT_TRUE(swipes.Events()[0].LeftHalf);
+}
+
+}  // namespace
+}  // namespace game::test
