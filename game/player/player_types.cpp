@@ -1,6 +1,8 @@
 #include "game/player/player_types.h"
 
 #include "engine/reflect/type_registry.h"
+#include "game/player/camera_controller.h"
+#include "game/player/crosshair.h"
 #include "game/player/input_manager.h"
 #include "game/player/player_manager.h"
 
@@ -10,6 +12,8 @@ void RegisterPlayerTypes() {
     auto& types = engine::TypeRegistry::Get();
     types.Register<InputManager>("InputManager");
     types.Register<PlayerManager>("PlayerManager");
+    types.Register<CameraController>("CameraController");
+    types.Register<Crosshair>("Crosshair");
 }
 
 }  // namespace game

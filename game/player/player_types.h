@@ -2,7 +2,7 @@
 
 namespace game {
 
-// Registers the player managers with the type registry, under their class names.
+// Registers the player managers and components with the type registry, under their class names.
 void RegisterPlayerTypes();
 
 }  // namespace game

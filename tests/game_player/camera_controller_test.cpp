@@ -1,0 +1,377 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/time/time.h"
+#include "game/combat/character.h"
+#include "game/core/events/combat_events.h"
+#include "game/core/events/presentation_events.h"
+#include "game/persistence/profile_manager.h"
+#include "game/player/camera_controller.h"
+#include "game/player/input_manager.h"
+#include "tests/game_player/player_fixture.h"
+
+namespace game::test {
+namespace {
+
+using engine::Json;
+using engine::Vec3;
+
+float Signed(float degrees) {
+    return degrees > 180.0f ? degrees - 360.0f : degrees;
+}
+
+// Default stands back at (0, 0, -3) and ignores the settings; Rifle is closer, tilted, wider and
+// takes the settings. The switch curve is a straight line, so blends are easy to read.
+Json Presets() {
+    return Json::array({
+        {{"Preset", 0},
+         {"Position", {0, 0, -3}},
+         {"Rotation", {0, 0, 0}},
+         {"CanBeModified", false},
+         {"AddedFOV", 0}},
+        {{"Preset", 1},
+         {"Position", {1, 0.5, -2}},
+         {"Rotation", {10, 0, 0}},
+         {"CanBeModified", true},
+         {"AddedFOV", 4}},
+    });
+}
+
+class CameraControllerTest : public PlayerTest {
+protected:
+    CameraController* Rig(Json fields = Json::object()) {
+        Json controller = {
+            {"type", "CameraController"},
+            {"_cameraHolder", "/Rig/Forward/Holder"},
+            {"_forwardHolder", "/Rig/Forward"},
+            {"_camera", "/Rig/Forward/Holder/Camera"},
+            {"_minFov", 0},
+            {"_maxFov", 14},
+            {"_minFovCompensation", 0},
+            {"_maxFovCompensation", 0.5},
+            {"_followOffset", {0, 1, 0}},
+            {"_cameraPresets", Presets()},
+            {"_cameraPresetStancePairs", {{{"Preset", 1}, {"Stance", 0}}}},
+            {"_presetSwitchCurve",
+             {{"keys",
+               {{{"time", 0}, {"value", 0}, {"inTangent", 1}, {"outTangent", 1}},
+                {{"time", 1}, {"value", 1}, {"inTangent", 1}, {"outTangent", 1}}}}}}};
+        controller.update(fields);
+        Json camera = {{"name", "Camera"}, {"components", Json::array({{{"type", "Camera"}}})}};
+        Json holder = {{"name", "Holder"}, {"children", Json::array({camera})}};
+        Json forward = {{"name", "Forward"}, {"children", Json::array({holder})}};
+        Json rig = {{"name", "Rig"},
+                    {"components", Json::array({controller})},
+                    {"children", Json::array({forward})}};
+        return Build(rig)->GetComponent<CameraController>();
+    }
+    static engine::SceneObject& Holder(CameraController* rig) {
+        return *rig->Camera()->Owner().Parent();
+    }
+    static engine::SceneObject& Forward(CameraController* rig) { return *Holder(rig).Parent(); }
+    // The kick now subtracted from the pitch.
+    static float RecoilPitch(CameraController* rig) {
+        return rig->Pitch() - Signed(rig->Owner().EulerAngles().x);
+    }
+    ProfileManager* InstallProfile(std::vector<std::string> managers = {"ProfileManager"}) {
+        CreateRoot(managers);
+        return Game::Profile();
+    }
+    Character* NewCharacter(Vec3 position) {
+        engine::SceneObject* object = engine::SceneObject::Create("Hero");
+        object->SetPosition(position);
+        return object->AddComponent<Character>();
+    }
+};
+
+TEST_F(CameraControllerTest, PresetsBlendOverHalfASecondFromWhereTheyStand) {
+    CameraController* rig = Rig();
+    ASSERT_TRUE(rig->CurrentPreset());
+    EXPECT_EQ(rig->CurrentPreset()->Preset, CameraPresetType::Default);
+    StepSeconds(0.6);
+    EXPECT_FLOAT_EQ(rig->CameraFov(), 31.5f);
+    EXPECT_FLOAT_EQ(rig->Camera()->FieldOfView(), 31.5f);
+
+    rig->SwitchCameraPreset(CameraPresetType::Rifle);
+    EXPECT_EQ(rig->CurrentPreset()->Preset, CameraPresetType::Rifle);
+    StepSeconds(0.25);
+    EXPECT_NEAR(rig->CameraFov(), 33.5f, 0.2f);
+    EXPECT_NEAR(Signed(rig->Camera()->Owner().LocalEulerAngles().x), 5.0f, 0.5f);
+
+    // Switching mid-way starts from the current values, not from either end.
+    const float midway = rig->CameraFov();
+    rig->SwitchCameraPreset(CameraPresetType::Default);
+    world.StepFrames(1);
+    EXPECT_NEAR(rig->CameraFov(), midway, 0.2f);
+    StepSeconds(0.6);
+    EXPECT_FLOAT_EQ(rig->CameraFov(), 31.5f);
+    EXPECT_NEAR(Signed(rig->Camera()->Owner().LocalEulerAngles().x), 0.0f, 1e-3f);
+
+    // The holder eases to the preset's offset.
+    StepSeconds(6);
+    EXPECT_NEAR(Holder(rig).LocalPosition().z, -3.0f, 1e-3f);
+}
+
+TEST_F(CameraControllerTest, MissingPresetsAndStancesLeaveTheFraming) {
+    CameraController* rig = Rig();
+    StepSeconds(0.6);
+
+    rig->SwitchCameraPreset(CameraPresetType::Sword);  // no such preset
+    rig->SwitchCameraPreset(WeaponStance::Sword);      // no such pair
+    StepSeconds(0.6);
+    EXPECT_EQ(rig->CurrentPreset()->Preset, CameraPresetType::Default);
+    EXPECT_FLOAT_EQ(rig->CameraFov(), 31.5f);
+
+    rig->SwitchCameraPreset(WeaponStance::Rifle);
+    EXPECT_EQ(rig->CurrentPreset()->Preset, CameraPresetType::Rifle);
+    StepSeconds(0.6);
+    EXPECT_FLOAT_EQ(rig->CameraFov(), 35.5f);
+}
+
+TEST_F(CameraControllerTest, TransitionHoldsWhilePaused) {
+    CameraController* rig = Rig();
+    StepSeconds(0.6);
+    engine::Time::SetTimeScale(0);
+    rig->SwitchCameraPreset(CameraPresetType::Rifle);
+    StepSeconds(1);
+    EXPECT_FLOAT_EQ(rig->CameraFov(), 31.5f);
+    engine::Time::SetTimeScale(1);
+    StepSeconds(0.6);
+    EXPECT_FLOAT_EQ(rig->CameraFov(), 35.5f);
+}
+
+TEST_F(CameraControllerTest, SettingsShapeOnlyModifiablePresets) {
+    ProfileManager* profile = InstallProfile();
+    profile->SetCameraFov(14);  // the top of the rig's range: the full compensation
+    profile->SetCameraDistance(1);
+    CameraController* rig = Rig();
+    EXPECT_FLOAT_EQ(rig->CustomCameraSensitivity(), 460.0f);
+
+    StepSeconds(6);
+    EXPECT_FLOAT_EQ(rig->CameraFov(), 31.5f);  // Default cannot be modified
+    EXPECT_NEAR(Holder(rig).LocalPosition().z, -3.0f, 1e-3f);
+
+    rig->SwitchCameraPreset(CameraPresetType::Rifle);
+    StepSeconds(6);
+    EXPECT_FLOAT_EQ(rig->CameraFov(), 31.5f + 4 + 14);
+    // Position.z + the compensation at the top of the range − the distance setting.
+    EXPECT_NEAR(Holder(rig).LocalPosition().z, -2.0f + 0.5f - 1.0f, 1e-3f);
+    EXPECT_NEAR(Holder(rig).LocalPosition().x, 1.0f, 1e-3f);
+}
+
+TEST_F(CameraControllerTest, ClosingAWindowReappliesTheFramingAtOnceWhileFollowing) {
+    ProfileManager* profile = InstallProfile();
+    CameraController* rig = Rig();
+    rig->SwitchCameraPreset(CameraPresetType::Rifle);
+    StepSeconds(0.6);
+    EXPECT_FLOAT_EQ(rig->CameraFov(), 35.5f);
+
+    profile->SetCameraFov(7);
+    GameEvents::Raise(WindowClosedEvent(nullptr));
+    EXPECT_FLOAT_EQ(rig->CameraFov(), 35.5f);  // standing free: nothing to re-apply for
+
+    rig->SetFollow(NewCharacter(Vec3(0)));
+    GameEvents::Raise(WindowClosedEvent(nullptr));
+    EXPECT_FLOAT_EQ(rig->CameraFov(), 42.5f);
+}
+
+TEST_F(CameraControllerTest, WithoutADefaultPresetTheSettingsStillApply) {
+    ProfileManager* profile = InstallProfile();
+    profile->SetCameraFov(6);
+    CameraController* rig = Rig({{"_cameraPresets", Json::array()}});
+    ASSERT_TRUE(rig->CurrentPreset());
+    StepSeconds(0.6);
+    EXPECT_FLOAT_EQ(rig->CameraFov(), 37.5f);
+
+    rig->SetFollow(NewCharacter(Vec3(0)));
+    profile->SetCameraFov(2);
+    GameEvents::Raise(WindowClosedEvent(nullptr));
+    EXPECT_FLOAT_EQ(rig->CameraFov(), 33.5f);
+}
+
+TEST_F(CameraControllerTest, PitchIsClampedAsASignedAngle) {
+    struct Case {
+        float pitch, expected;
+    };
+    const std::vector<Case> cases = {{-10, -10}, {10, 10},   {60, 45},
+                                     {-40, -25}, {350, -10}, {0, 0}};
+    CameraController* rig = Rig();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pitch);
+        rig->SetRotation(engine::Euler(c.pitch, 30, 0));
+        world.StepFrames(2);
+        EXPECT_NEAR(rig->Pitch(), c.expected, 1e-3f);
+        EXPECT_NEAR(rig->Yaw(), 30.0f, 1e-3f);
+        EXPECT_NEAR(Signed(rig->Owner().EulerAngles().x), c.expected, 1e-3f);
+        EXPECT_NEAR(rig->Owner().EulerAngles().y, 30.0f, 1e-3f);
+    }
+}
+
+TEST_F(CameraControllerTest, ExternalLookWrapsTheYawOnceAndClampsThePitchAtTheNextStep) {
+    CameraController* rig = Rig({{"_externalInput", true}});
+    rig->SetRotation(engine::Euler(0, 359, 0));
+    rig->InputX = 180;  // three degrees in a frame of a 60th of a second
+    world.StepFrames(1);
+    EXPECT_NEAR(rig->Yaw(), 2.0f, 1e-3f);
+    rig->InputX = -300;
+    world.StepFrames(1);
+    EXPECT_NEAR(rig->Yaw(), 357.0f, 1e-3f);
+
+    rig->InputX = 0;
+    rig->InputY = 6000;  // a hundred degrees down
+    world.StepFrames(1);
+    rig->InputY = 0;
+    world.StepFrames(2);
+    EXPECT_FLOAT_EQ(rig->Pitch(), -25.0f);
+}
+
+TEST_F(CameraControllerTest, TouchLookTurnsByTheProfileSensitivity) {
+    engine::Screen::SetSize(1280, 720);
+    InstallProfile({"ProfileManager", "InputManager"});
+    Game::Input()->Enabled = true;
+    CameraController* rig = Rig();
+    script.Press(2, {900, 300});
+    world.StepFrames(1);
+    const float before = rig->Yaw();
+    script.Move(2, {964, 300});
+    world.StepFrames(1);
+    // 64 px of a 1280 px screen at the input's 35, times the profile's 460, over a 60th of a
+    // second.
+    EXPECT_NEAR(rig->Yaw() - before, 64.0f * 35.0f / 1280.0f * 460.0f / 60.0f, 1e-3f);
+}
+
+TEST_F(CameraControllerTest, RecoilKicksOnlyAfterItsCooldown) {
+    struct Case {
+        int gapFrames;
+        bool secondKicks;
+    };
+    for (const Case& c : std::vector<Case>{{6, false}, {12, true}}) {
+        SCOPED_TRACE(c.gapFrames);
+        CameraController* rig = Rig();
+        rig->Recoil(2);
+        world.StepFrames(c.gapFrames);
+        EXPECT_GT(RecoilPitch(rig), 0.5f);
+        EXPECT_LE(RecoilPitch(rig), 2.0f + 1e-4f);
+        rig->Recoil(6);
+        world.StepFrames(3);
+        EXPECT_EQ(RecoilPitch(rig) > 2.0f, c.secondKicks);
+        StepSeconds(5);
+        EXPECT_NEAR(RecoilPitch(rig), 0.0f, 1e-3f);
+        world.Destroy(&rig->Owner());
+    }
+}
+
+TEST_F(CameraControllerTest, ShakeDuringItsCooldownProlongsItWithTheSameStrength) {
+    CameraController* rig = Rig();
+    StepSeconds(0.6);
+    auto offset = [&] { return glm::length(rig->Camera()->Owner().LocalPosition()); };
+
+    rig->Shake(1);
+    StepSeconds(0.1);
+    rig->Shake(5);  // within the 0.2 s cooldown: the strength stays 1
+    float largest = 0;
+    for (int frame = 0; frame < 15; ++frame) {
+        world.StepFrames(1);
+        largest = std::max(largest, offset());
+    }
+    EXPECT_GT(largest, 0.0f);
+    EXPECT_LE(largest, 0.4f + 1e-4f);
+    // Restarted at 0.1 s, the shake still runs at 0.35 s, when the first alone had ended.
+    EXPECT_GT(offset(), 1e-3f);
+
+    StepSeconds(2);
+    EXPECT_LT(offset(), 1e-3f);
+    rig->Shake(5);  // past the cooldown: a new direction and strength
+    largest = 0;
+    for (int frame = 0; frame < 15; ++frame) {
+        world.StepFrames(1);
+        largest = std::max(largest, offset());
+    }
+    EXPECT_GT(largest, 0.4f);
+}
+
+TEST_F(CameraControllerTest, KnockbackPushesTheForwardHolderAndReleasesIt) {
+    CameraController* rig = Rig();
+    rig->Knockback();
+    StepSeconds(0.2);
+    EXPECT_GT(Forward(rig).LocalPosition().z, 2.0f);
+    EXPECT_LE(Forward(rig).LocalPosition().z, 3.0f);
+    StepSeconds(3);
+    EXPECT_NEAR(Forward(rig).LocalPosition().z, 0.0f, 1e-3f);
+}
+
+TEST_F(CameraControllerTest, SceneryBehindPullsTheCameraInAtOnceAndReleasesItSlowly) {
+    CameraController* rig = Rig();
+    StepSeconds(6);
+    ASSERT_NEAR(Holder(rig).LocalPosition().z, -3.0f, 1e-3f);
+
+    // The probe runs from the pivot to 1 behind the desired offset, (0, 0, -4); the wall's face
+    // is at z = -2, half way.
+    engine::SceneObject* wall =
+        Build({{"name", "Wall"},
+               {"position", {0, 0, -2.5}},
+               {"components", Json::array({{{"type", "BoxCollider"}, {"_size", {4, 4, 1}}}})}});
+    world.StepFrames(2);
+    EXPECT_NEAR(Holder(rig).LocalPosition().z, -1.5f, 1e-3f);
+
+    wall->SetActive(false);
+    world.StepFrames(2);  // a fixed step or two, each 4 % of the way back
+    const float z = Holder(rig).LocalPosition().z;
+    EXPECT_LT(z, -1.5f);
+    EXPECT_GT(z, -1.7f);
+
+    // Layers 8 and 9 are looked through.
+    for (int layer : {8, 9}) {
+        wall->SetLayer(layer);
+        wall->SetActive(true);
+        const float before = Holder(rig).LocalPosition().z;
+        world.StepFrames(2);
+        EXPECT_LT(Holder(rig).LocalPosition().z, before);
+        wall->SetActive(false);
+    }
+}
+
+TEST_F(CameraControllerTest, FollowsItsCharacterAcrossWarpsAndStandsFreeWhenPlaced) {
+    CameraController* rig = Rig();
+    Character* hero = NewCharacter(Vec3(5, 0, 5));
+    Character* other = NewCharacter(Vec3(-5, 0, -5));
+
+    rig->SetFollow(hero);
+    EXPECT_EQ(rig->FollowTarget(), hero);
+    EXPECT_EQ(rig->Owner().Position(), Vec3(5, 1, 5));  // at once, with the follow offset
+
+    hero->Owner().SetPosition(Vec3(10, 0, 5));
+    world.StepFrames(2);  // one fixed step: 40 % of the way
+    EXPECT_NEAR(rig->Owner().Position().x, 7.0f, 1e-3f);
+    StepSeconds(2);
+    EXPECT_NEAR(rig->Owner().Position().x, 10.0f, 1e-3f);
+
+    GameEvents::Raise(CharacterWarpedEvent(other, Vec3(0), engine::Euler(0, 45, 0)));
+    EXPECT_NEAR(rig->Yaw(), 0.0f, 1e-3f);
+
+    hero->Owner().SetPosition(Vec3(20, 0, 0));
+    GameEvents::Raise(CharacterWarpedEvent(hero, Vec3(20, 0, 0), engine::Euler(0, 90, 0)));
+    EXPECT_EQ(rig->Owner().Position(), Vec3(20, 1, 0));
+    EXPECT_NEAR(rig->Yaw(), 90.0f, 1e-3f);
+
+    rig->SwitchCameraPreset(CameraPresetType::Rifle);
+    rig->SetPosition(Vec3(1, 2, 3));
+    EXPECT_EQ(rig->FollowTarget(), nullptr);
+    EXPECT_EQ(rig->CurrentPreset()->Preset, CameraPresetType::Default);
+    StepSeconds(1);
+    EXPECT_EQ(rig->Owner().Position(), Vec3(1, 2, 3));
+
+    // A destroyed character is followed no more.
+    rig->SetFollow(hero);
+    world.Destroy(&hero->Owner());
+    StepSeconds(0.1);
+    EXPECT_EQ(rig->FollowTarget(), nullptr);
+}
+
+}  // namespace
+}  // namespace game::test
