@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/desktop_input.h"
 #include "engine/render/screen.h"
 #include "game/core/events/player_events.h"
 #include "game/player/input_manager.h"
@@ -235,6 +236,34 @@ TEST_F(InputManagerTest, GesturesCarryTheirPositionsAndHalves) {
     EXPECT_NEAR(swipes.Events()[0].Delta.x, -320.0f, 1e-3);
     EXPECT_EQ(swipes.Events()[0].Delta.z, 0.0f);
     EXPECT_TRUE(swipes.Events()[0].LeftHalf);
+}
+
+// The desktop's keys press virtual fingers that the gestures must take as a phone's thumbs.
+TEST_F(InputManagerTest, DesktopKeysPlayAsTouches) {
+    NewManager();
+    auto& desktop = world.EnsureSystem<engine::InputSystem>().EnsureSource<engine::DesktopInput>();
+    Raised<DoubleTapEvent> doubleTaps;
+
+    desktop.SetKey(engine::DesktopKey::Space, true);
+    desktop.SetKey(engine::DesktopKey::Space, false);
+    StepSeconds(0.2);
+    ASSERT_EQ(doubleTaps.Count(), 1u);
+    EXPECT_FALSE(doubleTaps.Events()[0].LeftHalf);
+
+    desktop.SetKey(engine::DesktopKey::W, true);
+    desktop.SetKey(engine::DesktopKey::Right, true);
+    StepSeconds(0.1);
+    EXPECT_TRUE(input->MoveTouch());
+    EXPECT_GT(input->Move().y, 0.0f);
+    EXPECT_NEAR(input->Move().x, 0.0f, 1e-3f);
+    EXPECT_TRUE(input->TurnTouch());
+    EXPECT_GT(input->Turn().x, 0.0f);
+
+    desktop.SetKey(engine::DesktopKey::W, false);
+    desktop.SetKey(engine::DesktopKey::Right, false);
+    StepSeconds(0.1);
+    EXPECT_FALSE(input->MoveTouch());
+    EXPECT_FALSE(input->TurnTouch());
 }
 
 }  // namespace
