@@ -212,6 +212,8 @@ public:
     void UseSkill();
     const std::vector<TalentWrapper>& Talents() const { return _talents; }
     void LearnTalent(Talent* talent);
+    // Replaces the run's talents whole: the player's own, copied in when it spawns.
+    void SetTalents(std::vector<TalentWrapper> talents) { _talents = std::move(talents); }
     const std::vector<engine::Ref<Glyph>>& Glyphs() const { return _glyphs; }
     // Kept by glyphs as they are equipped and unequipped.
     void AddGlyph(Glyph& glyph);

@@ -168,7 +168,7 @@ void Game::ShowTerms() {
 void Game::Restart() {
     RootState& s = State();
     if (UIManager* ui = UI()) ui->CloseAll();
-    // No player to unload until the player manager is built.
+    if (PlayerManager* player = Player()) player->Unload();
     GameEvents::Raise(TouchGesturesEvent(false));
     if (!s.root) return;
     std::shared_ptr<engine::SceneLoad> load =

@@ -15,6 +15,7 @@
 #include "game/core/game_events.h"
 #include "game/persistence/profile_manager.h"
 #include "game/player/input_manager.h"
+#include "game/presentation/settings_window.h"
 
 namespace game {
 namespace {
@@ -35,21 +36,6 @@ float SignedDegrees(float degrees) {
 engine::Quat Nlerp(engine::Quat a, engine::Quat b, float t) {
     if (glm::dot(a, b) < 0) b = -b;
     return glm::normalize(a * (1 - t) + b * t);
-}
-
-// Where the camera follows a character: its body socket. Characters carry no sockets yet; the
-// origin of the character's object stands in for it.
-engine::Vec3 BodySocket(const Character& character) {
-    return character.Owner().Position();
-}
-
-// The stance a weapon asks of its carrier, and the weapon a character holds now. Weapons and
-// characters do not carry them yet, so neither switches the framing.
-std::optional<WeaponStance> StanceOf(const Weapon* /*weapon*/) {
-    return std::nullopt;
-}
-const Weapon* SelectedWeapon(const Character& /*character*/) {
-    return nullptr;
 }
 
 constexpr engine::LayerMask kProbeLayers = engine::kAllLayers &
@@ -80,7 +66,7 @@ void CameraController::SwitchCameraPreset(CameraPresetType type) {
     if (it != _cameraPresets.end()) ApplyPreset(*it, false);
 }
 
-void CameraController::SwitchCameraPreset(WeaponStance stance) {
+void CameraController::SwitchCameraPreset(WeaponAnimationLayer stance) {
     auto it =
         std::find_if(_cameraPresetStancePairs.begin(), _cameraPresetStancePairs.end(),
                      [stance](const CameraPresetStancePair& p) { return p.Stance == stance; });
@@ -142,14 +128,14 @@ Character* CameraController::FollowTarget() const {
 }
 
 engine::Vec3 CameraController::FollowPoint(const Character& character) const {
-    return BodySocket(character) + _followOffset;
+    return character.BodySocket() + _followOffset;
 }
 
 void CameraController::SetFollow(Character* character) {
     _followTarget = character;
     if (!character) return;
     Owner().SetPosition(FollowPoint(*character));
-    if (auto stance = StanceOf(SelectedWeapon(*character))) SwitchCameraPreset(*stance);
+    if (const Weapon* weapon = character->ActiveWeapon()) SwitchCameraPreset(weapon->Stance());
 }
 
 void CameraController::SetRotation(engine::Quat rotation) {
@@ -288,7 +274,7 @@ void CameraController::StepCollision(float step) {
 void CameraController::OnWeaponSelected(const WeaponSelectedEvent& e) {
     const Character* target = FollowTarget();
     if (!target || e.Character != target) return;
-    if (auto stance = StanceOf(e.Weapon)) SwitchCameraPreset(*stance);
+    if (e.Weapon) SwitchCameraPreset(e.Weapon->Stance());
 }
 
 void CameraController::OnCharacterWarped(const CharacterWarpedEvent& e) {
@@ -298,10 +284,10 @@ void CameraController::OnCharacterWarped(const CharacterWarpedEvent& e) {
     SetRotation(e.Rotation);
 }
 
-// Re-applied at once so that a changed field of view or distance shows without a blend. Windows
-// cannot be told apart yet, so every closed window re-applies it, the settings window included.
-void CameraController::OnWindowClosed(const WindowClosedEvent& /*e*/) {
-    if (!FollowTarget() || !_currentPreset) return;
+// Re-applied at once so that a changed field of view or distance shows without a blend.
+void CameraController::OnWindowClosed(const WindowClosedEvent& e) {
+    if (!FollowTarget() || !_currentPreset || !dynamic_cast<const SettingsWindow*>(e.Window))
+        return;
     const CameraPreset current = *_currentPreset;
     ApplyPreset(current, true);
 }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/anim/animation_curve.h"
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
@@ -11,7 +12,6 @@
 #include "engine/render/camera.h"
 #include "engine/routines/routine.h"
 #include "game/player/camera_preset.h"
-#include "game/player/switch_curve.h"
 
 namespace game {
 
@@ -41,7 +41,7 @@ public:
     // The first preset of that type, blended in; nothing happens when there is none.
     void SwitchCameraPreset(CameraPresetType type);
     // The preset paired with the stance; nothing happens without a pair.
-    void SwitchCameraPreset(WeaponStance stance);
+    void SwitchCameraPreset(WeaponAnimationLayer stance);
 
     // Follows the character from now on, jumping to it at once.
     void SetFollow(Character* character);
@@ -144,7 +144,7 @@ private:
     float _maxFovCompensation = 0;
     std::vector<CameraPreset> _cameraPresets;
     std::vector<CameraPresetStancePair> _cameraPresetStancePairs;
-    SwitchCurve _presetSwitchCurve = SwitchCurve::EaseInOut();
+    engine::AnimationCurve _presetSwitchCurve = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
     engine::Vec3 _followOffset{0};
     float _shakeOffset = 0.4f;
     float _shakeCooldown = 0.2f;

@@ -1,13 +1,11 @@
 #pragma once
 
 #include "engine/core/math.h"
+#include "game/combat/combat_enums.h"
 
 namespace game {
 
 enum class CameraPresetType { Default = 0, Rifle = 1, Sword = 2 };
-
-// The animation stance a weapon asks of its carrier, by the numbers weapons store.
-enum class WeaponStance { Rifle = 0, Sword = 1, Double = 2 };
 
 // One framing of the follow camera.
 struct CameraPreset {
@@ -33,7 +31,7 @@ struct CameraPreset {
 
 struct CameraPresetStancePair {
     CameraPresetType Preset = CameraPresetType::Default;
-    WeaponStance Stance = WeaponStance::Rifle;
+    WeaponAnimationLayer Stance = WeaponAnimationLayer::Rifle;
 
     template <class V>
     void Visit(V& v) {

@@ -1,11 +1,15 @@
 #include "game/player/input_manager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/input/input.h"
 #include "engine/time/time.h"
 #include "game/core/events/player_events.h"
+#include "game/core/events/presentation_events.h"
 #include "game/core/game_events.h"
+#include "game/presentation/settings_window.h"
+#include "game/presentation/ui_manager.h"
 
 namespace game {
 namespace {
@@ -20,6 +24,14 @@ bool Ending(engine::TouchPhase phase) {
 }
 }  // namespace
 
+void InputManager::Install() {
+    GameEvents::Subscribe<TouchGesturesEvent>(this, &InputManager::OnTouchGestures);
+}
+
+void InputManager::OnTouchGestures(const TouchGesturesEvent& e) {
+    Enabled = e.Enabled;
+}
+
 void InputManager::Update() {
     const float width = static_cast<float>(engine::Input::ScreenWidth());
     const float deltaTime = engine::Time::DeltaTime();
@@ -28,6 +40,28 @@ void InputManager::Update() {
     for (float& timer : _tapTimers)
         if (timer > 0) timer -= deltaTime;
     if (_swipeTimer > 0) _swipeTimer -= deltaTime;
+    HandleActions();
+}
+
+void InputManager::HandleActions() {
+    using engine::InputAction;
+    if (engine::Input::ActionPressed(InputAction::Menu))
+        if (UIManager* ui = Game::UI()) {
+            SettingsWindow* settings = ui->Find<SettingsWindow>();
+            if (settings && settings->Active())
+                settings->Close();
+            else if (Enabled)
+                ui->OpenWindow<SettingsWindow>();
+        }
+    if (!Enabled) return;
+    constexpr std::pair<InputAction, CustomAction> kButtons[] = {
+        {InputAction::SwapWeapon, CustomAction::PlayerSwapWeapon},
+        {InputAction::UseSkill, CustomAction::PlayerUseSkill},
+        {InputAction::Interact, CustomAction::PlayerEquipItem},
+    };
+    for (const auto& [action, custom] : kButtons)
+        if (engine::Input::ActionPressed(action))
+            GameEvents::Raise(UniversalButtonPressedEvent(nullptr, custom));
 }
 
 void InputManager::Handle(const engine::Touch& touch, float width, float deltaTime) {

@@ -9,9 +9,14 @@
 
 namespace game {
 
+struct TouchGesturesEvent;
+
 // Turns the touches of every frame into the player's two thumbs: a move stick (the first touch
 // that begins on the left half of the screen) and a look input (the first on the right half), and
 // raises double taps and swipes.
+//
+// The desktop's action keys press the player's buttons (swap weapon, use skill, take the item in
+// reach) while the gestures are on; the menu key opens the settings, or closes them again.
 //
 // A role is held from the touch's begin until it ends, is cancelled by the system, or the
 // application loses focus: a finger taken away by the system must not walk the character forever.
@@ -25,7 +30,8 @@ public:
     // released either way. The windows and the game root switch it.
     bool Enabled = false;
 
-    void Install() override {}
+    // Follows the window manager's word on the gestures.
+    void Install() override;
 
     // Look input of this frame: the look finger's movement times the sensitivity, in screen widths.
     engine::Vec2 Turn() const { return _turn; }
@@ -52,6 +58,8 @@ private:
     void Tapped(int finger, engine::Vec2 position, float halfWidth);
     void Eased(int finger, engine::Vec2 position, float halfWidth, float deltaTime);
     void ReleaseRoles();
+    void HandleActions();
+    void OnTouchGestures(const TouchGesturesEvent& e);
 
     float _sensitivity = 35.0f;
     float _doubleTapTime = 0.2f;

@@ -1,6 +1,8 @@
 #include "game/player/player_types.h"
 
 #include "engine/reflect/type_registry.h"
+#include "game/player/aim_assist.h"
+#include "game/player/aim_assist_target.h"
 #include "game/player/camera_controller.h"
 #include "game/player/crosshair.h"
 #include "game/player/input_manager.h"
@@ -14,6 +16,8 @@ void RegisterPlayerTypes() {
     types.Register<PlayerManager>("PlayerManager");
     types.Register<CameraController>("CameraController");
     types.Register<Crosshair>("Crosshair");
+    types.Register<AimAssist>("AimAssist");
+    types.Register<AimAssistTarget>("AimAssistTarget");
 }
 
 }  // namespace game

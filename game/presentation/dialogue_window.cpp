@@ -7,8 +7,8 @@
 #include "engine/ui/rich_text.h"
 #include "game/core/events/presentation_events.h"
 #include "game/core/game_events.h"
+#include "game/player/player_manager.h"
 #include "game/presentation/localization_manager.h"
-#include "game/presentation/player_readout.h"
 #include "game/presentation/ui_manager.h"
 
 namespace game {
@@ -109,9 +109,9 @@ void DialogueWindow::Refresh() {
     if (engine::SceneObject* essence = _essenceContainer.Get())
         essence->SetActive(_args->ShowEssence);
     if (engine::Text* gold = _gold.Get())
-        gold->SetText(std::to_string(PlayerReadout::Gold(_args->Player)));
+        gold->SetText(std::to_string(_args->Player ? _args->Player->Gold() : 0));
     if (engine::Text* essence = _essence.Get())
-        essence->SetText(std::to_string(PlayerReadout::Essence(_args->Player)));
+        essence->SetText(std::to_string(_args->Player ? _args->Player->Essence() : 0));
 }
 
 void DialogueWindow::OnWindowClosed(const WindowClosedEvent& e) {

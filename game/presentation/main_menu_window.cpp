@@ -14,7 +14,7 @@
 #include "game/persistence/profile_manager.h"
 #include "game/player/player_manager.h"
 #include "game/presentation/localization_manager.h"
-#include "game/presentation/player_readout.h"
+#include "game/presentation/quest_requirements.h"
 #include "game/presentation/settings_window.h"
 #include "game/presentation/ui_manager.h"
 
@@ -150,10 +150,11 @@ void MainMenuWindow::Refresh() {
             SetChosen(*entries[i], difficulties[i] == current);
         }
     }
+    const PlayerManager* player = Game::Player();
     if (engine::Text* essence = _essence.Get())
-        essence->SetText(std::to_string(PlayerReadout::Essence(Game::Player())));
+        essence->SetText(std::to_string(player ? player->Essence() : 0));
     if (engine::Text* level = _level.Get())
-        level->SetText(std::to_string(PlayerReadout::Level(Game::Player())));
+        level->SetText(std::to_string(player ? player->Level() : 0));
     bool locked = Locked();
     if (engine::SceneObject* lock = _lock.Get()) lock->SetActive(locked);
     if (UniversalButton* play = _playButton.Get()) play->SetActive(!locked);

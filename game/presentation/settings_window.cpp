@@ -3,7 +3,6 @@
 #include "engine/platform/device.h"
 #include "game/persistence/profile_manager.h"
 #include "game/player/player_manager.h"
-#include "game/presentation/player_readout.h"
 #include "game/presentation/ui_manager.h"
 
 namespace game {
@@ -26,8 +25,10 @@ void SettingsWindow::Open(const WindowArgs& args) {
     Window::Open(args);
     if (engine::Text* version = _version.Get()) version->SetText(VersionText());
     if (engine::TabGroup* tabs = _tabs.Get()) tabs->Select(tabs->Current());
-    if (UniversalButton* surrender = _surrenderButton.Get())
-        surrender->SetActive(PlayerReadout::SessionInProgress(Game::Player()));
+    if (UniversalButton* surrender = _surrenderButton.Get()) {
+        const PlayerManager* player = Game::Player();
+        surrender->SetActive(player && player->SessionInProgress());
+    }
     if (UIManager* ui = Game::UI()) {
         if (engine::CanvasGroup* fader = _fader.Get()) ui->FadeIn(*fader);
         if (engine::CanvasGroup* container = _container.Get()) {

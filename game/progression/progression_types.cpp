@@ -3,6 +3,7 @@
 #include "engine/reflect/type_registry.h"
 #include "game/progression/character_talent.h"
 #include "game/progression/log_manager.h"
+#include "game/progression/player_talent.h"
 #include "game/progression/quest_manager.h"
 
 namespace game {
@@ -11,6 +12,7 @@ void RegisterProgressionTypes() {
     auto& types = engine::TypeRegistry::Get();
     types.Register<CharacterTalent>("CharacterTalent");
     types.Register<LogManager>("LogManager");
+    types.Register<PlayerTalent>("PlayerTalent");
     types.Register<QuestManager>("QuestManager");
 }
 

@@ -13,6 +13,8 @@
 #include "game/persistence/profile_manager.h"
 #include "game/player/camera_controller.h"
 #include "game/player/input_manager.h"
+#include "game/presentation/dialogue_window.h"
+#include "game/presentation/settings_window.h"
 #include "tests/game_player/player_fixture.h"
 
 namespace game::test {
@@ -82,11 +84,20 @@ protected:
         CreateRoot(managers);
         return Game::Profile();
     }
+    // The settings window closing, as the window manager reports it.
+    void SettingsClosed() {
+        if (!_settings)
+            _settings = engine::SceneObject::Create("Settings")->AddComponent<SettingsWindow>();
+        GameEvents::Raise(WindowClosedEvent(_settings));
+    }
     Character* NewCharacter(Vec3 position) {
         engine::SceneObject* object = engine::SceneObject::Create("Hero");
         object->SetPosition(position);
         return object->AddComponent<Character>();
     }
+
+private:
+    SettingsWindow* _settings = nullptr;
 };
 
 TEST_F(CameraControllerTest, PresetsBlendOverHalfASecondFromWhereTheyStand) {
@@ -121,13 +132,13 @@ TEST_F(CameraControllerTest, MissingPresetsAndStancesLeaveTheFraming) {
     CameraController* rig = Rig();
     StepSeconds(0.6);
 
-    rig->SwitchCameraPreset(CameraPresetType::Sword);  // no such preset
-    rig->SwitchCameraPreset(WeaponStance::Sword);      // no such pair
+    rig->SwitchCameraPreset(CameraPresetType::Sword);      // no such preset
+    rig->SwitchCameraPreset(WeaponAnimationLayer::Sword);  // no such pair
     StepSeconds(0.6);
     EXPECT_EQ(rig->CurrentPreset()->Preset, CameraPresetType::Default);
     EXPECT_FLOAT_EQ(rig->CameraFov(), 31.5f);
 
-    rig->SwitchCameraPreset(WeaponStance::Rifle);
+    rig->SwitchCameraPreset(WeaponAnimationLayer::Rifle);
     EXPECT_EQ(rig->CurrentPreset()->Preset, CameraPresetType::Rifle);
     StepSeconds(0.6);
     EXPECT_FLOAT_EQ(rig->CameraFov(), 35.5f);
@@ -164,7 +175,7 @@ TEST_F(CameraControllerTest, SettingsShapeOnlyModifiablePresets) {
     EXPECT_NEAR(Holder(rig).LocalPosition().x, 1.0f, 1e-3f);
 }
 
-TEST_F(CameraControllerTest, ClosingAWindowReappliesTheFramingAtOnceWhileFollowing) {
+TEST_F(CameraControllerTest, ClosingTheSettingsReappliesTheFramingAtOnceWhileFollowing) {
     ProfileManager* profile = InstallProfile();
     CameraController* rig = Rig();
     rig->SwitchCameraPreset(CameraPresetType::Rifle);
@@ -172,11 +183,14 @@ TEST_F(CameraControllerTest, ClosingAWindowReappliesTheFramingAtOnceWhileFollowi
     EXPECT_FLOAT_EQ(rig->CameraFov(), 35.5f);
 
     profile->SetCameraFov(7);
-    GameEvents::Raise(WindowClosedEvent(nullptr));
+    SettingsClosed();
     EXPECT_FLOAT_EQ(rig->CameraFov(), 35.5f);  // standing free: nothing to re-apply for
 
     rig->SetFollow(NewCharacter(Vec3(0)));
-    GameEvents::Raise(WindowClosedEvent(nullptr));
+    auto* dialogue = engine::SceneObject::Create("Dialogue")->AddComponent<DialogueWindow>();
+    GameEvents::Raise(WindowClosedEvent(dialogue));
+    EXPECT_FLOAT_EQ(rig->CameraFov(), 35.5f);  // another window leaves the framing alone
+    SettingsClosed();
     EXPECT_FLOAT_EQ(rig->CameraFov(), 42.5f);
 }
 
@@ -190,7 +204,7 @@ TEST_F(CameraControllerTest, WithoutADefaultPresetTheSettingsStillApply) {
 
     rig->SetFollow(NewCharacter(Vec3(0)));
     profile->SetCameraFov(2);
-    GameEvents::Raise(WindowClosedEvent(nullptr));
+    SettingsClosed();
     EXPECT_FLOAT_EQ(rig->CameraFov(), 33.5f);
 }
 

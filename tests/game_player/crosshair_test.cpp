@@ -16,10 +16,9 @@ using engine::Json;
 class CrosshairTest : public PlayerTest {
 protected:
     CrosshairTest() {
-        CreateRoot({"ProfileManager", "PlayerManager"});
-        hero = engine::SceneObject::Create("Hero")->AddComponent<Character>();
+        CreateGame({"ProfileManager", "CoreManager", "PlayerManager"});
+        hero = LoadPlayer();
         enemy = engine::SceneObject::Create("Enemy")->AddComponent<Character>();
-        Game::Player()->Character = hero;
 
         Json reticle = {{"name", "Reticle"}, {"components", Json::array({{{"type", "UIRect"}}})}};
         Json hitmark = {{"name", "Hitmark"},
@@ -81,7 +80,7 @@ TEST_F(CrosshairTest, HitMarkerShowsOnlyThePlayersHitsAndFades) {
     EXPECT_EQ(marker->Alpha(), 0.0f);
 
     // Without a player character nothing is the player's.
-    Game::Player()->Character = nullptr;
+    Game::Player()->Unload();
     Damage(enemy, hero);
     GameEvents::Raise(WeaponFiredEvent(nullptr, nullptr));
     world.StepFrames(2);

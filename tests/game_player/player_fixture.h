@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,13 @@
 #include "engine/core/scene_object.h"
 #include "engine/input/input_system.h"
 #include "engine/input/scripted_touch_source.h"
+#include "game/combat/character.h"
 #include "game/core/game_events.h"
-#include "game/player/player_types.h"
+#include "game/core/register_game_types.h"
+#include "game/core/tables/difficulties_table.h"
+#include "game/core/tables/game_config_table.h"
+#include "game/core/tables/talents_table.h"
+#include "game/player/player_manager.h"
 #include "tests/game_core/game_root_fixture.h"
 
 namespace game::test {
@@ -26,7 +32,7 @@ protected:
         : script(world.EnsureSystem<engine::InputSystem>()
                      .EnsureSource<engine::ScriptedTouchSource>()) {
         engine::RegisterEngineTypes();
-        RegisterPlayerTypes();
+        RegisterGameTypes();
     }
 
     // Builds the object tree in a scene of its own and starts it, which wakes its components.
@@ -41,9 +47,61 @@ protected:
         return object;
     }
 
+    template <class T>
+    T* AddAsset(const std::string& name, const std::string& className) {
+        return static_cast<T*>(
+            engine::Content::Current().Add(name, className, std::make_unique<T>()));
+    }
+
+    // A game root whose core manager holds the tables the player manager reads: the game
+    // configuration, the talents and one difficulty.
+    Game* CreateGame(const std::vector<std::string>& managerClasses) {
+        config = AddAsset<GameConfigTable>("GameConfig", "GameConfigTable");
+        talents = AddAsset<TalentsTable>("Talents", "TalentsTable");
+        difficulty = AddAsset<Difficulty>("Normal", "Difficulty");
+        difficulty->Enabled = true;
+        auto* difficulties = AddAsset<DifficultiesTable>("Difficulties", "DifficultiesTable");
+        difficulties->Difficulties = {difficulty};
+        engine::Json json = RootJson(managerClasses);
+        for (engine::Json& child : json["children"])
+            for (engine::Json& component : child["components"])
+                if (component["type"] == "CoreManager")
+                    component["_dataTables"] = {"GameConfig", "Talents", "Difficulties"};
+        engine::Scene* scene = world.CreateScene("S_Test", false);
+        engine::LoadErrors errors;
+        engine::ObjectReader reader("test", &engine::Content::Current(), errors);
+        engine::SceneObject* root = reader.Create(json, scene);
+        reader.ReadFields();
+        EXPECT_TRUE(errors.Empty()) << errors.Summary();
+        world.StartScene(scene);
+        return root->GetComponent<Game>();
+    }
+
+    // An object tree kept dormant, as content keeps its templates.
+    engine::SceneObject* Template(const engine::Json& json) {
+        engine::LoadErrors errors;
+        engine::ObjectReader reader("test", &engine::Content::Current(), errors);
+        engine::SceneObject* object = reader.Create(json, world.DormantScene());
+        reader.ReadFields();
+        EXPECT_TRUE(errors.Empty()) << errors.Summary();
+        return object;
+    }
+
+    // Starts a run with a character of the fields given.
+    Character* LoadPlayer(engine::Json character = engine::Json::object()) {
+        character["type"] = "Character";
+        engine::SceneObject* hero =
+            Template({{"name", "Hero"}, {"components", engine::Json::array({character})}});
+        Game::Player()->Load(hero->GetComponent<Character>());
+        return Game::Player()->Character();
+    }
+
     void StepSeconds(double seconds) { world.StepFrames(static_cast<int>(seconds * 60.0 + 0.5)); }
 
     engine::ScriptedTouchSource& script;
+    GameConfigTable* config = nullptr;
+    TalentsTable* talents = nullptr;
+    Difficulty* difficulty = nullptr;
 };
 
 // Collects the events of one type raised while it lives.

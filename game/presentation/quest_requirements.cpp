@@ -1,4 +1,4 @@
-#include "game/presentation/player_readout.h"
+#include "game/presentation/quest_requirements.h"
 
 #include <algorithm>
 
@@ -9,23 +9,6 @@
 #include "game/progression/quest_progress.h"
 
 namespace game {
-
-int PlayerReadout::Gold(const PlayerManager*) {
-    return 0;
-}
-
-int PlayerReadout::Essence(const PlayerManager*) {
-    const ProfileManager* profile = Game::Profile();
-    return profile ? profile->Essence() : 0;
-}
-
-int PlayerReadout::Level(const PlayerManager*) {
-    return 1;
-}
-
-bool PlayerReadout::SessionInProgress(const PlayerManager*) {
-    return false;
-}
 
 bool QuestRequirementsMet(const std::vector<engine::Ref<Quest>>& quests, bool notify) {
     if (quests.empty()) return true;
