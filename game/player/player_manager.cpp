@@ -421,6 +421,11 @@ void PlayerManager::OnDoubleTap(const DoubleTapEvent& e) {
 
 void PlayerManager::OnSceneLoading(const SceneLoadingEvent& /*e*/) {
     _sceneLoading = true;
+    // The control is suspended: the last step's walk and aim must not carry on under the load.
+    if (game::Character* character = _character.Get()) {
+        character->Stop();
+        character->SetTarget(engine::Vec3(0));
+    }
     _interactionItem = nullptr;
     GameEvents::Raise(InteractionItemChangedEvent(this, nullptr));
 }

@@ -64,9 +64,18 @@ protected:
         difficulties->Difficulties = {difficulty};
         engine::Json json = RootJson(managerClasses);
         for (engine::Json& child : json["children"])
-            for (engine::Json& component : child["components"])
+            for (engine::Json& component : child["components"]) {
                 if (component["type"] == "CoreManager")
                     component["_dataTables"] = {"GameConfig", "Talents", "Difficulties"};
+                if (component["type"] == "PlayerManager") {
+                    component["_cameraController"] = "/Game/Rig";
+                    component["_aimAssist"] = "/Game/Rig/Forward/Holder/Camera";
+                }
+                if (component["type"] == "UIManager") component["_windows"] = {"/Game/Dialogue"};
+            }
+        json["children"].push_back(RigJson());
+        json["children"].push_back(
+            {{"name", "Dialogue"}, {"components", {{{"type", "DialogueWindow"}}}}});
         engine::Scene* scene = world.CreateScene("S_Test", false);
         engine::LoadErrors errors;
         engine::ObjectReader reader("test", &engine::Content::Current(), errors);
@@ -75,6 +84,24 @@ protected:
         EXPECT_TRUE(errors.Empty()) << errors.Summary();
         world.StartScene(scene);
         return root->GetComponent<Game>();
+    }
+
+    // The follow camera with the aim assist on its camera, as the camera rig template has them.
+    static engine::Json RigJson() {
+        engine::Json camera = {
+            {"name", "Camera"},
+            {"components",
+             engine::Json::array({{{"type", "Camera"}},
+                                  {{"type", "AimAssist"}, {"_cameraController", "/Game/Rig"}}})}};
+        engine::Json holder = {{"name", "Holder"}, {"children", engine::Json::array({camera})}};
+        engine::Json forward = {{"name", "Forward"}, {"children", engine::Json::array({holder})}};
+        engine::Json controller = {{"type", "CameraController"},
+                                   {"_cameraHolder", "/Game/Rig/Forward/Holder"},
+                                   {"_forwardHolder", "/Game/Rig/Forward"},
+                                   {"_camera", "/Game/Rig/Forward/Holder/Camera"}};
+        return {{"name", "Rig"},
+                {"components", engine::Json::array({controller})},
+                {"children", engine::Json::array({forward})}};
     }
 
     // An object tree kept dormant, as content keeps its templates.
@@ -88,10 +115,20 @@ protected:
     }
 
     // Starts a run with a character of the fields given.
-    Character* LoadPlayer(engine::Json character = engine::Json::object()) {
+    // With a body, it walks and falls.
+    Character* LoadPlayer(engine::Json character = engine::Json::object(), bool body = false) {
         character["type"] = "Character";
-        engine::SceneObject* hero =
-            Template({{"name", "Hero"}, {"components", engine::Json::array({character})}});
+        engine::Json components = engine::Json::array();
+        if (body) {
+            components.push_back(
+                {{"type", "Rigidbody"}, {"_lockRotationX", true}, {"_lockRotationZ", true}});
+            components.push_back({{"type", "CapsuleCollider"},
+                                  {"_center", {0, 0.9, 0}},
+                                  {"_radius", 0.4},
+                                  {"_height", 1.8}});
+        }
+        components.push_back(character);
+        engine::SceneObject* hero = Template({{"name", "Hero"}, {"components", components}});
         Game::Player()->Load(hero->GetComponent<Character>());
         return Game::Player()->Character();
     }
