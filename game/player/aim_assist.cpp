@@ -35,6 +35,10 @@ constexpr engine::LayerMask kSearchLayers =
 
 }  // namespace
 
+CameraController* AimAssist::Camera() const {
+    return _cameraController.Get();
+}
+
 void AimAssist::FixedUpdate() {
     const CameraController* rig = _cameraController.Get();
     if (!rig) return;

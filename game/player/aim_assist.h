@@ -39,7 +39,7 @@ public:
     const std::vector<game::TargetData>& ScoredTargets() const { return _scored; }
     engine::Vec2 MagnetismScale() const { return _magnetism; }
     engine::Vec2 Compensation() const { return _compensation; }
-    CameraController* Camera() const { return _cameraController.Get(); }
+    CameraController* Camera() const;
 
     void FixedUpdate() override;
     void Update() override;
