@@ -71,11 +71,14 @@ protected:
                     component["_cameraController"] = "/Game/Rig";
                     component["_aimAssist"] = "/Game/Rig/Forward/Holder/Camera";
                 }
-                if (component["type"] == "UIManager") component["_windows"] = {"/Game/Dialogue"};
+                if (component["type"] == "UIManager")
+                    component["_windows"] = {"/Game/Dialogue", "/Game/Settings"};
             }
         json["children"].push_back(RigJson());
         json["children"].push_back(
             {{"name", "Dialogue"}, {"components", {{{"type", "DialogueWindow"}}}}});
+        json["children"].push_back(
+            {{"name", "Settings"}, {"components", {{{"type", "SettingsWindow"}}}}});
         engine::Scene* scene = world.CreateScene("S_Test", false);
         engine::LoadErrors errors;
         engine::ObjectReader reader("test", &engine::Content::Current(), errors);

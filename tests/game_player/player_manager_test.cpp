@@ -14,6 +14,7 @@
 #include "game/player/input_manager.h"
 #include "game/player/player_manager.h"
 #include "game/presentation/dialogue_window.h"
+#include "game/presentation/settings_window.h"
 #include "game/presentation/ui_manager.h"
 #include "game/progression/character_talent.h"
 #include "game/progression/glyph.h"
@@ -389,6 +390,16 @@ TEST_F(PlayerManagerTest, ButtonsKeysAndDoubleTapsReachTheCharacter) {
     EXPECT_EQ(buttons.Events()[0].Custom, CustomAction::PlayerSwapWeapon);
     EXPECT_EQ(buttons.Events()[1].Custom, CustomAction::PlayerUseSkill);
     EXPECT_EQ(buttons.Events()[2].Custom, CustomAction::PlayerEquipItem);
+
+    // The menu key opens the settings over the run, and closes them again.
+    auto* settings = Game::UI()->Find<SettingsWindow>();
+    script.Trigger(engine::InputAction::Menu);
+    world.StepFrames(1);
+    EXPECT_TRUE(settings->Active());
+    EXPECT_FALSE(Game::Input()->Enabled);  // the windows switch the gestures off
+    script.Trigger(engine::InputAction::Menu);
+    world.StepFrames(1);
+    EXPECT_FALSE(settings->Active());
 
     Raised<PlayerDefeatedEvent> defeats;
     GameEvents::Raise(UniversalButtonPressedEvent(nullptr, CustomAction::PlayerSurrender));
