@@ -62,6 +62,12 @@ public:
     float SessionDamage() const { return _sessionDamage; }
     float SessionTime() const { return _sessionTime; }
     int EssenceRevivals() const { return _essenceRevivals; }
+    // A restored checkpoint writes its run back over what Load started from.
+    void SetSessionGold(int gold) { _sessionGold = gold; }
+    void SetSessionEssence(int essence) { _sessionEssence = essence; }
+    void SetSessionDamage(float damage) { _sessionDamage = damage; }
+    void SetSessionTime(float seconds) { _sessionTime = seconds; }
+    void SetEssenceRevivals(int revivals) { _essenceRevivals = revivals; }
     game::Item* InteractionItem() const;
     bool SceneLoading() const { return _sceneLoading; }
 
