@@ -70,6 +70,7 @@ void World::FixedStep() {
     float step = static_cast<float>(_time.fixedStep);
     for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->OnFixedStep(step);
     _routines.RunFixed();
+    DestroyDue(true, static_cast<double>(_time.fixedStepCount));
     EndOfStep();
 }
 
@@ -80,17 +81,20 @@ void World::Frame() {
     Dispatch([](Component& c) { c.LateUpdate(); });
     float dt = static_cast<float>(_time.deltaTime);
     for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->OnFrame(dt);
-    if (!_delayed.empty()) {
-        auto due = std::stable_partition(_delayed.begin(), _delayed.end(), [&](const Pending& p) {
-            return p.due > _time.time + 1e-9;
-        });
-        std::vector<Pending> now(std::make_move_iterator(due),
-                                 std::make_move_iterator(_delayed.end()));
-        _delayed.erase(due, _delayed.end());
-        for (auto& p : now)
-            if (Object* o = p.target.Get()) Destroy(o);
-    }
+    DestroyDue(false, _time.time);
     EndOfStep();
+}
+
+void World::DestroyDue(bool fixed, double now) {
+    if (_delayed.empty()) return;
+    auto due = std::stable_partition(_delayed.begin(), _delayed.end(), [&](const Pending& p) {
+        return p.fixed != fixed || p.due > now + 1e-9;
+    });
+    std::vector<Pending> ready(std::make_move_iterator(due),
+                               std::make_move_iterator(_delayed.end()));
+    _delayed.erase(due, _delayed.end());
+    for (auto& p : ready)
+        if (Object* o = p.target.Get()) Destroy(o);
 }
 
 void World::FlushStarts() {
@@ -179,7 +183,12 @@ void World::MarkDestroying(SceneObject& object) {
 void World::Destroy(Object* object, float delaySeconds) {
     if (!object) return;
     if (delaySeconds > 0) {
-        _delayed.push_back({Ref<Object>(object), _time.time + delaySeconds});
+        if (_time.inFixedStep) {
+            const uint64_t due = _time.fixedStepCount + FixedStepsIn(delaySeconds, _time.fixedStep);
+            _delayed.push_back({Ref<Object>(object), static_cast<double>(due), true});
+        } else {
+            _delayed.push_back({Ref<Object>(object), _time.time + delaySeconds, false});
+        }
         return;
     }
     if (auto* o = dynamic_cast<SceneObject*>(object)) {

@@ -63,7 +63,9 @@ public:
     // Called by the scene loader when a scene has arrived; systems hear of it.
     void NotifySceneLoaded(Scene& scene);
 
-    // --- Destruction: at the end of the current step (or after a delay of scaled seconds).
+    // --- Destruction: at the end of the current step (or after a delay of scaled seconds), in
+    // the order asked for. A delay asked for inside a fixed step counts fixed time and ends with
+    // a fixed step, as the simulation's other delays do.
     void Destroy(Object* object, float delaySeconds = 0);
     void DestroyImmediate(Object* object);
 
@@ -136,8 +138,10 @@ private:
 
     struct Pending {
         Ref<Object> target;
-        double due;
+        double due;  // scaled time, or for a delay asked for in a fixed step its step count
+        bool fixed;
     };
+    void DestroyDue(bool fixed, double now);
     std::vector<Ref<Object>> _destroyQueue;
     std::vector<Pending> _delayed;
     std::vector<int> _unloading;  // scene handles

@@ -32,6 +32,7 @@ void FrameLoop::Advance(double realDelta, FrameHandler& handler) {
     while (_accumulator + kSlack >= step && _lastFixedSteps < kMaxFixedStepsPerFrame) {
         _accumulator -= step;
         _state.fixedTime += step;
+        _state.fixedStepCount++;
         _lastFixedSteps++;
         FixedScope scope(_state);
         handler.FixedStep();
