@@ -48,6 +48,25 @@ bool World::HasCurrent() {
     return g_world != nullptr;
 }
 
+// --- Systems
+
+template <class F>
+void World::ForEachSystem(F&& f) {
+    // A system made while the others step (a collider enabled by a contact) shifts the list.
+    std::vector<System*> list;
+    list.reserve(_systems.size());
+    for (auto& s : _systems) list.push_back(s.get());
+    for (System* s : list) f(*s);
+}
+
+void World::AddSystem(std::unique_ptr<System> system) {
+    // After every system of the same or an earlier order: those of one order keep their arrival.
+    auto at = std::upper_bound(
+        _systems.begin(), _systems.end(), system->Order(),
+        [](SystemOrder order, const std::unique_ptr<System>& s) { return order < s->Order(); });
+    _systems.insert(at, std::move(system));
+}
+
 // --- Frames
 
 void World::Step(double realDelta) {
@@ -60,7 +79,7 @@ void World::StepFrames(int frames) {
 }
 
 void World::BeginFrame() {
-    for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->OnBeginFrame();
+    ForEachSystem([](System& s) { s.OnBeginFrame(); });
     FlushStarts();
 }
 
@@ -68,7 +87,7 @@ void World::FixedStep() {
     FlushStarts();
     Dispatch([](Component& c) { c.FixedUpdate(); });
     float step = static_cast<float>(_time.fixedStep);
-    for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->OnFixedStep(step);
+    ForEachSystem([&](System& s) { s.OnFixedStep(step); });
     _routines.RunFixed();
     DestroyDue(true, static_cast<double>(_time.fixedStepCount));
     EndOfStep();
@@ -80,7 +99,7 @@ void World::Frame() {
     _routines.RunFrame();
     Dispatch([](Component& c) { c.LateUpdate(); });
     float dt = static_cast<float>(_time.deltaTime);
-    for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->OnFrame(dt);
+    ForEachSystem([&](System& s) { s.OnFrame(dt); });
     DestroyDue(false, _time.time);
     EndOfStep();
 }
@@ -233,7 +252,7 @@ void World::EndOfStep() {
         if (Scene* scene = SceneByHandle(handle)) DestroyScene(scene);
     }
     Compact();
-    for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->OnEndOfStep();
+    ForEachSystem([&](System& s) { s.OnEndOfStep(); });
 }
 
 void World::DestroyNow(SceneObject& object) {
@@ -345,8 +364,7 @@ void World::KeepAcrossScenes(SceneObject* object) {
 
 void World::DestroyScene(Scene* scene) {
     if (!scene) return;
-    if (scene->_loaded)
-        for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->OnSceneUnloading(*scene);
+    if (scene->_loaded) ForEachSystem([&](System& s) { s.OnSceneUnloading(*scene); });
     for (auto& root : scene->_roots) MarkDestroying(*root);
     while (!scene->_roots.empty()) DestroyNow(*scene->_roots.back());
     scene->_loaded = false;
@@ -369,7 +387,7 @@ void World::PassOnActiveScene() {
 
 void World::UnloadScene(Scene* scene) {
     if (!scene || !scene->_loaded) return;
-    for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->OnSceneUnloading(*scene);
+    ForEachSystem([&](System& s) { s.OnSceneUnloading(*scene); });
     scene->_loaded = false;
     for (auto& root : scene->_roots) Destroy(root.get());
     _unloading.push_back(scene->Handle());
@@ -377,7 +395,7 @@ void World::UnloadScene(Scene* scene) {
 }
 
 void World::NotifySceneLoaded(Scene& scene) {
-    for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->OnSceneLoaded(scene);
+    ForEachSystem([&](System& s) { s.OnSceneLoaded(scene); });
 }
 
 // --- Application notifications

@@ -81,14 +81,16 @@ public:
             if (auto* t = dynamic_cast<T*>(s.get())) return t;
         return nullptr;
     }
+    // Systems are kept in their declared order (SystemOrder), whatever order they are made in.
     template <class T>
     T& EnsureSystem() {
         if (T* t = GetSystem<T>()) return *t;
         auto owned = std::make_unique<T>();
         T& ref = *owned;
-        _systems.push_back(std::move(owned));
+        AddSystem(std::move(owned));
         return ref;
     }
+    const std::vector<std::unique_ptr<System>>& Systems() const { return _systems; }
 
     // Components receiving updates, in the order they became active.
     size_t LiveComponents() const { return _live.size() - _holes; }
@@ -120,6 +122,9 @@ private:
     void DestroyNow(Component& component);
     void MarkDestroying(SceneObject& object);
     void PassOnActiveScene();
+    void AddSystem(std::unique_ptr<System> system);
+    template <class F>
+    void ForEachSystem(F&& f);
 
     TimeState _time;
     FrameLoop _loop{_time};
