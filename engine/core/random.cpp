@@ -6,7 +6,8 @@
 namespace engine {
 namespace {
 uint64_t g_seed = 0;
-}
+uint64_t g_draws = 0;
+}  // namespace
 
 std::mt19937_64& Random::Engine() {
     static std::mt19937_64 engine(0);
@@ -15,13 +16,18 @@ std::mt19937_64& Random::Engine() {
 
 void Random::Seed(uint64_t seed) {
     g_seed = seed;
+    g_draws = 0;
     Engine().seed(seed);
 }
 
 uint64_t Random::CurrentSeed() {
     return g_seed;
 }
+uint64_t Random::DrawsSinceSeed() {
+    return g_draws;
+}
 uint64_t Random::Next() {
+    ++g_draws;
     return Engine()();
 }
 

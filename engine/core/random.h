@@ -13,6 +13,8 @@ class Random {
 public:
     static void Seed(uint64_t seed);
     static uint64_t CurrentSeed();
+    // Raw draws taken since the last Seed: with the seed, the generator's whole state.
+    static uint64_t DrawsSinceSeed();
     // Uniform in [0, 1).
     static float Value();
     // Uniform in [0, 1], both ends reachable.

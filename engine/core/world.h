@@ -68,6 +68,12 @@ public:
     // a fixed step, as the simulation's other delays do.
     void Destroy(Object* object, float delaySeconds = 0);
     void DestroyImmediate(Object* object);
+    // The destroys waiting for their delay: f(target, due, counted in fixed steps).
+    template <class F>
+    void ForEachDelayedDestroy(F&& f) const {
+        for (const Pending& p : _delayed)
+            if (const Object* o = p.target.Get()) f(*o, p.due, p.fixed);
+    }
 
     // --- Application notifications.
     void NotifyPause(bool paused);

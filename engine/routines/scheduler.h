@@ -30,6 +30,12 @@ public:
     void RunFixed();
     // Routines waiting to be resumed (stopped ones are not counted).
     size_t Waiting() const;
+    // The routines waiting in the fixed list, in the order they resume: the simulation's delays.
+    template <class F>
+    void ForEachFixedWait(F&& f) const {
+        for (const Entry& e : _fixed)
+            if (e.Current()) f(static_cast<const RoutineState&>(*e.state));
+    }
 
     void Wait(RoutineState& state, WaitKind kind);
     // Runs the routine from where it stands; destroys its frame when it ended or was stopped and
