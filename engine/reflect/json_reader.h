@@ -39,14 +39,13 @@ public:
     JsonReader(const Json& object, const ReadContext& context, std::string prefix = {})
         : _object(object), _ctx(context), _prefix(std::move(prefix)) {}
 
+    // Whether required fields are set is checked once the whole object is read (a copy of a
+    // template keeps what the template set), with RequiredFieldCheck.
     template <class T>
-    void operator()(const char* name, T& field, unsigned flags = kNoFlags) {
+    void operator()(const char* name, T& field, unsigned = kNoFlags) {
         _seen.emplace_back(name);
         auto it = _object.find(name);
-        if (it == _object.end()) {
-            if (flags & kRequired) _ctx.Fail(_prefix + name, "required field is missing");
-            return;
-        }
+        if (it == _object.end()) return;
         Read(*it, field, _prefix + name);
     }
 
