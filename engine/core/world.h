@@ -63,9 +63,11 @@ public:
     // Called by the scene loader when a scene has arrived; systems hear of it.
     void NotifySceneLoaded(Scene& scene);
 
-    // --- Destruction: at the end of the current step (or after a delay of scaled seconds), in
-    // the order asked for. A delay asked for inside a fixed step counts fixed time and ends with
-    // a fixed step, as the simulation's other delays do.
+    // --- Destruction: at the end of the current step (or after a delay of scaled seconds).
+    // Destroys go in the order they were asked for, first asked first gone; one asked for by an
+    // OnDestroy of that end of step goes after them, in the same end of step. A delay asked for
+    // inside a fixed step counts fixed time and ends with a fixed step, as the simulation's
+    // other delays do.
     void Destroy(Object* object, float delaySeconds = 0);
     void DestroyImmediate(Object* object);
     // The destroys waiting for their delay: f(target, due, counted in fixed steps).
