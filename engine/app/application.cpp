@@ -1,6 +1,7 @@
 #include "engine/app/application.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -45,7 +46,7 @@ bool LimitReached(const AppOptions& o, const World& world) {
     const TimeState& t = const_cast<World&>(world).TimeValues();
     if (o.frames && t.frameCount >= *o.frames) return true;
     // Half a frame of slack: 1/60 s steps do not add up exactly.
-    if (o.seconds && t.realtime + 0.5 / o.frameRate >= *o.seconds) return true;
+    if (o.seconds && t.realtime + 0.5 / std::max(o.frameRate, 1) >= *o.seconds) return true;
     return false;
 }
 
