@@ -62,6 +62,8 @@ uint64_t StateHash(const World& world) {
     h.Value(Random::DrawsSinceSeed());
     HashPending(world, h);
     for (auto& scene : world.Scenes()) {
+        // A scene still being built is the loader's work in progress, which goes by frames.
+        if (!scene->IsRunning()) continue;
         h.Text(scene->Name());
         for (auto& root : scene->Roots()) HashObject(*root, h);
     }
