@@ -51,3 +51,28 @@ TEST(FrameLoop, TimeScaleZeroStopsFixedStepsAndScaledTimeButNotRealTime) {
 }
 
 }  // namespace
+
+namespace {
+
+// Pauses the game from inside its third fixed step, as a death dialogue would.
+struct PausesOnThirdStep : FrameHandler {
+    TimeState& state;
+    int fixed = 0;
+    explicit PausesOnThirdStep(TimeState& s) : state(s) {}
+    void FixedStep() override {
+        if (++fixed == 3) state.scale = 0;
+    }
+};
+
+TEST(FrameLoop, APauseFromAFixedStepStopsOnThatStepAtAnyFrameRate) {
+    for (double frame : {1.0 / 144, 1.0 / 60, 1.0 / 30, 0.15}) {
+        TimeState state;
+        FrameLoop loop(state);
+        PausesOnThirdStep handler(state);
+        for (int i = 0; i < 100; ++i) loop.Advance(frame, handler);
+        EXPECT_EQ(handler.fixed, 3) << frame;
+        EXPECT_EQ(state.fixedStepCount, 3u) << frame;
+    }
+}
+
+}  // namespace
