@@ -39,4 +39,13 @@ TEST(GameStateHash, OneSeedHashesAlikeTwiceAnotherSeedDoesNot) {
     EXPECT_NE(RunGame("--seed 43"), first);
 }
 
+// The combat arena opens on its own, at once: its fight runs alike at any frame rate.
+TEST(GameStateHash, TheArenaFightHashesAlikeAtAnyFrameRate) {
+    const std::string at60 = RunGame("--seed 42 --scene S_Arena");
+    ASSERT_EQ(at60.size(), 16u);
+    EXPECT_EQ(RunGame("--seed 42 --scene S_Arena --frame-rate 30"), at60);
+    EXPECT_EQ(RunGame("--seed 42 --scene S_Arena --frame-rate 144"), at60);
+    EXPECT_NE(RunGame("--seed 43 --scene S_Arena"), at60);
+}
+
 }  // namespace
