@@ -98,7 +98,6 @@ public:
         AddSystem(std::move(owned));
         return ref;
     }
-    const std::vector<std::unique_ptr<System>>& Systems() const { return _systems; }
 
     // Components receiving updates, in the order they became active.
     size_t LiveComponents() const { return _live.size() - _holes; }

@@ -12,7 +12,9 @@ TimeState* g_state = &g_default;
 uint64_t FixedStepsIn(double seconds, double fixedStep) {
     // A thousandth of a step of tolerance covers a float's rounding for waits of minutes.
     const double steps = std::ceil(seconds / fixedStep - 1e-3);
-    return steps < 1 ? 1 : static_cast<uint64_t>(steps);
+    if (!(steps >= 1)) return 1;  // none, negative or not a number: the next step
+    constexpr double kForever = 4611686018427387904.0;  // 2^62 steps: never, without overflow
+    return steps >= kForever ? static_cast<uint64_t>(kForever) : static_cast<uint64_t>(steps);
 }
 
 TimeState& Time::State() {

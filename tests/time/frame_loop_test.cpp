@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/time/frame_loop.h"
 
 using namespace engine;
@@ -73,6 +75,22 @@ TEST(FrameLoop, APauseFromAFixedStepStopsOnThatStepAtAnyFrameRate) {
         EXPECT_EQ(handler.fixed, 3) << frame;
         EXPECT_EQ(state.fixedStepCount, 3u) << frame;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FixedStepsIn, CountsWholeStepsForgivingAFloatsRoundingAndNeverOverflows) {
+    struct Case {
+        double seconds;
+        uint64_t steps;
+    };
+    const Case cases[] = {
+        {0.5, 25},  {0.3f, 15},     {0.3001, 16},        {0.0, 1},          {-2.0, 1},
+        {0.001, 1}, {120.7f, 6035}, {1e300, 1ull << 62}, {std::nan(""), 1},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FixedStepsIn(c.seconds, 0.02), c.steps) << c.seconds;
 }
 
 }  // namespace
