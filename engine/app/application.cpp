@@ -1,6 +1,7 @@
 #include "engine/app/application.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -45,7 +46,7 @@ bool LimitReached(const AppOptions& o, const World& world) {
     const TimeState& t = const_cast<World&>(world).TimeValues();
     if (o.frames && t.frameCount >= *o.frames) return true;
     // Half a frame of slack: 1/60 s steps do not add up exactly.
-    if (o.seconds && t.realtime + 0.5 / 60.0 >= *o.seconds) return true;
+    if (o.seconds && t.realtime + 0.5 / std::max(o.frameRate, 1) >= *o.seconds) return true;
     return false;
 }
 
@@ -72,6 +73,11 @@ int Application::Main(int argc, char** argv, const GameDescription& game) {
     cli.add_option("--seconds", options.seconds,
                    "Stop after this much real game time (pauses count)")
         ->excludes(frames);
+    cli.add_option("--frame-rate", options.frameRate,
+                   "Headless: frames per second of the manual clock (the simulation's fixed step "
+                   "does not change)")
+        ->check(CLI::Range(1, 1000))
+        ->capture_default_str();
     cli.add_option("--log-level", level, "info, warning or error")
         ->check(CLI::IsMember({"info", "warning", "error"}))
         ->capture_default_str();
@@ -166,7 +172,7 @@ int Application::Run(const AppOptions& given, const GameDescription& game) {
             }
             using Clock = std::chrono::steady_clock;
             auto last = Clock::now();
-            ManualClock manual(world.TimeValues().targetFrameRate);
+            ManualClock manual(options.frameRate);
             while (code == 0 && !g_quit && !LimitReached(options, world)) {
                 if (window && !window->PumpEvents(world)) break;
                 if (headless) {

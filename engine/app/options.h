@@ -17,6 +17,7 @@ struct AppOptions {
     uint64_t seed = 0;
     std::optional<uint64_t> frames;
     std::optional<double> seconds;  // of real (unscaled) game time, so a paused game still ends
+    int frameRate = 60;             // headless: frames per second of the manual clock
     Severity logLevel = Severity::Warning;
     bool validateContent = false;
     bool stateHash = false;

@@ -7,6 +7,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "engine/reflect/type_registry.h"
+#include "engine/reflect/unset_required.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -90,6 +91,7 @@ void Content::LoadTemplates(LoadErrors& errors) {
         JsonReader reader(json, ctx);
         info->read(*entry.object, reader);
         reader.ReportUnknownKeys({"type"});
+        ReportUnsetRequired(*info, *entry.object, ctx);
     }
     _pendingAssets.clear();
 }

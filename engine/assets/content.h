@@ -26,6 +26,8 @@ class Content : public System, public ReferenceResolver {
 public:
     static Content& Current();
 
+    SystemOrder Order() const override { return SystemOrder::Content; }
+
     // Loads templates and data assets and indexes the scenes; returns every problem found. A
     // problem leaves the asset out (or its field at its default) but never stops the load.
     LoadErrors Load(const std::filesystem::path& directory);

@@ -1,16 +1,20 @@
 #include "engine/assets/object_reader.h"
 
+#include <map>
+
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "engine/reflect/instantiate.h"
 #include "engine/reflect/type_registry.h"
+#include "engine/reflect/unset_required.h"
 
 namespace engine {
 
 ObjectReader::ObjectReader(std::string file, const ReferenceResolver* base, LoadErrors& errors)
     : _file(std::move(file)), _base(base), _errors(errors) {}
 
-void ObjectReader::ReadTransform(const Json& node, SceneObject& object, const ReadContext& ctx) {
+void ObjectReader::ReadTransform(const Json& node, SceneObject& object, const ReadContext& ctx,
+                                 bool rename) {
     JsonReader reader(node, ctx);
     std::string name = object.Name();
     bool active = object.ActiveSelf();
@@ -18,7 +22,7 @@ void ObjectReader::ReadTransform(const Json& node, SceneObject& object, const Re
     Vec3 position = object.LocalPosition();
     Quat rotation = object.LocalRotation();
     Vec3 scale = object.LocalScale();
-    reader("name", name);
+    if (rename) reader("name", name);
     reader("active", active);
     reader("layer", layer);
     reader("position", position);
@@ -34,7 +38,7 @@ void ObjectReader::ReadTransform(const Json& node, SceneObject& object, const Re
     object.SetLocalRotation(rotation);
     object.SetLocalScale(scale);
     object.SetActive(active);
-    reader.ReportUnknownKeys({"components", "children", "template"});
+    reader.ReportUnknownKeys({"name", "components", "children", "template"});
 }
 
 SceneObject* ObjectReader::Create(const Json& node, Scene* scene, SceneObject* parent) {
@@ -49,6 +53,7 @@ SceneObject* ObjectReader::Create(const Json& node, Scene* scene, SceneObject* p
     }
 
     SceneObject* object = nullptr;
+    bool copy = false;
     if (auto t = node.find("template"); t != node.end()) {
         const SceneObject* original =
             t->is_string() && _base ? _base->FindTemplateToCopy(*t) : nullptr;
@@ -58,42 +63,108 @@ SceneObject* ObjectReader::Create(const Json& node, Scene* scene, SceneObject* p
         }
         object = CloneDormant(*original);
         World::Current().MoveToScene(object, scene);
+        copy = true;
     } else {
         object = SceneObject::Create("Object", scene);
     }
     if (parent) object->SetParent(parent, false);
-    ReadTransform(node, *object, ctx);
+    ReadTransform(node, *object, ctx, true);
     if (!parent) _roots.push_back(object);
-
-    if (auto list = node.find("components"); list != node.end()) {
-        if (!list->is_array()) ctx.Fail("components", "expected an array");
-        for (size_t i = 0; list->is_array() && i < list->size(); ++i) {
-            const Json& c = (*list)[i];
-            std::string where = "components[" + std::to_string(i) + "]";
-            auto type = c.is_object() ? c.find("type") : c.end();
-            if (!c.is_object() || type == c.end() || !type->is_string()) {
-                ctx.Fail(where, "a component needs a \"type\"");
-                continue;
-            }
-            const TypeInfo* info = TypeRegistry::Get().Find(type->get<std::string>());
-            if (!info || info->kind != TypeInfo::Kind::Component) {
-                ctx.Fail(where, "unknown component type " + type->dump());
-                continue;
-            }
-            auto made = info->create();
-            auto* component = static_cast<Component*>(made.release());
-            if (auto e = c.find("enabled"); e != c.end() && e->is_boolean())
-                component->SetEnabled(e->get<bool>());
-            object->Attach(std::unique_ptr<Component>(component));
-            _pending.push_back({component, &c, object->Path()});
-        }
-    }
-    if (auto list = node.find("children"); list != node.end()) {
-        if (!list->is_array()) ctx.Fail("children", "expected an array");
-        for (size_t i = 0; list->is_array() && i < list->size(); ++i)
-            Create((*list)[i], scene, object);
-    }
+    ReadComponents(node, *object, ctx, copy);
+    ReadChildren(node, *object, scene, ctx, copy);
     return object;
+}
+
+void ObjectReader::Edit(const Json& node, SceneObject& object, Scene* scene) {
+    ReadContext ctx{_file, object.Path(), this, &_errors};
+    ReadTransform(node, object, ctx, false);
+    ReadComponents(node, object, ctx, true);
+    ReadChildren(node, object, scene, ctx, true);
+}
+
+void ObjectReader::ReadComponents(const Json& node, SceneObject& object, const ReadContext& ctx,
+                                  bool edit) {
+    auto list = node.find("components");
+    if (list == node.end()) return;
+    if (!list->is_array()) return ctx.Fail("components", "expected an array");
+    // Entries of one type pair up in order with the components of that type the copy has.
+    std::map<std::string, size_t> entriesOfType;
+    for (size_t i = 0; i < list->size(); ++i) {
+        const Json& c = (*list)[i];
+        std::string where = "components[" + std::to_string(i) + "]";
+        auto type = c.is_object() ? c.find("type") : c.end();
+        if (!c.is_object() || type == c.end() || !type->is_string()) {
+            ctx.Fail(where, "a component needs a \"type\"");
+            continue;
+        }
+        const TypeInfo* info = TypeRegistry::Get().Find(type->get<std::string>());
+        if (!info || info->kind != TypeInfo::Kind::Component) {
+            ctx.Fail(where, "unknown component type " + type->dump());
+            continue;
+        }
+        Component* component =
+            edit ? NthOfType(object, *info, entriesOfType[info->name]++) : nullptr;
+        if (!component) {
+            auto made = info->create();
+            component = static_cast<Component*>(made.release());
+            object.Attach(std::unique_ptr<Component>(component));
+        }
+        if (auto e = c.find("enabled"); e != c.end()) {
+            if (e->is_boolean())
+                component->SetEnabled(e->get<bool>());
+            else
+                ctx.Fail(where + ".enabled", "expected true or false");
+        }
+        _pending.push_back({component, &c, object.Path()});
+    }
+}
+
+Component* ObjectReader::NthOfType(const SceneObject& object, const TypeInfo& info, size_t n) {
+    for (auto& c : object.Components()) {
+        if (c->IsDestroying() || TypeRegistry::Get().Find(*c) != &info) continue;
+        if (n-- == 0) return c.get();
+    }
+    return nullptr;
+}
+
+void ObjectReader::ReadChildren(const Json& node, SceneObject& object, Scene* scene,
+                                const ReadContext& ctx, bool edit) {
+    auto list = node.find("children");
+    if (list == node.end()) return;
+    if (!list->is_array()) return ctx.Fail("children", "expected an array");
+    // Entries of one name pair up in order with the copy's children of that name.
+    std::map<std::string, size_t> entriesOfName;
+    for (size_t i = 0; i < list->size(); ++i) {
+        const Json& child = (*list)[i];
+        auto name = child.is_object() ? child.find("name") : child.end();
+        if (!edit || !child.is_object() || child.contains("template") || name == child.end() ||
+            !name->is_string()) {
+            Create(child, scene, &object);
+            continue;
+        }
+        const std::string key = name->get<std::string>();
+        if (key.find('/') != std::string::npos) {
+            if (SceneObject* found = object.Find(key))
+                Edit(child, *found, scene);
+            else
+                ctx.Fail("children[" + std::to_string(i) + "]",
+                         "the copy has no child at '" + key + "'");
+            continue;
+        }
+        if (SceneObject* found = NthChildNamed(object, key, entriesOfName[key]++))
+            Edit(child, *found, scene);
+        else
+            Create(child, scene, &object);
+    }
+}
+
+SceneObject* ObjectReader::NthChildNamed(const SceneObject& object, const std::string& name,
+                                         size_t n) {
+    for (auto& child : object.Children()) {
+        if (child->IsDestroying() || child->Name() != name) continue;
+        if (n-- == 0) return child.get();
+    }
+    return nullptr;
 }
 
 void ObjectReader::ReadFields() {
@@ -103,6 +174,7 @@ void ObjectReader::ReadFields() {
         JsonReader reader(*p.node, ctx);
         info->read(*p.component, reader);
         reader.ReportUnknownKeys({"type", "enabled"});
+        ReportUnsetRequired(*info, *p.component, ctx);
     }
     _pending.clear();
 }

@@ -36,6 +36,7 @@ public:
     // Its folders are the defaults for the loaded content until set otherwise.
     ClipLibrary& Clips();
 
+    SystemOrder Order() const override { return SystemOrder::Audio; }
     void OnFrame(float deltaTime) override;
 
     size_t PlayingCount() const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <random>
 
 #include "engine/core/math.h"
@@ -13,6 +14,8 @@ class Random {
 public:
     static void Seed(uint64_t seed);
     static uint64_t CurrentSeed();
+    // Raw draws taken since the last Seed: with the seed, the generator's whole state.
+    static uint64_t DrawsSinceSeed();
     // Uniform in [0, 1).
     static float Value();
     // Uniform in [0, 1], both ends reachable.
@@ -26,6 +29,14 @@ public:
     static Vec3 OnUnitSphere();
     // Raw 64-bit draw, for hashing-style uses such as shuffles.
     static uint64_t Next();
+
+    // What one raw draw maps to, public so that the ends of the ranges can be checked.
+    static float ValueFromDraw(uint64_t draw);           // [0, 1)
+    static float ValueInclusiveFromDraw(uint64_t draw);  // [0, 1]
+    static float RangeFromDraw(float min, float max, uint64_t draw);
+    // The integer of [min, max) a draw gives; nothing for a draw in the rejected top, which would
+    // make the low values likelier (Range draws again).
+    static std::optional<int> RangeFromDraw(int min, int max, uint64_t draw);
 
 private:
     static std::mt19937_64& Engine();

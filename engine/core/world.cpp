@@ -48,6 +48,25 @@ bool World::HasCurrent() {
     return g_world != nullptr;
 }
 
+// --- Systems
+
+template <class F>
+void World::ForEachSystem(F&& f) {
+    // A system made while the others step (a collider enabled by a contact) shifts the list.
+    std::vector<System*> list;
+    list.reserve(_systems.size());
+    for (auto& s : _systems) list.push_back(s.get());
+    for (System* s : list) f(*s);
+}
+
+void World::AddSystem(std::unique_ptr<System> system) {
+    // After every system of the same or an earlier order: those of one order keep their arrival.
+    auto at = std::upper_bound(
+        _systems.begin(), _systems.end(), system->Order(),
+        [](SystemOrder order, const std::unique_ptr<System>& s) { return order < s->Order(); });
+    _systems.insert(at, std::move(system));
+}
+
 // --- Frames
 
 void World::Step(double realDelta) {
@@ -60,7 +79,7 @@ void World::StepFrames(int frames) {
 }
 
 void World::BeginFrame() {
-    for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->OnBeginFrame();
+    ForEachSystem([](System& s) { s.OnBeginFrame(); });
     FlushStarts();
 }
 
@@ -68,8 +87,9 @@ void World::FixedStep() {
     FlushStarts();
     Dispatch([](Component& c) { c.FixedUpdate(); });
     float step = static_cast<float>(_time.fixedStep);
-    for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->OnFixedStep(step);
+    ForEachSystem([&](System& s) { s.OnFixedStep(step); });
     _routines.RunFixed();
+    DestroyDue(true, static_cast<double>(_time.fixedStepCount));
     EndOfStep();
 }
 
@@ -79,18 +99,21 @@ void World::Frame() {
     _routines.RunFrame();
     Dispatch([](Component& c) { c.LateUpdate(); });
     float dt = static_cast<float>(_time.deltaTime);
-    for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->OnFrame(dt);
-    if (!_delayed.empty()) {
-        auto due = std::stable_partition(_delayed.begin(), _delayed.end(), [&](const Pending& p) {
-            return p.due > _time.time + 1e-9;
-        });
-        std::vector<Pending> now(std::make_move_iterator(due),
-                                 std::make_move_iterator(_delayed.end()));
-        _delayed.erase(due, _delayed.end());
-        for (auto& p : now)
-            if (Object* o = p.target.Get()) Destroy(o);
-    }
+    ForEachSystem([&](System& s) { s.OnFrame(dt); });
+    DestroyDue(false, _time.time);
     EndOfStep();
+}
+
+void World::DestroyDue(bool fixed, double now) {
+    if (_delayed.empty()) return;
+    auto due = std::stable_partition(_delayed.begin(), _delayed.end(), [&](const Pending& p) {
+        return p.fixed != fixed || p.due > now + 1e-9;
+    });
+    std::vector<Pending> ready(std::make_move_iterator(due),
+                               std::make_move_iterator(_delayed.end()));
+    _delayed.erase(due, _delayed.end());
+    for (auto& p : ready)
+        if (Object* o = p.target.Get()) Destroy(o);
 }
 
 void World::FlushStarts() {
@@ -179,7 +202,12 @@ void World::MarkDestroying(SceneObject& object) {
 void World::Destroy(Object* object, float delaySeconds) {
     if (!object) return;
     if (delaySeconds > 0) {
-        _delayed.push_back({Ref<Object>(object), _time.time + delaySeconds});
+        if (_time.inFixedStep) {
+            const uint64_t due = _time.fixedStepCount + FixedStepsIn(delaySeconds, _time.fixedStep);
+            _delayed.push_back({Ref<Object>(object), static_cast<double>(due), true});
+        } else {
+            _delayed.push_back({Ref<Object>(object), _time.time + delaySeconds, false});
+        }
         return;
     }
     if (auto* o = dynamic_cast<SceneObject*>(object)) {
@@ -224,7 +252,7 @@ void World::EndOfStep() {
         if (Scene* scene = SceneByHandle(handle)) DestroyScene(scene);
     }
     Compact();
-    for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->OnEndOfStep();
+    ForEachSystem([&](System& s) { s.OnEndOfStep(); });
 }
 
 void World::DestroyNow(SceneObject& object) {
@@ -336,8 +364,7 @@ void World::KeepAcrossScenes(SceneObject* object) {
 
 void World::DestroyScene(Scene* scene) {
     if (!scene) return;
-    if (scene->_loaded)
-        for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->OnSceneUnloading(*scene);
+    if (scene->_loaded) ForEachSystem([&](System& s) { s.OnSceneUnloading(*scene); });
     for (auto& root : scene->_roots) MarkDestroying(*root);
     while (!scene->_roots.empty()) DestroyNow(*scene->_roots.back());
     scene->_loaded = false;
@@ -360,7 +387,7 @@ void World::PassOnActiveScene() {
 
 void World::UnloadScene(Scene* scene) {
     if (!scene || !scene->_loaded) return;
-    for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->OnSceneUnloading(*scene);
+    ForEachSystem([&](System& s) { s.OnSceneUnloading(*scene); });
     scene->_loaded = false;
     for (auto& root : scene->_roots) Destroy(root.get());
     _unloading.push_back(scene->Handle());
@@ -368,7 +395,7 @@ void World::UnloadScene(Scene* scene) {
 }
 
 void World::NotifySceneLoaded(Scene& scene) {
-    for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->OnSceneLoaded(scene);
+    ForEachSystem([&](System& s) { s.OnSceneLoaded(scene); });
 }
 
 // --- Application notifications

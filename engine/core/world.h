@@ -64,8 +64,18 @@ public:
     void NotifySceneLoaded(Scene& scene);
 
     // --- Destruction: at the end of the current step (or after a delay of scaled seconds).
+    // Destroys go in the order they were asked for, first asked first gone; one asked for by an
+    // OnDestroy of that end of step goes after them, in the same end of step. A delay asked for
+    // inside a fixed step counts fixed time and ends with a fixed step, as the simulation's
+    // other delays do.
     void Destroy(Object* object, float delaySeconds = 0);
     void DestroyImmediate(Object* object);
+    // The destroys waiting for their delay: f(target, due, counted in fixed steps).
+    template <class F>
+    void ForEachDelayedDestroy(F&& f) const {
+        for (const Pending& p : _delayed)
+            if (const Object* o = p.target.Get()) f(*o, p.due, p.fixed);
+    }
 
     // --- Application notifications.
     void NotifyPause(bool paused);
@@ -79,12 +89,13 @@ public:
             if (auto* t = dynamic_cast<T*>(s.get())) return t;
         return nullptr;
     }
+    // Systems are kept in their declared order (SystemOrder), whatever order they are made in.
     template <class T>
     T& EnsureSystem() {
         if (T* t = GetSystem<T>()) return *t;
         auto owned = std::make_unique<T>();
         T& ref = *owned;
-        _systems.push_back(std::move(owned));
+        AddSystem(std::move(owned));
         return ref;
     }
 
@@ -118,6 +129,9 @@ private:
     void DestroyNow(Component& component);
     void MarkDestroying(SceneObject& object);
     void PassOnActiveScene();
+    void AddSystem(std::unique_ptr<System> system);
+    template <class F>
+    void ForEachSystem(F&& f);
 
     TimeState _time;
     FrameLoop _loop{_time};
@@ -136,8 +150,10 @@ private:
 
     struct Pending {
         Ref<Object> target;
-        double due;
+        double due;  // scaled time, or for a delay asked for in a fixed step its step count
+        bool fixed;
     };
+    void DestroyDue(bool fixed, double now);
     std::vector<Ref<Object>> _destroyQueue;
     std::vector<Pending> _delayed;
     std::vector<int> _unloading;  // scene handles

@@ -36,6 +36,7 @@ public:
     // Actions pressed since the previous frame, in the order they were pressed.
     const std::vector<InputAction>& Actions() const { return _actions; }
 
+    SystemOrder Order() const override { return SystemOrder::Input; }
     void OnBeginFrame() override;
 
 private:

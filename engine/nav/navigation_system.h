@@ -23,6 +23,7 @@ public:
     NavigationSystem();
     ~NavigationSystem() override;
 
+    SystemOrder Order() const override { return SystemOrder::Navigation; }
     void OnFixedStep(float step) override;
     void OnSceneLoaded(Scene& scene) override;
     void OnSceneUnloading(Scene& scene) override;

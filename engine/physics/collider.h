@@ -26,6 +26,11 @@ class Collider : public Component {
 public:
     // What the navigation mesh builder makes of this collider's surface.
     enum class NavRole { None, Walkable, Obstacle };
+    friend constexpr std::array<EnumName<NavRole>, 3> EnumNames(NavRole) {
+        return {{{NavRole::None, "None"},
+                 {NavRole::Walkable, "Walkable"},
+                 {NavRole::Obstacle, "Obstacle"}}};
+    }
 
     ~Collider() override;
 

@@ -1,11 +1,18 @@
 #pragma once
 
 #include "engine/core/object.h"
+#include "engine/reflect/enum_names.h"
 
 namespace engine {
 
 // How the values of two touching surfaces make the one the contact uses.
 enum class PhysicsCombine { Average = 0, Minimum = 1, Multiply = 2, Maximum = 3 };
+constexpr std::array<EnumName<PhysicsCombine>, 4> EnumNames(PhysicsCombine) {
+    return {{{PhysicsCombine::Average, "Average"},
+             {PhysicsCombine::Minimum, "Minimum"},
+             {PhysicsCombine::Multiply, "Multiply"},
+             {PhysicsCombine::Maximum, "Maximum"}}};
+}
 
 // Surface values of colliders: how much a contact bounces and how much it grips.
 class PhysicsMaterial : public Asset {

@@ -31,6 +31,7 @@ public:
     PhysicsWorld();
     ~PhysicsWorld() override;
 
+    SystemOrder Order() const override { return SystemOrder::Physics; }
     void OnFixedStep(float step) override;
 
     // --- Set-up.

@@ -5,6 +5,7 @@
 #include "engine/physics/detail/bullet_math.h"
 #include "engine/physics/detail/sim_state.h"
 #include "engine/physics/physics_world.h"
+#include "engine/reflect/hasher.h"
 
 namespace engine {
 
@@ -33,6 +34,11 @@ void Rigidbody::SetAngularVelocity(Vec3 degreesPerSecond) {
     _angularVelocity = degreesPerSecond;
     if (_state && !_isKinematic)
         _state->body->setAngularVelocity(ToBt(glm::radians(degreesPerSecond)));
+}
+
+void Rigidbody::HashState(Hasher& h) const {
+    h.Field(Velocity());
+    h.Field(AngularVelocity());
 }
 
 Vec3 Rigidbody::Position() const {

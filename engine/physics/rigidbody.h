@@ -5,6 +5,7 @@
 
 namespace engine {
 
+class Hasher;
 class PhysicsWorld;
 struct BodyState;
 
@@ -49,6 +50,9 @@ public:
         v("_lockRotationY", _lockRotationY);
         v("_lockRotationZ", _lockRotationZ);
     }
+
+    // The state hash takes in the body's motion, which lives in the simulation, not in fields.
+    void HashState(Hasher& h) const;
 
 protected:
     void OnEnable() override;

@@ -147,7 +147,7 @@ bool Storage::Write(std::string_view name, std::string_view text) const {
     bool ok = text.empty() || std::fwrite(text.data(), 1, text.size(), file) == text.size();
     ok = ok && std::fflush(file) == 0;
     // Without the fsync the rename could reach the disk before the data does.
-    ok = ok && ::fsync(::fileno(file)) == 0;
+    ok = ok && _sync(::fileno(file)) == 0;
     int error = ok ? 0 : errno;
     if (std::fclose(file) != 0 && ok) {
         ok = false;
@@ -187,6 +187,10 @@ bool Storage::KeepAside(std::string_view name, std::string_view asideName) const
     return SyncDirectory();
 }
 
+int Storage::Fsync(int fd) {
+    return ::fsync(fd);
+}
+
 // A rename is only durable once the directory entry itself has reached the disk.
 bool Storage::SyncDirectory() const {
     const int fd = ::open(_directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -194,7 +198,7 @@ bool Storage::SyncDirectory() const {
         LogError("storage: cannot open {}: {}", _directory.string(), ErrorText(errno));
         return false;
     }
-    const bool ok = ::fsync(fd) == 0;
+    const bool ok = _sync(fd) == 0;
     const int error = errno;
     ::close(fd);
     if (!ok) LogError("storage: cannot sync {}: {}", _directory.string(), ErrorText(error));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,11 +31,19 @@ public:
     // Empty path for a rejected name.
     std::filesystem::path PathOf(std::string_view name) const;
 
+    // How written data is forced to the disk: fsync by default. Every write syncs its file before
+    // renaming it over the old one, then the directory; a failed sync fails the write. Tests put
+    // a recorder here to see that it does.
+    using SyncCall = std::function<int(int fd)>;
+    void SetSync(SyncCall sync) { _sync = std::move(sync); }
+
     static bool IsValidName(std::string_view name);
     // $XDG_DATA_HOME/<appFolder> when that is set and absolute, else ~/.local/share/<appFolder>.
     static std::filesystem::path DefaultDataDirectory(std::string_view appFolder);
 
 private:
+    static int Fsync(int fd);
+    SyncCall _sync = Fsync;
     bool SyncDirectory() const;
     void RemoveStaleTemporaries() const;
 

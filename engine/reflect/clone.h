@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstring>
+#include <stdexcept>
+#include <string>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -22,26 +26,39 @@ struct CloneContext {
     }
 };
 
-// Collects the addresses of an original's fields in visit order...
+// Collects an original's fields in visit order...
 class FieldCollector {
 public:
+    struct Field {
+        const char* name;
+        const std::type_info* type;
+        const void* address;
+    };
     template <class T>
-    void operator()(const char*, T& field, unsigned = kNoFlags) {
-        fields.push_back(&field);
+    void operator()(const char* name, T& field, unsigned = kNoFlags) {
+        fields.push_back({name, &typeid(T), &field});
     }
-    std::vector<const void*> fields;
+    std::vector<Field> fields;
 };
 
-// ...and assigns them to the same fields of the copy: the same type visits the same fields in
-// the same order, so the addresses pair up.
+// ...and assigns them to the same fields of the copy. The same type visits the same fields in the
+// same order, unless its Visit depends on its values: that is checked, field by field, and a
+// mismatch is a programming error (it would pair unrelated memory).
 class FieldCopier {
 public:
-    FieldCopier(const std::vector<const void*>& source, const CloneContext& context)
+    FieldCopier(const std::vector<FieldCollector::Field>& source, const CloneContext& context)
         : _source(source), _ctx(context) {}
 
     template <class T>
-    void operator()(const char*, T& field, unsigned = kNoFlags) {
-        Copy(*static_cast<const T*>(_source[_next++]), field);
+    void operator()(const char* name, T& field, unsigned = kNoFlags) {
+        if (_next >= _source.size() || *_source[_next].type != typeid(T) ||
+            std::strcmp(_source[_next].name, name) != 0)
+            Mismatch(name);
+        Copy(*static_cast<const T*>(_source[_next++].address), field);
+    }
+    // After the copy's visit: it must have met every field of the original.
+    void Finish() const {
+        if (_next != _source.size()) Mismatch(nullptr);
     }
 
     template <class T>
@@ -61,13 +78,20 @@ public:
             const_cast<T&>(from).Visit(collect);
             FieldCopier inner(collect.fields, _ctx);
             to.Visit(inner);
+            inner.Finish();
         } else {
             to = from;
         }
     }
 
 private:
-    const std::vector<const void*>& _source;
+    [[noreturn]] void Mismatch(const char* copyField) const {
+        const char* original = _next < _source.size() ? _source[_next].name : nullptr;
+        throw std::logic_error(std::string("the original and the copy visit different fields: '") +
+                               (original ? original : "(none)") + "' against '" +
+                               (copyField ? copyField : "(none)") + "'");
+    }
+    const std::vector<FieldCollector::Field>& _source;
     const CloneContext& _ctx;
     size_t _next = 0;
 };
@@ -78,6 +102,7 @@ void CloneFields(const T& from, T& to, const CloneContext& context) {
     const_cast<T&>(from).Visit(collect);
     FieldCopier copier(collect.fields, context);
     to.Visit(copier);
+    copier.Finish();
 }
 
 }  // namespace engine

@@ -17,6 +17,12 @@ enum FieldFlags : unsigned {
     kNoFlags = 0,
     kRequired = 1,     // content must set it (a reference must name something)
     kNotRequired = 2,  // exempt from the all-references-required check
+    // Run-time state (health, timers, counters): scene and template files may not set it, while
+    // clones, the state hash and save files still see it.
+    kRuntime = 4,
+    // Frame-driven presentation (a blink, a fade): left out of the state hash, which must read
+    // the same at any frame rate.
+    kPresentation = 8,
 };
 
 template <class T>

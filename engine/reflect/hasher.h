@@ -27,8 +27,8 @@ public:
     uint64_t Digest() const { return _h; }
 
     template <class T>
-    void operator()(const char*, const T& field, unsigned = kNoFlags) {
-        Field(field);
+    void operator()(const char*, const T& field, unsigned flags = kNoFlags) {
+        if (!(flags & kPresentation)) Field(field);
     }
 
     template <class T>
@@ -53,9 +53,10 @@ public:
         }
     }
 
-private:
     // By where the target is, not by its id: ids differ between two runs in one process.
     void RefTarget(const Object* target);
+
+private:
     uint64_t _h = 14695981039346656037ull;
 };
 

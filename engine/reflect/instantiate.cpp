@@ -51,7 +51,15 @@ SceneObject* CloneDormant(const SceneObject& original) {
     CloneContext ctx;
     std::vector<PendingCopy> pending;
     SceneObject* copy = CloneTree(original, world.DormantScene(), ctx, pending);
-    for (auto& p : pending) p.info->clone(*p.from, *p.to, ctx);
+    for (auto& p : pending) {
+        try {
+            p.info->clone(*p.from, *p.to, ctx);
+        } catch (const std::logic_error& e) {
+            world.DestroyImmediate(copy);  // half a copy is no use to anyone
+            throw std::logic_error("Cannot copy '" + p.from->Owner().Path() + "': component " +
+                                   p.info->name + ": " + e.what());
+        }
+    }
     return copy;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/scene_object.h"
+#include "engine/reflect/enum_names.h"
 #include "engine/reflect/field.h"
 #include "engine/reflect/load_errors.h"
 #include "engine/reflect/resolver.h"
@@ -24,7 +25,8 @@ struct ReadContext {
     std::string object;
     const ReferenceResolver* resolver = nullptr;
     LoadErrors* errors = nullptr;
-    // Reject keys that name no field (content); save files from other versions keep going.
+    // Content: keys that name no field and run-time state (kRuntime) are refused. Save files
+    // (false) read every field they hold, and those from other versions keep going.
     bool strictKeys = true;
 
     void Fail(const std::string& field, const std::string& message) const {
@@ -39,14 +41,15 @@ public:
     JsonReader(const Json& object, const ReadContext& context, std::string prefix = {})
         : _object(object), _ctx(context), _prefix(std::move(prefix)) {}
 
+    // Whether required fields are set is checked once the whole object is read (a copy of a
+    // template keeps what the template set), with RequiredFieldCheck.
     template <class T>
     void operator()(const char* name, T& field, unsigned flags = kNoFlags) {
         _seen.emplace_back(name);
         auto it = _object.find(name);
-        if (it == _object.end()) {
-            if (flags & kRequired) _ctx.Fail(_prefix + name, "required field is missing");
-            return;
-        }
+        if (it == _object.end()) return;
+        if ((flags & kRuntime) && _ctx.strictKeys)
+            return _ctx.Fail(_prefix + name, "run-time state, which content may not set");
         Read(*it, field, _prefix + name);
     }
 
@@ -67,10 +70,7 @@ public:
             else
                 _ctx.Fail(path, "expected true or false");
         } else if constexpr (std::is_enum_v<T>) {
-            // Starts from the current value, so that a number that is not taken leaves it alone.
-            auto raw = static_cast<std::underlying_type_t<T>>(out);
-            Read(j, raw, path);
-            out = static_cast<T>(raw);
+            ReadEnum(j, out, path);
         } else if constexpr (std::is_integral_v<T>) {
             ReadInteger(j, out, path);
         } else if constexpr (std::is_floating_point_v<T>) {
@@ -121,15 +121,16 @@ private:
                std::abs(d) <= static_cast<double>(std::numeric_limits<T>::max());
     }
 
+    // True when it took the value; otherwise the problem is reported and out is left alone.
     template <class T>
-    void ReadInteger(const Json& j, T& out, const std::string& path) {
+    bool ReadInteger(const Json& j, T& out, const std::string& path) {
         if (j.is_number_integer()) {
             if constexpr (std::is_unsigned_v<T>) {
                 if (j.is_number_unsigned() || j.get<int64_t>() >= 0) {
                     uint64_t v = j.get<uint64_t>();
                     if (v <= std::numeric_limits<T>::max()) {
                         out = static_cast<T>(v);
-                        return;
+                        return true;
                     }
                 }
             } else {
@@ -138,28 +139,53 @@ private:
                     int64_t v = j.get<int64_t>();
                     if (v >= std::numeric_limits<T>::min() && v <= std::numeric_limits<T>::max()) {
                         out = static_cast<T>(v);
-                        return;
+                        return true;
                     }
                 }
             }
             _ctx.Fail(path, "integer out of range");
-        } else if (j.is_number_float()) {
+            return false;
+        }
+        if (j.is_number_float()) {
             // Writers that only know doubles write 120 as 120.0: take it when it is whole.
             double d = j.get<double>();
             // The maximum rounds up to 2^digits as a double: compare against that, exclusively.
             if (std::isfinite(d) && std::floor(d) == d &&
                 d >= static_cast<double>(std::numeric_limits<T>::min()) &&
-                d < std::ldexp(1.0, std::numeric_limits<T>::digits))
+                d < std::ldexp(1.0, std::numeric_limits<T>::digits)) {
                 out = static_cast<T>(d);
-            else
-                _ctx.Fail(path, "expected a whole number");
-        } else {
-            _ctx.Fail(path, "expected a whole number");
+                return true;
+            }
         }
+        _ctx.Fail(path, "expected a whole number");
+        return false;
     }
 
     template <class T>
     void ReadMath(const Json& j, T& out, const std::string& path);
+
+    template <class E>
+    void ReadEnum(const Json& j, E& out, const std::string& path) {
+        using Raw = std::underlying_type_t<E>;
+        if constexpr (NamedEnum<E>) {
+            const auto names = EnumNames(E{});
+            if (j.is_string()) {
+                const std::string& given = j.get_ref<const std::string&>();
+                for (const auto& entry : names)
+                    if (entry.name == given) return void(out = entry.value);
+                _ctx.Fail(path, "'" + given + "' is none of " + EnumNameList<E>());
+                return;
+            }
+            Raw raw{};
+            if (!ReadInteger(j, raw, path)) return;
+            for (const auto& entry : names)
+                if (static_cast<Raw>(entry.value) == raw) return void(out = entry.value);
+            _ctx.Fail(path, std::to_string(raw) + " is out of range (" + EnumNameList<E>() + ")");
+        } else {
+            Raw raw{};
+            if (ReadInteger(j, raw, path)) out = static_cast<E>(raw);
+        }
+    }
 
     template <class T>
     void ReadRef(const Json& j, Ref<T>& out, const std::string& path) {

@@ -9,6 +9,13 @@ std::string LoadError::Describe() const {
     return out + ": " + message;
 }
 
+bool LoadErrors::Has(const std::string& file, const std::string& object,
+                     const std::string& field) const {
+    for (auto& e : _errors)
+        if (e.file == file && e.object == object && e.field == field) return true;
+    return false;
+}
+
 std::string LoadErrors::Summary() const {
     std::string out;
     for (auto& e : _errors) {

@@ -21,6 +21,8 @@ public:
     bool Empty() const { return _errors.empty(); }
     size_t Size() const { return _errors.size(); }
     std::string Summary() const;
+    // Whether a problem was reported for that field already.
+    bool Has(const std::string& file, const std::string& object, const std::string& field) const;
     void Append(const LoadErrors& other) {
         _errors.insert(_errors.end(), other._errors.begin(), other._errors.end());
     }

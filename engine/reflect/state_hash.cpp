@@ -1,5 +1,6 @@
 #include "engine/reflect/state_hash.h"
 
+#include "engine/core/random.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "engine/reflect/type_registry.h"
@@ -35,12 +36,34 @@ void HashObject(const SceneObject& o, Hasher& h) {
     for (auto& child : o.Children()) HashObject(*child, h);
 }
 
+// The simulation's pending work: its delays decide what happens on later steps.
+void HashPending(const World& world, Hasher& h) {
+    world.ForEachDelayedDestroy([&](const Object& target, double due, bool fixed) {
+        if (!fixed) return;  // counted in frames
+        h.RefTarget(&target);
+        h.Value(due);
+    });
+    const_cast<World&>(world).Routines().ForEachFixedWait([&](const RoutineState& s) {
+        h.RefTarget(dynamic_cast<const Component*>(s.owner));
+        h.Value(static_cast<uint8_t>(s.wait));
+        if (s.wait == WaitKind::FixedSeconds) h.Value(s.until);
+    });
+}
+
 }  // namespace
 
 uint64_t StateHash(const World& world) {
     Hasher h;
-    h.Value(const_cast<World&>(world).TimeValues().frameCount);
+    const TimeState& time = const_cast<World&>(world).TimeValues();
+    h.Value(time.fixedStepCount);
+    h.Value(time.fixedStep);
+    h.Value(time.scale);
+    h.Value(Random::CurrentSeed());
+    h.Value(Random::DrawsSinceSeed());
+    HashPending(world, h);
     for (auto& scene : world.Scenes()) {
+        // A scene still being built is the loader's work in progress, which goes by frames.
+        if (!scene->IsRunning()) continue;
         h.Text(scene->Name());
         for (auto& root : scene->Roots()) HashObject(*root, h);
     }

@@ -18,7 +18,8 @@ namespace engine {
 
 // What the loader, the cloner, the validator and the state hash know of a registered class: how
 // to make one and how to visit its fields. Components and data assets register under their class
-// names, which content uses as "type".
+// names, which content uses as "type". A class whose simulation state is not all in fields (a
+// body's motion) adds it to the state hash with `void HashState(Hasher&) const`.
 struct TypeInfo {
     enum class Kind { Component, Asset };
     std::string name;
@@ -51,7 +52,11 @@ public:
             [](const Object& from, Object& to, const CloneContext& c) {
                 CloneFields(static_cast<const T&>(from), static_cast<T&>(to), c);
             },
-            [](const Object& o, Hasher& h) { const_cast<T&>(static_cast<const T&>(o)).Visit(h); },
+            [](const Object& o, Hasher& h) {
+                T& t = const_cast<T&>(static_cast<const T&>(o));
+                t.Visit(h);
+                if constexpr (requires { t.HashState(h); }) t.HashState(h);
+            },
             [](const Object& o, RequiredFieldCheck& check) {
                 const_cast<T&>(static_cast<const T&>(o)).Visit(check);
             },

@@ -25,6 +25,7 @@ public:
     void SetBackend(std::unique_ptr<RenderBackend> backend);
     ShaderGlobals& Globals() { return _globals; }
 
+    SystemOrder Order() const override { return SystemOrder::Render; }
     void OnFrame(float deltaTime) override;
 
     // Kept by Camera as it is enabled and disabled, in that order.

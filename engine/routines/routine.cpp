@@ -52,8 +52,15 @@ void NextFixedStep::await_suspend(Routine::Handle h) const {
 }
 
 void WaitSeconds::await_suspend(Routine::Handle h) const {
-    StateOf(h).until = Time::TimeSinceStartup() + seconds;
-    RoutineScheduler::Current().Wait(StateOf(h), WaitKind::ScaledSeconds);
+    RoutineState& s = StateOf(h);
+    if (Time::InFixedStep()) {
+        s.until = static_cast<double>(Time::FixedStepCount() +
+                                      FixedStepsIn(seconds, Time::State().fixedStep));
+        RoutineScheduler::Current().Wait(s, WaitKind::FixedSeconds);
+        return;
+    }
+    s.until = Time::TimeSinceStartup() + seconds;
+    RoutineScheduler::Current().Wait(s, WaitKind::ScaledSeconds);
 }
 
 void WaitRealSeconds::await_suspend(Routine::Handle h) const {

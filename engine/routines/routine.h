@@ -16,6 +16,7 @@ enum class WaitKind : unsigned char {
     Frame,
     FixedStep,
     ScaledSeconds,
+    FixedSeconds,  // scaled seconds begun inside a fixed step, counted in fixed steps
     RealSeconds,
     Predicate,
     Routine
@@ -26,7 +27,7 @@ struct RoutineState : std::enable_shared_from_this<RoutineState> {
     std::coroutine_handle<> handle;
     RoutineOwner* owner = nullptr;
     WaitKind wait = WaitKind::None;
-    double until = 0;
+    double until = 0;  // the time it is due; for FixedSeconds the fixed step count
     std::function<bool()> predicate;
     std::shared_ptr<RoutineState> awaited;  // the routine this one waits for
     std::shared_ptr<RoutineState> child;    // a routine started by co_await, stopped with this one
@@ -144,7 +145,8 @@ struct NextFixedStep {
     void await_resume() const noexcept {}
 };
 
-// Seconds of scaled time: a time scale of 0 holds it.
+// Seconds of scaled time: a time scale of 0 holds it. Begun inside a fixed step it counts fixed
+// time and resumes after the fixed step that reaches it.
 struct WaitSeconds {
     double seconds;
     bool await_ready() const noexcept { return false; }

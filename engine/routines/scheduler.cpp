@@ -44,7 +44,8 @@ void RoutineScheduler::Wait(RoutineState& state, WaitKind kind) {
     state.wait = kind;
     ++state.waitCount;
     if (state.Finished()) return;
-    const bool fixed = kind == WaitKind::FixedStep;
+    const bool fixed = kind == WaitKind::FixedStep || kind == WaitKind::FixedSeconds ||
+                       (kind == WaitKind::Routine && Time::InFixedStep());
     const double since = fixed ? Time::FixedTime() : static_cast<double>(Time::FrameCount());
     (fixed ? _fixed : _frame).push_back({state.shared_from_this(), state.waitCount, since});
 }
@@ -57,6 +58,8 @@ bool RoutineScheduler::Ready(const RoutineState& s) const {
             return true;
         case WaitKind::ScaledSeconds:
             return Time::TimeSinceStartup() + kSlack >= s.until;
+        case WaitKind::FixedSeconds:
+            return static_cast<double>(Time::FixedStepCount()) >= s.until;
         case WaitKind::RealSeconds:
             return Time::RealtimeSinceStartup() + kSlack >= s.until;
         case WaitKind::Predicate:

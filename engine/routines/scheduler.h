@@ -10,6 +10,13 @@ namespace engine {
 // fixed step. Routines resume in the order they began to wait; a routine that starts waiting
 // during a frame (a fixed step) is first looked at in the next one. A routine waiting for another
 // one resumes as soon as that one ends, in the same pass.
+//
+// Which list a wait goes to: next-fixed-step waits to the fixed one. Scaled-seconds waits, and
+// waits for another routine, go to the fixed list when they begin inside a fixed step (a fixed
+// update, or a routine the fixed pass resumed): they count fixed steps and resume in the fixed
+// pass, so a delay in the simulation ends on the same step at any frame rate. Next-frame,
+// real-seconds and predicate waits go to the frame list wherever they begin: a fade on real
+// time begun by the simulation still runs while the game is paused.
 class RoutineScheduler {
 public:
     RoutineScheduler();
@@ -23,6 +30,12 @@ public:
     void RunFixed();
     // Routines waiting to be resumed (stopped ones are not counted).
     size_t Waiting() const;
+    // The routines waiting in the fixed list, in the order they resume: the simulation's delays.
+    template <class F>
+    void ForEachFixedWait(F&& f) const {
+        for (const Entry& e : _fixed)
+            if (e.Current()) f(static_cast<const RoutineState&>(*e.state));
+    }
 
     void Wait(RoutineState& state, WaitKind kind);
     // Runs the routine from where it stands; destroys its frame when it ended or was stopped and

@@ -78,6 +78,7 @@ public:
     // Root objects built per frame by an asynchronous load.
     size_t rootsPerFrame = 32;
 
+    SystemOrder Order() const override { return SystemOrder::Scenes; }
     void OnFrame(float deltaTime) override;
 
 private:

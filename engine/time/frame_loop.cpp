@@ -32,9 +32,13 @@ void FrameLoop::Advance(double realDelta, FrameHandler& handler) {
     while (_accumulator + kSlack >= step && _lastFixedSteps < kMaxFixedStepsPerFrame) {
         _accumulator -= step;
         _state.fixedTime += step;
+        _state.fixedStepCount++;
         _lastFixedSteps++;
         FixedScope scope(_state);
         handler.FixedStep();
+        // Paused by the simulation itself (a death dialogue): it stops on that step, not on
+        // whichever step the frame's length reaches.
+        if (_state.scale <= 0) break;
     }
     if (_accumulator + kSlack >= step) _accumulator = std::fmod(_accumulator, step);
     if (_accumulator < 0) _accumulator = 0;

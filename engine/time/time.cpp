@@ -1,12 +1,21 @@
 #include "engine/time/time.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace {
 TimeState g_default;
 TimeState* g_state = &g_default;
 }  // namespace
+
+uint64_t FixedStepsIn(double seconds, double fixedStep) {
+    // A thousandth of a step of tolerance covers a float's rounding for waits of minutes.
+    const double steps = std::ceil(seconds / fixedStep - 1e-3);
+    if (!(steps >= 1)) return 1;  // none, negative or not a number: the next step
+    constexpr double kForever = 4611686018427387904.0;  // 2^62 steps: never, without overflow
+    return steps >= kForever ? static_cast<uint64_t>(kForever) : static_cast<uint64_t>(steps);
+}
 
 TimeState& Time::State() {
     return *g_state;
@@ -31,13 +40,16 @@ void Time::SetTimeScale(float scale) {
     g_state->scale = std::max(0.0f, scale);
 }
 double Time::TimeSinceStartup() {
-    return g_state->time;
+    return g_state->inFixedStep ? g_state->fixedTime : g_state->time;
 }
 double Time::RealtimeSinceStartup() {
     return g_state->realtime;
 }
 double Time::FixedTime() {
     return g_state->fixedTime;
+}
+uint64_t Time::FixedStepCount() {
+    return g_state->fixedStepCount;
 }
 uint64_t Time::FrameCount() {
     return g_state->frameCount;

@@ -18,12 +18,20 @@ struct TimeState {
     double unscaledDeltaTime = 0;  // real
     double time = 0;               // scaled time since start-up
     double fixedTime = 0;          // scaled time of the last fixed step
+    uint64_t fixedStepCount = 0;   // fixed steps run since start-up
     double realtime = 0;           // real time since start-up
     uint64_t frameCount = 0;
     bool inFixedStep = false;
 };
 
-// Static access to the current frame's time, as game code reads it.
+// The fixed steps that make up `seconds` of scaled time (at least one): seconds given as a float
+// (0.3f is a little more than 0.3) still end on the step where they are due.
+uint64_t FixedStepsIn(double seconds, double fixedStep);
+
+// Static access to the current frame's time, as game code reads it. Inside a fixed step (fixed
+// updates, the systems' fixed steps and the routines the fixed pass resumes) the scaled clock is
+// the fixed one, so that the simulation sees the same times whatever the frame rate; the real
+// clock is the frame's everywhere.
 class Time {
 public:
     // Scaled delta of the frame; the fixed step length while inside a fixed step.
@@ -32,9 +40,11 @@ public:
     static float FixedDeltaTime();
     static float TimeScale();
     static void SetTimeScale(float scale);
+    // Scaled time since start-up; the fixed time while inside a fixed step.
     static double TimeSinceStartup();
     static double RealtimeSinceStartup();
     static double FixedTime();
+    static uint64_t FixedStepCount();
     static uint64_t FrameCount();
     static int TargetFrameRate();
     static void SetTargetFrameRate(int fps);

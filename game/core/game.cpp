@@ -7,6 +7,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "engine/platform/device.h"
+#include "engine/reflect/hasher.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/time/time.h"
 #include "engine/ui/pointer_input.h"
@@ -229,6 +230,15 @@ void Game::Update() {
     // Real time, so play time counts the pauses too.
     if (ProfileManager* profile = Profile())
         profile->SetTotalGameTime(profile->TotalGameTime() + engine::Time::UnscaledDeltaTime());
+}
+
+void Game::HashState(engine::Hasher& h) const {
+    const RootState& s = State();
+    if (s.root != this) return;
+    h.Value(static_cast<uint8_t>(s.paused));
+    h.Value(static_cast<uint8_t>(s.installed));
+    h.Value(static_cast<uint64_t>(s.registry.size()));
+    for (const Registration& r : s.registry) h.RefTarget(r.manager.Get());
 }
 
 void Game::OnApplicationFocus(bool focused) {

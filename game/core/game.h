@@ -10,6 +10,10 @@
 #include "engine/routines/routine.h"
 #include "game/core/manager.h"
 
+namespace engine {
+class Hasher;
+}
+
 namespace game {
 
 class AudioManager;
@@ -81,6 +85,9 @@ public:
     void Visit(V& v) {
         v("_managers", _managers);
     }
+    // The root's static run state for the state hash: the pause, the installation and the
+    // registered managers. The tick accumulator counts frame time and stays out.
+    void HashState(engine::Hasher& h) const;
 
     void Awake() override;
     void Start() override;

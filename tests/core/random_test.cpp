@@ -42,3 +42,36 @@ TEST(Random, RangesKeepTheirEndsAndSeedsReplay) {
 }
 
 }  // namespace
+
+namespace {
+
+// The ends of every range, from the raw draws that reach them.
+TEST(Random, RangesMapTheirEndsFromTheRawDraw) {
+    constexpr uint64_t kTop = UINT64_MAX;                    // the highest draw
+    constexpr uint64_t kLastStep = kTop - (1ull << 40) + 1;  // the lowest draw of the top step
+    EXPECT_EQ(Random::ValueFromDraw(0), 0.0f);
+    EXPECT_EQ(Random::ValueFromDraw(kTop), 1.0f - 1.0f / 16777216.0f);  // never 1
+    EXPECT_EQ(Random::ValueFromDraw(kLastStep), Random::ValueFromDraw(kTop));
+    EXPECT_EQ(Random::ValueInclusiveFromDraw(0), 0.0f);
+    EXPECT_EQ(Random::ValueInclusiveFromDraw(kTop), 1.0f);
+    EXPECT_EQ(Random::RangeFromDraw(-2.0f, 6.0f, 0), -2.0f);
+    EXPECT_EQ(Random::RangeFromDraw(-2.0f, 6.0f, kTop), 6.0f);
+    EXPECT_NEAR(Random::RangeFromDraw(-2.0f, 6.0f, 1ull << 63), 2.0f, 1e-6f);  // the middle
+
+    // Integers: [min, max), the draw taken modulo the span below the rejected top.
+    EXPECT_EQ(Random::RangeFromDraw(0, 3, 0), 0);
+    EXPECT_EQ(Random::RangeFromDraw(0, 3, 2), 2);
+    EXPECT_EQ(Random::RangeFromDraw(0, 3, 3), 0);
+    EXPECT_EQ(Random::RangeFromDraw(-5, -1, 7), -2);
+    const uint64_t limit = kTop - kTop % 3;  // 3 divides 2^64 - 1: nothing is rejected
+    EXPECT_EQ(limit, kTop);
+    EXPECT_EQ(Random::RangeFromDraw(0, 3, kTop - 1), static_cast<int>((kTop - 1) % 3));
+    EXPECT_EQ(Random::RangeFromDraw(0, 10, kTop), std::nullopt);  // in the rejected top
+    EXPECT_EQ(Random::RangeFromDraw(0, 10, kTop - kTop % 10 - 1), 9);
+    EXPECT_EQ(Random::RangeFromDraw(INT32_MIN, INT32_MAX, 0), INT32_MIN);
+    EXPECT_EQ(Random::RangeFromDraw(INT32_MIN, INT32_MAX, 0xFFFFFFFEull), INT32_MAX - 1);
+    EXPECT_EQ(Random::RangeFromDraw(4, 4, kTop), 4);  // an empty range gives its start
+    EXPECT_EQ(Random::RangeFromDraw(4, 1, 0), 4);
+}
+
+}  // namespace

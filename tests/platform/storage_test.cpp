@@ -240,3 +240,54 @@ TEST(Storage, DefaultDataDirectoryFollowsXdgThenHome) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// What a sync saw: the file it was asked for, and whether the save already held the new text.
+struct SyncSeen {
+    std::string file;
+    bool newTextInPlace;
+};
+
+std::string FileOf(int fd) {
+    std::error_code ec;
+    return std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(fd), ec).string();
+}
+
+TEST(Storage, AWriteSyncsItsDataBeforeTheRenameAndTheDirectoryAfter) {
+    TempDir temp;
+    Storage storage(temp.path());
+    ASSERT_TRUE(storage.Write("save", "old"));
+    std::vector<SyncSeen> seen;
+    storage.SetSync([&](int fd) {
+        seen.push_back({FileOf(fd), Slurp(temp.path() / "save") == "new"});
+        return 0;
+    });
+    ASSERT_TRUE(storage.Write("save", "new"));
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_NE(seen[0].file.find("save.tmp."), std::string::npos) << seen[0].file;
+    EXPECT_FALSE(seen[0].newTextInPlace);  // the data reaches the disk before it replaces the old
+    EXPECT_EQ(std::filesystem::path(seen[1].file), std::filesystem::canonical(temp.path()));
+    EXPECT_TRUE(seen[1].newTextInPlace);
+}
+
+TEST(Storage, AFailedSyncFailsTheWriteAndKeepsTheOldFile) {
+    TempDir temp;
+    LogCapture log;
+    Storage storage(temp.path());
+    ASSERT_TRUE(storage.Write("save", "old"));
+    storage.SetSync([](int) {
+        errno = EIO;
+        return -1;
+    });
+    EXPECT_FALSE(storage.Write("save", "new"));
+    EXPECT_EQ(Slurp(temp.path() / "save"), "old");
+    size_t files = 0;
+    for (auto& entry : std::filesystem::directory_iterator(temp.path()))
+        files += entry.is_regular_file();
+    EXPECT_EQ(files, 1u);  // no temporary left behind
+}
+
+}  // namespace
+}  // namespace engine

@@ -112,3 +112,42 @@ TEST_F(Clone, WrittenReferencesNameTemplatesByNameAndSceneObjectsByPath) {
 }
 
 }  // namespace
+
+namespace {
+
+// Visits a field only once armed, which is no field of its own: a fresh copy visits fewer.
+struct Moody : engine::Component {
+    bool armed = false;
+    float extra = 0;
+    float health = 10;
+    template <class V>
+    void Visit(V& v) {
+        if (armed) v("_extra", extra);
+        v("_health", health, engine::kRuntime);
+    }
+};
+
+TEST_F(Clone, ChecksThatOriginalAndCopyVisitTheSameFieldsAndCopiesRunTimeState) {
+    engine::TypeRegistry::Get().Register<Moody>("Moody");
+    SceneObject* tmpl = SceneObject::Create("T", world.DormantScene());
+    auto* moody = tmpl->AddComponent<Moody>();
+    moody->health = 3;
+    SceneObject* copy = Instantiate(*tmpl);
+    EXPECT_EQ(copy->GetComponent<Moody>()->health, 3);  // run-time state is copied
+
+    moody->armed = true;
+    const size_t before = world.DormantScene()->RootCount();
+    try {
+        Instantiate(*tmpl);
+        ADD_FAILURE() << "a copy whose fields differ was made";
+    } catch (const std::logic_error& e) {
+        EXPECT_NE(std::string(e.what()).find("Cannot copy 'T': component Moody: the original and "
+                                             "the copy visit different fields: '_extra' against "
+                                             "'_health'"),
+                  std::string::npos)
+            << e.what();
+    }
+    EXPECT_EQ(world.DormantScene()->RootCount(), before);  // no half copy left behind
+}
+
+}  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/time/frame_loop.h"
 
 using namespace engine;
@@ -48,6 +50,47 @@ TEST(FrameLoop, TimeScaleZeroStopsFixedStepsAndScaledTimeButNotRealTime) {
     loop.Advance(0.1, counter);
     EXPECT_EQ(counter.fixed, 8);  // 0.2 s of scaled time would be 10 steps: capped
     EXPECT_NEAR(state.time, 0.2, 1e-9);
+}
+
+}  // namespace
+
+namespace {
+
+// Pauses the game from inside its third fixed step, as a death dialogue would.
+struct PausesOnThirdStep : FrameHandler {
+    TimeState& state;
+    int fixed = 0;
+    explicit PausesOnThirdStep(TimeState& s) : state(s) {}
+    void FixedStep() override {
+        if (++fixed == 3) state.scale = 0;
+    }
+};
+
+TEST(FrameLoop, APauseFromAFixedStepStopsOnThatStepAtAnyFrameRate) {
+    for (double frame : {1.0 / 144, 1.0 / 60, 1.0 / 30, 0.15}) {
+        TimeState state;
+        FrameLoop loop(state);
+        PausesOnThirdStep handler(state);
+        for (int i = 0; i < 100; ++i) loop.Advance(frame, handler);
+        EXPECT_EQ(handler.fixed, 3) << frame;
+        EXPECT_EQ(state.fixedStepCount, 3u) << frame;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FixedStepsIn, CountsWholeStepsForgivingAFloatsRoundingAndNeverOverflows) {
+    struct Case {
+        double seconds;
+        uint64_t steps;
+    };
+    const Case cases[] = {
+        {0.5, 25},  {0.3f, 15},     {0.3001, 16},        {0.0, 1},          {-2.0, 1},
+        {0.001, 1}, {120.7f, 6035}, {1e300, 1ull << 62}, {std::nan(""), 1},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FixedStepsIn(c.seconds, 0.02), c.steps) << c.seconds;
 }
 
 }  // namespace

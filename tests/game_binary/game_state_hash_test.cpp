@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Runs the game headless for three seconds in a data directory of its own and returns the state
+// hash it prints at exit (empty when it printed none).
+std::string RunGame(const std::string& flags) {
+    std::string dir = (fs::temp_directory_path() / "vg_hash_XXXXXX").string();
+    if (!::mkdtemp(dir.data())) return {};
+    const std::string command = std::string("'") + VG_GAME_BINARY + "' --headless --seconds 3 " +
+                                "--state-hash --log-level error --content '" + VG_SOURCE_DIR +
+                                "/content' --data-dir '" + dir + "' " + flags;
+    std::string out;
+    if (std::FILE* pipe = ::popen(command.c_str(), "r")) {
+        std::array<char, 256> line{};
+        while (std::fgets(line.data(), line.size(), pipe)) out += line.data();
+        EXPECT_EQ(::pclose(pipe), 0) << command << "\n" << out;
+    }
+    fs::remove_all(dir);
+    const std::string marker = "state hash ";
+    const size_t at = out.find(marker);
+    return at == std::string::npos ? std::string() : out.substr(at + marker.size(), 16);
+}
+
+// Not compared across frame rates: scenes load a few objects per frame, so how many fixed steps
+// run before the first window pauses the game goes by frames.
+TEST(GameStateHash, OneSeedHashesAlikeTwiceAnotherSeedDoesNot) {
+    const std::string first = RunGame("--seed 42");
+    ASSERT_EQ(first.size(), 16u);
+    EXPECT_EQ(RunGame("--seed 42"), first);
+    EXPECT_NE(RunGame("--seed 43"), first);
+}
+
+// The combat arena opens on its own, at once: its fight runs alike at any frame rate.
+TEST(GameStateHash, TheArenaFightHashesAlikeAtAnyFrameRate) {
+    const std::string at60 = RunGame("--seed 42 --scene S_Arena");
+    ASSERT_EQ(at60.size(), 16u);
+    EXPECT_EQ(RunGame("--seed 42 --scene S_Arena --frame-rate 30"), at60);
+    EXPECT_EQ(RunGame("--seed 42 --scene S_Arena --frame-rate 144"), at60);
+    EXPECT_NE(RunGame("--seed 43 --scene S_Arena"), at60);
+}
+
+}  // namespace
