@@ -9,6 +9,10 @@
 #include "game/combat/character_hitbox.h"
 #include "game/combat/charge.h"
 #include "game/combat/navigation_agent_manager.h"
+#include "game/combat/projectile_common.h"
+#include "game/combat/projectile_hitscan.h"
+#include "game/combat/projectile_melee.h"
+#include "game/combat/projectile_physical.h"
 #include "game/combat/skill.h"
 #include "game/combat/training_aim.h"
 
@@ -22,6 +26,11 @@ void RegisterCombatTypes() {
     types.Register<CharacterCharges>("CharacterCharges");
     types.Register<Charge>("Charge");
     types.Register<Skill>("Skill");
+    types.Register<ProjectileCommon>("ProjectileCommon");
+    types.Register<ProjectileHitscan>("ProjectileHitscan");
+    types.Register<ProjectileMissile>("ProjectileMissile");
+    types.Register<ProjectilePhysical>("ProjectilePhysical");
+    types.Register<ProjectileMelee>("ProjectileMelee");
     types.Register<TrainingAim>("TrainingAim");
     types.Register<AI>("AI");
     types.Register<CharacterEffects>("CharacterEffects");

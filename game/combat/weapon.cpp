@@ -1,73 +1,258 @@
+// The weapon's numbers and the damage of one hit.
 #include "game/combat/weapon.h"
 
 #include <algorithm>
-#include <vector>
+#include <cmath>
+#include <typeinfo>
 
-#include "engine/physics/physics.h"
-#include "engine/physics/raycast_hit.h"
+#include "engine/core/random.h"
 #include "engine/time/time.h"
+#include "game/combat/buff.h"
 #include "game/combat/character.h"
+#include "game/combat/statuses.h"
 #include "game/core/events/combat_events.h"
 #include "game/core/game_events.h"
+#include "game/progression/character_talent.h"
 
 namespace game {
+namespace {
 
-void Weapon::SetActive(bool active) {
-    _active = active;
-    _reloads = false;
-    _fire = false;
-    _fireTimer = 0;
+// Halves go to the even neighbour.
+int Nearest(float x) {
+    return static_cast<int>(std::nearbyint(x));
 }
 
-void Weapon::Reload() {
-    _reloads = false;
-    if (game::Character* owner = Character()) GameEvents::Raise(WeaponReloadEvent(owner));
+}  // namespace
+
+int Weapon::ChanceToCount(float x) {
+    const float whole = std::trunc(x);
+    return static_cast<int>(whole) + (engine::Random::Value() < x - whole ? 1 : 0);
 }
 
-void Weapon::Equip(game::Character& owner) {
-    Item::Equip(owner);
-    SetActive(true);
+float Weapon::StatScale(WeaponStat stat) const {
+    float sum = 0;
+    for (const WeaponMod& mod : _weaponMods) sum += mod.GetStat(stat);
+    if (const game::Character* owner = Character()) {
+        for (const TalentWrapper& w : owner->Talents()) {
+            const Talent* talent = w.Talent.Get();
+            if (!talent || typeid(*talent) != typeid(CharacterTalent)) continue;
+            if (const CharacterTalentTier* tier =
+                    static_cast<const CharacterTalent*>(talent)->Tier(w.Tier))
+                for (const WeaponMod& mod : tier->WeaponMods) sum += mod.GetStat(stat);
+        }
+        for (const auto& buff : owner->Buffs()) sum += buff->GetStat(stat);
+    }
+    return sum;
 }
 
-void Weapon::Unequip() {
-    Item::Unequip();
-    SetActive(false);
+float Weapon::ModedDamage() const {
+    const game::Character* owner = Character();
+    const float frenzy = owner ? owner->ModedFrenzyChargeDamage() : 1.0f;
+    return std::max(0.0f, _damage + _damage * StatScale(WeaponStat::Damage) * frenzy);
+}
+
+int Weapon::ModedMultistrike() const {
+    return std::max(1, ChanceToCount(_multistrike + StatScale(WeaponStat::Multistrike)));
+}
+
+float Weapon::ModedFireRate() const {
+    return _fireRate * (1 - StatScale(WeaponStat::FireRate));
+}
+
+float Weapon::ModedSpread() const {
+    return std::max(0.0f, _spread * (1 + StatScale(WeaponStat::Spread)));
+}
+
+float Weapon::ModedCritChance() const {
+    const float o = StatScale(WeaponStat::CritChanceOverride);
+    return std::max(0.0f, o > 0 ? o : _critChance + StatScale(WeaponStat::CritChance));
+}
+
+float Weapon::ModedCritMultiplier() const {
+    const float o = StatScale(WeaponStat::CritMultiplierOverride);
+    return std::max(0.0f, o > 0 ? o : _critMutiplier + StatScale(WeaponStat::CritMultiplier));
+}
+
+int Weapon::ModedMaxAmmo() const {
+    const float o = StatScale(WeaponStat::MaxAmmoOverride);
+    return std::max(
+        1, o > 0 ? Nearest(o) : _maxAmmo + Nearest(_maxAmmo * StatScale(WeaponStat::MaxAmmo)));
+}
+
+int Weapon::ModedMaxMagazine() const {
+    const float o = StatScale(WeaponStat::MaxMagazineOverride);
+    return std::max(
+        1, o > 0 ? Nearest(o)
+                 : _maxMagazine + Nearest(_maxMagazine * StatScale(WeaponStat::MaxMagazine)));
+}
+
+float Weapon::ModedRealoadTime() const {
+    return std::max(_reloadTime, MIN_RELOAD_TIME) * (1 - StatScale(WeaponStat::ReloadTime));
+}
+
+float Weapon::ModedStatusChance() const {
+    return _statusChance + StatScale(WeaponStat::StatusChance);
+}
+
+float Weapon::ModedAOE() const {
+    return _aoe * (1 + StatScale(WeaponStat::AOE));
+}
+
+int Weapon::ModedPierceThrough() const {
+    return ChanceToCount(_pierceThrough + StatScale(WeaponStat::PierceThrough));
+}
+
+int Weapon::ModedChain() const {
+    return ChanceToCount(_chain + StatScale(WeaponStat::Chain));
+}
+
+int Weapon::ModedBounce() const {
+    return ChanceToCount(_bounce + StatScale(WeaponStat::Bounce));
+}
+
+float Weapon::ModedFireDamage() const {
+    return StatScale(WeaponStat::FireDamage) + StatScale(WeaponStat::ElementOverrideFire);
+}
+
+float Weapon::ModedElectricDamage() const {
+    return StatScale(WeaponStat::ElectricDamage) + StatScale(WeaponStat::ElementOverrideElectric);
+}
+
+float Weapon::ModedCorrosiveDamage() const {
+    return StatScale(WeaponStat::CorrosiveDamage) + StatScale(WeaponStat::ElementOverrideCorrosive);
+}
+
+float Weapon::ModedLowLifeDamage() const {
+    const game::Character* owner = Character();
+    return owner && owner->HealthPercent() <= game::Character::LOW_LIFE_PERCENT
+               ? StatScale(WeaponStat::LowLifeDamage)
+               : 0.0f;
+}
+
+float Weapon::ModedFullLifeDamage() const {
+    const game::Character* owner = Character();
+    return owner && owner->HealthPercent() >= game::Character::FULL_LIFE_PERCENT
+               ? StatScale(WeaponStat::FullLifeDamage)
+               : 0.0f;
+}
+
+float Weapon::ModedFirstShotDamage() const {
+    return _firstShot ? StatScale(WeaponStat::FirstShotDamage) : 0.0f;
+}
+
+float Weapon::ModedShotScaledDamage() const {
+    return StatScale(WeaponStat::ShotScaledDamage) * static_cast<float>(_shotCounter);
+}
+
+float Weapon::ModedMagazineLowAmountDamage() const {
+    // Whole magazines only: 1 while not full, 0 when full. A maximum shrunk to half the loaded
+    // magazine or less would make it negative, which is no bonus.
+    const int fullness = _magazine / ModedMaxMagazine();
+    return StatScale(WeaponStat::MagazineLowAmountDamage) *
+           static_cast<float>(std::max(0, 1 - fullness));
+}
+
+game::DamageType Weapon::ModedDamageType() const {
+    const float f = StatScale(WeaponStat::ElementOverrideFire);
+    const float e = StatScale(WeaponStat::ElementOverrideElectric);
+    const float c = StatScale(WeaponStat::ElementOverrideCorrosive);
+    if (f <= 0 && e <= 0 && c <= 0) return DamageType;
+    if (f > e && f > c) return game::DamageType::Fire;
+    if (e > f && e > c) return game::DamageType::Electric;
+    if (c > f && c > e) return game::DamageType::Corrosive;
+    const float draw = engine::Random::Value();
+    if (f == e && e == c) {
+        if (draw < 0.33f) return game::DamageType::Fire;
+        return draw < 0.66f ? game::DamageType::Electric : game::DamageType::Corrosive;
+    }
+    if (f == e) return draw < 0.5f ? game::DamageType::Fire : game::DamageType::Electric;
+    if (e == c) return draw < 0.5f ? game::DamageType::Electric : game::DamageType::Corrosive;
+    return draw < 0.5f ? game::DamageType::Fire : game::DamageType::Corrosive;
+}
+
+float Weapon::FireRange() const {
+    return _fireRange + ModedAOE();
+}
+
+float Weapon::DPS() const {
+    const float strikes = std::max(1.0f, _multistrike + StatScale(WeaponStat::Multistrike));
+    return ModedDamage() * strikes / std::max(ModedFireRate(), engine::Time::FixedDeltaTime());
 }
 
 void Weapon::DamageTarget(game::Character* target, game::Character* source, engine::Vec3 point,
-                          float base, float extra, bool reflected, bool /*area*/) {
-    if (!target) return;
-    const float amount = std::max(0.0f, base * (1 + extra));
-    target->DealDamage(source, amount, DamageType, point, 0, reflected);
+                          float extra, float factor) {
+    DamageTarget(target, source, point, extra, false, false, factor);
 }
 
-void Weapon::FixedUpdate() {
-    game::Character* owner = Character();
-    if (!_active || !_fire || !owner || owner->Dead()) return;
-    if (_fireTimer < 0) {
-        Shoot(*owner);
-        _fireTimer = _fireRate;
-    } else {
-        _fireTimer -= engine::Time::FixedDeltaTime();
+void Weapon::DamageTarget(game::Character* target, game::Character* source, engine::Vec3 point,
+                          float extra, bool reflected, bool area, float factor) {
+    const float r = engine::Random::Range(-_damageDispersion, _damageDispersion);
+    const float base = ModedDamage() * (1 + r) * factor;
+    DamageTarget(target, source, point, base, extra, reflected, area);
+}
+
+void Weapon::DamageTarget(game::Character* target, game::Character* source, engine::Vec3 point,
+                          float base, float extra, bool reflected, bool area) {
+    float m = 1 + ModedMagazineLowAmountDamage() + ModedLowLifeDamage() + ModedFullLifeDamage() +
+              ModedShotScaledDamage() + extra;
+    const game::DamageType type = ModedDamageType();
+    switch (type) {
+        case game::DamageType::Base:
+            m += ModedNonElementalDamage();
+            break;
+        case game::DamageType::Fire:
+            m += ModedElementalDamage() + ModedFireDamage();
+            break;
+        case game::DamageType::Electric:
+            m += ModedElementalDamage() + ModedElectricDamage();
+            break;
+        case game::DamageType::Corrosive:
+            m += ModedElementalDamage() + ModedCorrosiveDamage();
+            break;
     }
-}
 
-void Weapon::Shoot(game::Character& owner) {
-    const engine::Vec3 origin = owner.BodySocket();
-    const engine::Vec3 aim = engine::SafeNormalize(owner.Target());
-    std::vector<engine::RaycastHit> hits;
-    engine::Physics::RaycastAll(origin, aim, hits, _range, engine::kAllLayers,
-                                engine::QueryTriggers::Ignore);
-    std::stable_sort(hits.begin(), hits.end(),
-                     [](const auto& a, const auto& b) { return a.distance < b.distance; });
-    if (engine::Animator* animator = owner.GetAnimator()) animator->SetTrigger("Fire");
-    GameEvents::Raise(WeaponFiredEvent(&owner, this));
-    for (const engine::RaycastHit& hit : hits) {
-        game::Character* struck = game::Character::FromCollider(hit.collider);
-        if (struck == &owner) continue;  // the shot leaves its own body
-        if (struck && owner.IsValidEnemyTarget(struck))
-            DamageTarget(struck, &owner, hit.point, _damage, 0, false, false);
-        break;  // the first thing in the way stops the shot
+    const int tier = ChanceToCount(ModedCritChance());
+    float total;
+    if (tier >= 1) {
+        total = m * ModedCritMultiplier() * static_cast<float>(tier);
+        if (target) GameEvents::Raise(CriticalHitEvent(target, source));
+    } else {
+        total = m + ModedNonCritDamage();
+    }
+    if (area) total *= AOE_DAMAGE_SCALE + ModedAOEDamage();
+    if (!target) return;
+
+    const float amount = std::max(0.0f, base * total);
+    target->DealDamage(source, amount, type, point, tier, reflected);
+    TriggerMods(WeaponModTrigger::Hit);
+
+    if (engine::Random::Value() < ModedStatusChance()) {
+        switch (type) {
+            case game::DamageType::Fire:
+                FireStatus::Create(*target, source, amount);
+                break;
+            case game::DamageType::Electric:
+                ElectricStatus::Create(*target, source, amount);
+                break;
+            case game::DamageType::Corrosive:
+                CorrosiveStatus::Create(*target, source, amount);
+                break;
+            case game::DamageType::Base:
+                break;
+        }
+    }
+    if (engine::Random::Value() < ModedRandomStatusChance()) {
+        switch (engine::Random::Range(0, 3)) {
+            case 0:
+                CorrosiveStatus::Create(*target, source, amount);
+                break;
+            case 1:
+                ElectricStatus::Create(*target, source, amount);
+                break;
+            default:
+                FireStatus::Create(*target, source, amount);
+                break;
+        }
     }
 }
 

@@ -54,6 +54,7 @@ TEST_F(ArenaScenario, TwoFiguresTradeHitsUntilOneFallsAndTheCorpseTakesNothing) 
     EXPECT_EQ(log.Count("Killed"), 1);
     EXPECT_EQ(log.Count("Died"), 1);
 
+    Seconds(1);  // shots already in flight land
     log.Clear();
     dummy->DealDamage(hero, 50, DamageType::Fire);
     Seconds(1);

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "game/combat/projectile.h"
+
+namespace game {
+
+// A bullet that flies straight at the weapon's projectile speed and ends beyond the weapon's
+// range, past its pierce count, or on anything that is not an enemy.
+class ProjectileCommon : public Projectile {
+public:
+    float Distance() const { return _distance; }
+
+    void Launch(game::Weapon* weapon, game::Character* owner, bool fresh, float extra,
+                float factor) override;
+    void FixedUpdate() override;
+
+    template <class V>
+    void Visit(V& v) {
+        Projectile::Visit(v);
+        v("Distance", _distance);
+    }
+
+protected:
+    // Moves, then tests for hits; the missile turns first.
+    void Fly(float dt);
+
+private:
+    float _distance = 0;
+};
+
+// A bullet that locks onto the enemy most in front of it at launch and turns toward it until the
+// target passes behind it. It never picks another one.
+class ProjectileMissile final : public ProjectileCommon {
+public:
+    game::Character* Locked() const { return _target.Get(); }
+
+    void Launch(game::Weapon* weapon, game::Character* owner, bool fresh, float extra,
+                float factor) override;
+    void FixedUpdate() override;
+
+    template <class V>
+    void Visit(V& v) {
+        ProjectileCommon::Visit(v);
+        v("_aimSpeed", _aimSpeed);
+        v("_aimDot", _aimDot);
+    }
+
+private:
+    float _aimSpeed = 15;
+    float _aimDot = 0.8f;
+    engine::Ref<game::Character> _target;
+};
+
+}  // namespace game
