@@ -27,6 +27,7 @@ public:
     WeaponsTest() {
         const engine::LoadErrors errors = engine::Content::Current().Load(kContent);
         EXPECT_TRUE(errors.Empty()) << errors.Summary();
+        Wall({0, -0.5f, 0}, {200, 1, 200});  // the ground the figures stand on
     }
 
 protected:
