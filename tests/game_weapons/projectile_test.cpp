@@ -232,6 +232,28 @@ TEST_F(ProjectileTest, APooledBulletComesBackClean) {
     EXPECT_EQ(bullet->Owner().Parent()->Name(), "Projectiles");
 }
 
+TEST_F(ProjectileTest, AnEndedProjectileWaitsOutItsDelayOnceAndDoesNothingMeanwhile) {
+    // The missile template lingers 0.3 s so that its trail fades.
+    Character* hero = Shooter({{"_damage", 10}, {"_projectile", "PRJ_Missile"}, {"_range", 30}});
+    Character* dummy = Target("Dummy", {3, 0, 0});
+    Fire(hero);
+    Projectile* missile = Projectiles().front();
+    int steps = 0;
+    while (!missile->Ended() && steps++ < 100) Steps(1);
+    ASSERT_TRUE(missile->Ended());
+    EXPECT_EQ(HitsOn(dummy), 1);
+    EXPECT_TRUE(missile->Deactivation());
+    EXPECT_TRUE(missile->Owner().ActiveSelf());
+    const engine::Vec3 at = missile->Owner().Position();
+    Steps(10);
+    EXPECT_EQ(missile->Owner().Position(), at) << "it stays where it ended";
+    EXPECT_EQ(HitsOn(dummy), 1);
+    missile->Destroy();  // a second end changes nothing, nor restarts the wait
+    Steps(6);
+    EXPECT_FALSE(missile->Owner().ActiveSelf());
+    EXPECT_FALSE(missile->Deactivation());
+}
+
 TEST_F(ProjectileTest, AProjectileWhoseOwnerIsGoneSwitchesOff) {
     Character* hero = Shooter(Bullet());
     Fire(hero);
