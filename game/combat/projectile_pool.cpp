@@ -56,6 +56,12 @@ size_t ProjectilePool::Count() const {
     return n;
 }
 
+void ProjectilePool::DeactivateAll() {
+    for (List& l : _lists)
+        for (Entry& e : l.entries)
+            if (Projectile* p = e.instance.Get()) p->Owner().SetActive(false);
+}
+
 void ProjectilePool::DestroyAll() {
     engine::World& world = engine::World::Current();
     for (List& l : _lists)

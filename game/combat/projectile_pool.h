@@ -22,6 +22,8 @@ public:
     // An inactive copy of the template; the caller places and launches it.
     Projectile* Take(const Projectile& prefab);
     size_t Count() const;
+    // Ends every flight at once, with no impact: the pool keeps the copies.
+    void DeactivateAll();
     // The owner calls this when it goes: the copies go with it.
     void DestroyAll();
 

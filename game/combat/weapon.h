@@ -14,7 +14,7 @@
 #include "game/loot/item.h"
 
 namespace engine {
-class Renderer;
+class MeshRenderer;
 }  // namespace engine
 
 namespace game {
@@ -26,6 +26,7 @@ struct CharacterKilledEvent;
 struct CriticalHitEvent;
 struct DashEndedEvent;
 struct SkillUsedEvent;
+struct StageLoadingEvent;
 struct StatusAppliedEvent;
 struct WeaponData;
 struct WeaponReloadEvent;
@@ -227,6 +228,7 @@ private:
     void OnStatusApplied(const StatusAppliedEvent& e);
     void OnWeaponReload(const WeaponReloadEvent& e);
     void OnWeaponSelected(const WeaponSelectedEvent& e);
+    void OnStageLoading(const StageLoadingEvent& e);
 
     WeaponAnimationLayer _stance = WeaponAnimationLayer::Rifle;
     bool _infiniteAmmo = false;
@@ -269,7 +271,7 @@ private:
     int _shotCounter = 0;
     bool _initialized = false;
     bool _subscribed = false;
-    engine::Ref<engine::Renderer> _mesh;
+    engine::Ref<engine::MeshRenderer> _mesh;
     ProjectilePool _pool;
 };
 

@@ -4,12 +4,13 @@
 
 #include "engine/anim/animator.h"
 #include "engine/core/random.h"
-#include "engine/render/renderer.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/time/time.h"
 #include "game/combat/character.h"
 #include "game/combat/projectile.h"
 #include "game/combat/weapon.h"
 #include "game/core/events/combat_events.h"
+#include "game/core/events/run_events.h"
 #include "game/core/game_events.h"
 #include "game/core/tables/weapon_mods_table.h"
 #include "game/core/vfx_manager.h"
@@ -67,7 +68,7 @@ void Weapon::SetActive(bool active) {
 }
 
 void Weapon::ShowActive() {
-    if (engine::Renderer* mesh = _mesh.Get()) mesh->SetEnabled(_active);
+    if (engine::MeshRenderer* mesh = _mesh.Get()) mesh->SetEnabled(_active);
     if (engine::SceneObject* idle = _vfxIdle.Get()) idle->SetActive(_active);
 }
 
@@ -202,8 +203,8 @@ engine::Vec3 Weapon::FireSocket() const {
 void Weapon::Initialize() {
     if (_initialized) return;
     _initialized = true;
-    _mesh = Owner().GetComponentInChildren<engine::Renderer>(true);
-    if (engine::Renderer* mesh = _mesh.Get()) mesh->SetEnabled(false);
+    _mesh = Owner().GetComponentInChildren<engine::MeshRenderer>(true);
+    if (engine::MeshRenderer* mesh = _mesh.Get()) mesh->SetEnabled(false);
     ShowActive();
     _ammo = ModedMaxAmmo();
     _magazine = ModedMaxMagazine();
@@ -241,6 +242,7 @@ void Weapon::Subscribe(bool subscribe) {
     change(&Weapon::OnStatusApplied);
     change(&Weapon::OnWeaponReload);
     change(&Weapon::OnWeaponSelected);
+    change(&Weapon::OnStageLoading);
 }
 
 void Weapon::OnSkillUsed(const SkillUsedEvent& e) {
@@ -273,6 +275,11 @@ void Weapon::OnWeaponReload(const WeaponReloadEvent& e) {
 
 void Weapon::OnWeaponSelected(const WeaponSelectedEvent& e) {
     if (e.Character && e.Character == Character()) TriggerMods(WeaponModTrigger::Swap);
+}
+
+void Weapon::OnStageLoading(const StageLoadingEvent&) {
+    // Shots in flight belong to the stage that goes.
+    _pool.DeactivateAll();
 }
 
 // --- Presentation.

@@ -254,6 +254,30 @@ TEST_F(ProjectileTest, AnEndedProjectileWaitsOutItsDelayOnceAndDoesNothingMeanwh
     EXPECT_FALSE(missile->Deactivation());
 }
 
+TEST_F(ProjectileTest, AShotWithoutSpeedLastsOneStep) {
+    // A beam drawn at speed 0 ends on the next step; a blade swung at speed 0 sweeps in one step
+    // and still meets what stands where it starts and where it ends.
+    Character* gunner =
+        Shooter({{"_damage", 10}, {"_projectile", "PRJ_Beam"}, {"_projectileSpeed", 0}});
+    Character* swinger = Shooter(
+        {{"_damage", 10}, {"_projectile", "PRJ_Slash"}, {"_projectileSpeed", 0}, {"_aoe", 2}},
+        {0, 0, 30});
+    Character* front = Target("Front", {5, 0, 0});
+    Character* start = Target("Start", {0.3f, 0, 31.5f});
+    Character* end = Target("End", {0.3f, 0, 28.5f});
+    Gun(gunner)->LaunchSingle({0, 1, 0}, engine::LookRotation({1, 0, 0}), 0, 1);
+    Gun(swinger)->LaunchSingle({0, 1, 30}, engine::LookRotation({1, 0, 0}), 0, 1);
+    EXPECT_EQ(HitsOn(front), 1);
+    Steps(3);
+    for (Projectile* p : Projectiles()) {
+        if (dynamic_cast<ProjectileHitscan*>(p)) {
+            EXPECT_FALSE(p->Owner().ActiveSelf());
+        }
+    }
+    EXPECT_EQ(HitsOn(start), 1);
+    EXPECT_EQ(HitsOn(end), 1);
+}
+
 TEST_F(ProjectileTest, AProjectileWhoseOwnerIsGoneSwitchesOff) {
     Character* hero = Shooter(Bullet());
     Fire(hero);
