@@ -8,8 +8,7 @@ namespace game {
 
 class Character;
 
-// The AI's own enemy search, the same query the weapons and skills share; the two become one
-// when the shared combat queries are at hand.
+// The AI's enemy search: the combat queries' sphere, filtered to enemies.
 //
 // The valid enemies of a character with a collider reaching into the sphere, each once, in the
 // order the physics query reports them. The query sees every layer except the ignored one and

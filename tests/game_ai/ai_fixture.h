@@ -1,8 +1,10 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "engine/assets/content.h"
 #include "engine/core/world.h"
 #include "engine/nav/navigation_system.h"
 #include "game/combat/ai.h"
@@ -17,6 +19,10 @@ namespace game::test {
 class AITest : public CombatTest {
 public:
     AITest() {
+        // The shipped projectile templates, for the guns.
+        const engine::LoadErrors errors =
+            engine::Content::Current().Load(std::filesystem::path(VG_SOURCE_DIR) / "content");
+        EXPECT_TRUE(errors.Empty()) << errors.Summary();
         engine::Json floor = {
             {"name", "Yard"},
             {"components",
@@ -64,13 +70,16 @@ public:
 
     static engine::Json Gun(float damage = 5) {
         return {{"name", "Gun"},
+                {"position", {0, 1, 0}},
                 {"components",
                  {{{"type", "Weapon"},
                    {"Name", "Gun"},
                    {"_damage", damage},
                    {"_fireRate", 0.3},
                    {"_fireRange", 8},
-                   {"_range", 20}}}}};
+                   {"_range", 20},
+                   {"_projectile", "PRJ_Bullet"},
+                   {"_projectileSpeed", 40}}}}};
     }
 
     // An enemy figure (owner 1) with an AI and a gun.
