@@ -144,12 +144,23 @@ TEST_F(AimAssistTest, TheSettingAndTheWindowsDecideWhatReachesTheCamera) {
 // Scripted thumbs walk the hero up to two enemies; the camera follows, the aim assist takes the
 // one in the crosshair and the hero's rifle brings it down.
 TEST_F(AimAssistTest, ScriptedThumbsWalkAimAndKill) {
-    engine::SceneObject* rifle =
-        Build({{"name", "Rifle"},
-               {"components",
-                Json::array(
-                    {{{"type", "Weapon"}, {"_damage", 25}, {"_fireRate", 0.1}, {"_range", 30}}})}});
+    engine::SceneObject* rifle = Build(
+        {{"name", "Rifle"},
+         {"components", Json::array({{{"type", "Weapon"},
+                                      {"_damage", 25},
+                                      {"_fireRate", 0.1},
+                                      {"_range", 30},
+                                      {"_projectile", "/Rifle/Bullet"},
+                                      {"_projectileSpeed", 60}}})},
+         {"children", Json::array({{{"name", "Bullet"},
+                                    {"active", false},
+                                    {"layer", 8},
+                                    {"components", Json::array({{{"type", "ProjectileCommon"},
+                                                                 {"_projectileSize", 0.1}}})}}})}});
     ASSERT_TRUE(Game::Player()->Equip(rifle->GetComponent<Item>()));
+    // The hero has no weapon socket: the rifle is carried at chest height, where shots start.
+    rifle->SetParent(&hero->Owner(), false);
+    rifle->SetLocalPosition(Vec3(0, 1, 0.3f));
     Character* target = Figure("Target", Vec3(0, 0, 14));
     Character* aside = Figure("Aside", Vec3(1.2f, 0, 9));
     Game::Input()->Enabled = true;
