@@ -5,7 +5,7 @@
 
 #include "game/combat/stat_mods.h"
 #include "game/combat/weapon_mod.h"
-#include "game/progression/talent.h"
+#include "game/progression/tiered_talent.h"
 
 namespace game {
 
@@ -26,33 +26,10 @@ struct CharacterTalentTier {
 };
 
 // A talent read by the character, weapon and skill stat sums; only its current tier counts.
-class CharacterTalent : public Talent {
+class CharacterTalent : public TieredTalent<CharacterTalentTier> {
 public:
-    std::vector<CharacterTalentTier> TalentTiers;
-
-    int MaxTier() const override {
-        return TalentTiers.empty() ? 0 : static_cast<int>(TalentTiers.size()) - 1;
-    }
-    std::string GetTierDescription(int tier) const override {
-        const CharacterTalentTier* t = Tier(tier);
-        return t ? t->TierDescritpion : std::string();
-    }
-    // Null for a tier the talent does not have.
-    const CharacterTalentTier* Tier(int tier) const {
-        if (tier < 0 || static_cast<size_t>(tier) >= TalentTiers.size()) return nullptr;
-        return &TalentTiers[tier];
-    }
     float GetStat(int tier, CharacterStat stat) const {
-        float sum = 0;
-        if (const CharacterTalentTier* t = Tier(tier))
-            for (const CharacterMod& m : t->CharacterMods) sum += m.GetStat(stat);
-        return sum;
-    }
-
-    template <class V>
-    void Visit(V& v) {
-        Talent::Visit(v);
-        v("TalentTiers", TalentTiers);
+        return SumStat(tier, stat, &CharacterTalentTier::CharacterMods);
     }
 };
 
