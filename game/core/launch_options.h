@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace game {
 
 // What the command line asks of the game itself.
@@ -7,6 +9,8 @@ struct LaunchOptions {
     // Accept the terms if they are asked for and press play on the main menu, both with taps
     // through the interface, as a player would.
     static inline bool NewRun = false;
+    // The difficulty of a new run, by asset name or name key; empty: the usual choice.
+    static inline std::string Difficulty;
 };
 
 }  // namespace game

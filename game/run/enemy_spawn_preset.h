@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -13,6 +14,9 @@ struct EnemySpawn {
     float Min = 0;
     float Max = 0;
 
+    // A uniform draw in [Min, Max] times the multiplier; the fraction is the chance of one more.
+    int Count(float multiplier) const;
+
     template <class V>
     void Visit(V& v) {
         v("Enemy", Enemy);
@@ -21,15 +25,27 @@ struct EnemySpawn {
     }
 };
 
+// Templates with their rolled counts, in the preset's order; entries rolled at 0 stay.
+using SpawnRoll = std::vector<std::pair<engine::Ref<Character>, int>>;
+
 // A named wave composition; stages refer to it by its asset name.
 class EnemySpawnPreset : public engine::Asset {
 public:
     std::vector<EnemySpawn> EnemySpawns;
+
+    // Rolls every entry with the multiplier quantityScale + 1.
+    SpawnRoll Roll(float quantityScale, int& total) const;
+    // Some entry spawns at least one enemy whatever the roll.
+    bool SpawnsSurely() const;
 
     template <class V>
     void Visit(V& v) {
         v("EnemySpawns", EnemySpawns);
     }
 };
+
+// Fractional counts become whole ones by chance: the integer part, and one more when a draw falls
+// below the fraction.
+int ChanceToCount(float x);
 
 }  // namespace game

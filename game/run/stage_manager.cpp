@@ -2,11 +2,228 @@
 
 #include <algorithm>
 
+#include "engine/assets/content.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/core/world.h"
+#include "engine/reflect/instantiate.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/time/time.h"
+#include "game/combat/character.h"
+#include "game/core/core_manager.h"
+#include "game/core/events/combat_events.h"
+#include "game/core/events/presentation_events.h"
+#include "game/core/events/run_events.h"
+#include "game/core/game_events.h"
+#include "game/core/loading_screen.h"
 #include "game/core/tables/difficulty.h"
-#include "game/persistence/profile_manager.h"
+#include "game/core/tables/special_enemy_table.h"
+#include "game/core/tables/stages_table.h"
+#include "game/progression/glyph.h"
+#include "game/run/difficulty_buff.h"
+#include "game/run/run_start.h"
 
 namespace game {
+
+namespace {
+
+// Checked before anything is unloaded: a scene that is not in the content must not cost the
+// player the one they are in.
+bool SceneExists(const std::string& sceneName) {
+    if (!engine::Content::Current().ScenePath(sceneName).empty()) return true;
+    engine::LogError("[StageManager] There is no scene {}", sceneName);
+    return false;
+}
+
+}  // namespace
+
+const StagesTable* StageManager::Stages() const {
+    const CoreManager* core = Game::Core();
+    return core ? core->Get<StagesTable>() : nullptr;
+}
+
+void StageManager::Install() {
+    ShowLoadingScreen(false, 0);
+    const StagesTable* table = Stages();
+    _totalStages =
+        table ? static_cast<int>(std::count_if(table->Stages.begin(), table->Stages.end(),
+                                               [](const Stage& s) { return s.DisplayIndex > 0; }))
+              : 0;
+    GameEvents::Subscribe<CharacterSpawnedEvent>(this, &StageManager::OnCharacterSpawned);
+    // The main menu's play button; the run checkpoint answers it once it exists.
+    GameEvents::Subscribe<NewRunRequestedEvent>(this, &StageManager::OnNewRunRequested);
+}
+
+void StageManager::SetDifficulty(game::Difficulty* difficulty) {
+    _difficulty = difficulty;
+    GameEvents::Raise(DifficultyChangedEvent(difficulty));
+}
+
+void StageManager::OnNewRunRequested(const NewRunRequestedEvent&) {
+    StartNewRun();
+}
+
+// --- Loading.
+
+bool StageManager::LoadIndex(int index, Callback onLoadingStart, Callback onLoadingEnd) {
+    if (!Load(index, false, std::move(onLoadingStart), std::move(onLoadingEnd))) return false;
+    _currentStage = 0;
+    _completedStages = 0;
+    _stagesCount = 0;
+    for (int i = 0; i < index; ++i) AdvanceStage();
+    return true;
+}
+
+bool StageManager::Load(int index, bool previewMode, Callback onLoadingStart,
+                        Callback onLoadingEnd) {
+    if (_loading || _loadPending) return false;
+    const StagesTable* table = Stages();
+    // A stage index read back from a file may be anything.
+    if (!table || index < 0 || index >= static_cast<int>(table->Stages.size())) return false;
+    const Stage* stage = &table->Stages[static_cast<size_t>(index)];
+    if (!SceneExists(stage->SceneName)) return false;
+    _previewMode = previewMode;
+    _loadPending = true;
+    std::string sceneName = stage->SceneName;
+    Transition(TransitionDirection::In,
+               [this, stage, sceneName, previewMode, start = std::move(onLoadingStart),
+                end = std::move(onLoadingEnd)] {
+                   LoadScene(
+                       sceneName, previewMode,
+                       [start, stage] {
+                           if (start) start();
+                           GameEvents::Raise(StageLoadingEvent(const_cast<Stage*>(stage)));
+                       },
+                       [end, stage] {
+                           if (end) end();
+                           GameEvents::Raise(StageLoadedEvent(const_cast<Stage*>(stage)));
+                       });
+               });
+    return true;
+}
+
+void StageManager::LoadNext(Callback onLoadingStart, Callback onLoadingEnd) {
+    if (_loadPending) return;
+    const StagesTable* table = Stages();
+    if (!table) return;
+    const int count = static_cast<int>(table->Stages.size());
+    const int next = _currentStage + 1;
+    if (next == count) {
+        const int old = _currentStage;
+        AdvanceStage();
+        GameEvents::Raise(NextStageEvent(const_cast<Stage*>(&table->Stages[size_t(old)])));
+        return;
+    }
+    if (Load(next, false, std::move(onLoadingStart), std::move(onLoadingEnd))) AdvanceStage();
+}
+
+bool StageManager::LoadScene(const std::string& sceneName, bool previewMode,
+                             Callback onLoadingStart, Callback onLoadingEnd) {
+    _loadPending = false;
+    if (_loading) return false;
+    if (!SceneExists(sceneName)) return false;
+    _previewMode = previewMode;
+    ShowLoadingScreen(true, 1);
+    StopAllRoutines();
+    _transition.Reset();
+    StartRoutine(LoadSceneRoutine(sceneName, std::move(onLoadingStart), std::move(onLoadingEnd)));
+    return true;
+}
+
+engine::Routine StageManager::LoadSceneRoutine(std::string sceneName, Callback onLoadingStart,
+                                               Callback onLoadingEnd) {
+    engine::SceneManager& scenes = engine::SceneManager::Current();
+    engine::World& world = engine::World::Current();
+    engine::Scene* previous = scenes.ActiveScene();
+    const int previousHandle = previous ? previous->Handle() : 0;
+    _loading = true;
+    _progress = 0;
+    if (onLoadingStart) onLoadingStart();
+    GameEvents::Raise(SceneLoadingEvent(sceneName));
+
+    engine::Scene* buffer = scenes.CreateScene(MIGRATION_SCENE);
+    const int bufferHandle = buffer->Handle();
+    std::erase_if(_migrationObjects, [](const auto& ref) { return !ref; });
+    for (const auto& ref : _migrationObjects) scenes.MoveObjectToScene(ref->Root(), buffer);
+
+    // The kept objects' scene is never the one to unload.
+    if (previous && previous != world.KeptScene()) {
+        auto unload = scenes.UnloadSceneAsync(previousHandle);
+        while (!unload->IsDone()) co_await engine::NextFrame{};
+    }
+
+    auto load = scenes.LoadSceneAsync(sceneName, engine::LoadMode::Additive);
+    while (!load->IsDone()) {
+        _progress = load->Progress();
+        co_await engine::NextFrame{};
+    }
+    _progress = 1;
+    engine::Scene* loaded = load->GetScene();
+    if (!loaded) {
+        engine::LogError("[StageManager] The scene {} cannot be loaded: {}", sceneName,
+                         load->Error());
+        // What travels must survive the failure too.
+        for (const auto& ref : _migrationObjects)
+            if (ref) world.KeepAcrossScenes(ref->Root());
+    } else {
+        scenes.SetActiveScene(loaded);
+        for (const auto& ref : _migrationObjects)
+            if (ref) scenes.MoveObjectToScene(ref->Root(), loaded);
+    }
+    auto unloadBuffer = scenes.UnloadSceneAsync(bufferHandle);
+    while (!unloadBuffer->IsDone()) co_await engine::NextFrame{};
+
+    if (!loaded) {
+        _loading = false;
+        ShowLoadingScreen(false, 0);
+        co_return;
+    }
+    GameEvents::Raise(SceneLoadedEvent(sceneName));
+    _loading = false;
+    if (onLoadingEnd) onLoadingEnd();
+    Transition(TransitionDirection::Out);
+}
+
+void StageManager::Transition(TransitionDirection direction, Callback onEnd) {
+    if (_transition) StopRoutine(_transition);
+    _transition = StartRoutine(TransitionRoutine(direction, std::move(onEnd)));
+}
+
+engine::Routine StageManager::TransitionRoutine(TransitionDirection direction, Callback onEnd) {
+    const bool in = direction == TransitionDirection::In;
+    const float start = in ? 0.0f : 1.0f;
+    const float end = in ? 1.0f : 0.0f;
+    ShowLoadingScreen(true, start);
+    float t = 0;
+    co_await engine::NextFrame{};
+    while (true) {
+        t += _transitionTime > 0 ? engine::Time::UnscaledDeltaTime() / _transitionTime : 1.0f;
+        if (t >= 1) break;
+        ShowLoadingScreen(true, start + std::clamp(t, 0.0f, 1.0f) * (end - start));
+        co_await engine::NextFrame{};
+    }
+    ShowLoadingScreen(true, end);
+    if (onEnd) onEnd();
+    if (!in) ShowLoadingScreen(false, end);
+}
+
+void StageManager::ShowLoadingScreen(bool shown, float alpha) {
+    LoadingScreen* screen = _loadingScreen.Get();
+    if (!screen) return;
+    screen->SetAlpha(alpha);
+    screen->Owner().SetActive(shown);
+}
+
+void StageManager::AdvanceStage() {
+    const StagesTable* table = Stages();
+    if (table && _currentStage >= 0 && _currentStage < static_cast<int>(table->Stages.size()) &&
+        table->Stages[size_t(_currentStage)].DisplayIndex >= 1)
+        ++_completedStages;
+    ++_stagesCount;
+    ++_currentStage;
+}
+
+// --- Migration objects.
 
 void StageManager::AddMigrationObject(engine::SceneObject* object) {
     if (!object || IsMigrationObject(object)) return;
@@ -30,10 +247,37 @@ bool StageManager::IsMigrationObject(const engine::SceneObject* object) const {
 }
 
 int StageManager::EssenceReviveCost() const {
-    const ProfileManager* profile = Game::Profile();
-    const Difficulty* difficulty = profile ? profile->Difficulty() : nullptr;
+    const game::Difficulty* difficulty = _difficulty.Get();
     if (!difficulty) return 0;
-    return difficulty->EssenceReviveBaseCost + StagesCount() * difficulty->EssenceReviveScale;
+    return difficulty->EssenceReviveBaseCost + _stagesCount * difficulty->EssenceReviveScale;
+}
+
+// --- Enemies.
+
+void StageManager::OnCharacterSpawned(const CharacterSpawnedEvent& e) {
+    Character* enemy = e.Character;
+    if (!enemy || enemy->CharacterOwner != CharacterOwner::Enemy) return;
+    // A menu background has no run, and so no difficulty to read.
+    const game::Difficulty* difficulty = _difficulty.Get();
+    if (_previewMode || !difficulty) return;
+    std::make_shared<DifficultyBuff>(*difficulty, _stagesCount)->Apply(*enemy);
+    const float r = engine::Random::ValueInclusive();
+    if (r < difficulty->SpecialChance && enemy->Type != CharacterType::Unique)
+        MakeSpecialEnemy(*enemy);
+}
+
+void StageManager::MakeSpecialEnemy(Character& enemy) {
+    const CoreManager* core = Game::Core();
+    const SpecialEnemyTable* table = core ? core->Get<SpecialEnemyTable>() : nullptr;
+    if (!table || table->Glyphs.empty()) return;
+    const int i = engine::Random::Range(0, static_cast<int>(table->Glyphs.size()));
+    const Glyph* glyph = table->Glyphs[size_t(i)].Get();
+    if (!glyph) return;
+    // A plain copy until the loot manager makes glyph items.
+    engine::SceneObject* object = engine::Instantiate(glyph->Owner());
+    Glyph* copy = object ? object->GetComponent<Glyph>() : nullptr;
+    if (copy && enemy.Equip(copy)) return;
+    if (object) engine::World::Current().Destroy(object);
 }
 
 }  // namespace game

@@ -19,6 +19,7 @@
 #include "game/progression/character_talent.h"
 #include "game/progression/glyph.h"
 #include "game/progression/player_talent.h"
+#include "game/run/stage_manager.h"
 #include "tests/game_player/player_fixture.h"
 
 namespace game::test {
@@ -225,6 +226,8 @@ TEST_F(PlayerManagerTest, MajorGlyphsAreLimitedAndNeverTakenTwice) {
 TEST_F(PlayerManagerTest, ADeathWithRevivalsLeftOffersAPaidRevival) {
     config->EssenceRevivals = 1;
     difficulty->EssenceReviveBaseCost = 50;
+    // The price is the run's difficulty's.
+    Game::Stage()->SetDifficulty(difficulty);
     player->AddEssence(40);
     Character* hero = LoadPlayer({{"CanBeRessurected", true}});
     Raised<EssenceRevivalEvent> revivals;

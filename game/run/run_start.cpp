@@ -1,0 +1,93 @@
+#include "game/run/run_start.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "engine/core/log.h"
+#include "game/core/core_manager.h"
+#include "game/core/events/presentation_events.h"
+#include "game/core/game_events.h"
+#include "game/core/launch_options.h"
+#include "game/core/tables/difficulties_table.h"
+#include "game/core/tables/playable_character_table.h"
+#include "game/persistence/profile_manager.h"
+#include "game/player/player_manager.h"
+#include "game/presentation/ui_manager.h"
+#include "game/run/stage_manager.h"
+
+namespace game {
+namespace {
+
+std::string Lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+// "Difficulty2Hard", "@DIFFICULTY_HARD" and "hard" all name the same one.
+bool Named(const Difficulty& difficulty, const std::string& wanted) {
+    const std::string name = Lower(wanted);
+    std::string key = Lower(difficulty.Name);
+    if (Lower(static_cast<const engine::Object&>(difficulty).Name()) == name || key == name)
+        return true;
+    constexpr std::string_view kPrefix = "@difficulty_";
+    if (key.starts_with(kPrefix)) key = key.substr(kPrefix.size());
+    return key == name;
+}
+
+}  // namespace
+
+Difficulty* NewRunDifficulty() {
+    const CoreManager* core = Game::Core();
+    const DifficultiesTable* table = core ? core->Get<DifficultiesTable>() : nullptr;
+    if (!table || table->Difficulties.empty()) {
+        engine::LogError("[RunStart] There are no difficulties");
+        return nullptr;
+    }
+    if (!LaunchOptions::Difficulty.empty()) {
+        for (const engine::Ref<Difficulty>& d : table->Difficulties)
+            if (d && Named(*d, LaunchOptions::Difficulty)) return d.Get();
+        engine::LogError("[RunStart] There is no difficulty {}", LaunchOptions::Difficulty);
+        return nullptr;
+    }
+    if (LaunchOptions::NewRun)
+        for (const engine::Ref<Difficulty>& d : table->Difficulties)
+            if (d && d->Enabled) return d.Get();
+    const ProfileManager* profile = Game::Profile();
+    return table->GetByIndex(profile ? profile->DifficultyIndex() : 0);
+}
+
+bool StartNewRun() {
+    StageManager* stage = Game::Stage();
+    const CoreManager* core = Game::Core();
+    const PlayableCharacterTable* characters = core ? core->Get<PlayableCharacterTable>() : nullptr;
+    if (!stage || !characters || characters->PlayableCharacters.empty()) {
+        engine::LogError(
+            "[RunStart] No run starts: the stages or the playable characters are "
+            "missing");
+        return false;
+    }
+    Difficulty* difficulty = NewRunDifficulty();
+    if (!difficulty) return false;
+    const ProfileManager* profile = Game::Profile();
+    const PlayableCharacter& row =
+        characters->GetByIndex(profile ? profile->PlayableCharacterIndex() : 0);
+    engine::Ref<Character> hero = row.Character;
+
+    // As closing every window would.
+    GameEvents::Raise(TouchGesturesEvent(true));
+    stage->SetDifficulty(difficulty);
+    const bool started = stage->LoadIndex(0, {}, [hero] {
+        if (UIManager* ui = Game::UI()) ui->CloseAll();
+        if (PlayerManager* player = Game::Player()) player->Load(hero.Get());
+    });
+    if (!started) {
+        engine::LogError("[RunStart] No run starts: the first stage cannot be loaded");
+        return false;
+    }
+    engine::LogInfo("[RunStart] A new run starts on {}", difficulty->Name);
+    return true;
+}
+
+}  // namespace game

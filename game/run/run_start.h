@@ -1,0 +1,19 @@
+#pragma once
+
+namespace game {
+
+class Difficulty;
+
+// The difficulty a new run is played on: the one named on the command line, else, for a run
+// started from the command line, the easiest enabled one, else the profile's choice. Null (with
+// the reason logged) when a named one does not exist.
+Difficulty* NewRunDifficulty();
+
+// Starts a new run on stage 0, as the run checkpoint's New() does: the player input comes on,
+// the stage manager gets the difficulty and loads the first stage, and once it is in every window
+// closes and the player's character is loaded. False, with the reason logged, when no run starts.
+//
+// Until the run checkpoint exists this stands in for it, and nothing is written to disk.
+bool StartNewRun();
+
+}  // namespace game
