@@ -1,17 +1,32 @@
 #include "engine/scene/content_validator.h"
 
+#include <vector>
+
 #include "engine/assets/content.h"
 #include "engine/assets/json_file.h"
 #include "engine/assets/object_reader.h"
 #include "engine/core/world.h"
 
 namespace engine {
+namespace {
+
+std::vector<ContentCheck>& Checks() {
+    static std::vector<ContentCheck> checks;
+    return checks;
+}
+
+}  // namespace
+
+void AddContentCheck(ContentCheck check) {
+    Checks().push_back(std::move(check));
+}
 
 LoadErrors ValidateContent(const std::filesystem::path& directory) {
     World world;
     Content& content = Content::Current();
     // Loading checks every field, the required ones included, under the file it came from.
     LoadErrors errors = content.Load(directory);
+    for (const ContentCheck& check : Checks()) check(content, nullptr, "", errors);
     for (const std::string& name : content.SceneNames()) {
         std::string path = content.ScenePath(name);
         auto json = ReadJsonFile(directory / path, path, errors);
@@ -25,6 +40,7 @@ LoadErrors ValidateContent(const std::filesystem::path& directory) {
         ObjectReader reader(path, &content, errors);
         for (auto& node : *objects) reader.Create(node, scene);
         reader.ReadFields();
+        for (const ContentCheck& check : Checks()) check(content, scene, path, errors);
         world.DestroyScene(scene);
     }
     return errors;

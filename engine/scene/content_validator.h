@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <string>
 
 #include "engine/reflect/load_errors.h"
 
@@ -10,5 +12,14 @@ namespace engine {
 // wakes up, nothing is written), which checks every field, the required ones included, as any
 // load does. Returns every problem, each under the file it is in.
 LoadErrors ValidateContent(const std::filesystem::path& directory);
+
+class Content;
+class Scene;
+
+// A rule of the game's own about its content, run by ValidateContent once the content has loaded
+// (with a null scene and an empty file) and once for every scene it builds.
+using ContentCheck = std::function<void(const Content& content, const Scene* scene,
+                                        const std::string& file, LoadErrors& errors)>;
+void AddContentCheck(ContentCheck check);
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "game/run/chest_objective_unlock.h"
 #include "game/run/objective_manager.h"
 #include "game/run/player_trigger.h"
+#include "game/run/run_content_checks.h"
 #include "game/run/spawn_point.h"
 #include "game/run/stage_controller.h"
 #include "game/run/stage_manager.h"
@@ -19,6 +20,7 @@ void RegisterRunTypes() {
     types.Register<PlayerTrigger>("PlayerTrigger");
     types.Register<Chest>("Chest");
     types.Register<ChestObjectiveUnlock>("ChestObjectiveUnlock");
+    AddRunContentChecks();
 }
 
 }  // namespace game

@@ -63,6 +63,7 @@ public:
     int WaveCount() const { return static_cast<int>(_spawns.size()); }
     int AliveEnemies() const { return static_cast<int>(_aliveEnemies.size()); }
     int PendingSpawns() const { return _pendingSpawns; }
+    size_t SpawnSettingsCount() const { return _spawnSettings.size(); }
     bool Begun() const { return _begun; }
     bool Cleared() const { return _cleared; }
 
