@@ -20,6 +20,8 @@ int main(int argc, char** argv) {
                      "Regather the data tables' rows from their content folders, then exit");
         cli.add_flag("--new-run", game::LaunchOptions::NewRun,
                      "Accept the terms if asked and press play on the main menu");
+        cli.add_flag("--autoplay", game::LaunchOptions::Autoplay,
+                     "A built-in player plays; the exit code is 0 on victory, 1 on defeat");
         cli.add_option("--difficulty", game::LaunchOptions::Difficulty,
                        "Difficulty of the new run, by name (default: the easiest enabled one)");
     };

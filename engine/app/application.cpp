@@ -31,6 +31,7 @@ namespace engine {
 namespace {
 
 std::atomic<bool> g_quit{false};
+std::atomic<int> g_exitCode{0};
 
 void OnSignal(int) {
     g_quit = true;
@@ -53,6 +54,11 @@ bool LimitReached(const AppOptions& o, const World& world) {
 }  // namespace
 
 void Application::RequestQuit() {
+    g_quit = true;
+}
+
+void Application::RequestExit(int code) {
+    g_exitCode = code;
     g_quit = true;
 }
 
@@ -146,6 +152,7 @@ int Application::Run(const AppOptions& given, const GameDescription& game) {
     MeshLibrary::Current().SetDirectory(options.content / "meshes");
 
     g_quit = false;
+    g_exitCode = 0;
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
@@ -212,6 +219,7 @@ int Application::Run(const AppOptions& given, const GameDescription& game) {
         if (AudioSystem::Current().Device().RendersToMemory())
             std::printf("audio mixed %.2f s, peak %.1f dBFS, RMS %.1f dBFS\n", mixed.seconds,
                         MixStats::ToDecibels(mixed.peak), MixStats::ToDecibels(mixed.Rms()));
+        if (code == 0) code = g_exitCode;
         if (options.stateHash)
             std::printf("state hash %016llx\n", static_cast<unsigned long long>(StateHash(world)));
     }

@@ -35,6 +35,8 @@ public:
     static int Run(const AppOptions& options, const GameDescription& game);
     // Asks the running loop to end after the current frame (signals, the window closing).
     static void RequestQuit();
+    // The same, with the exit code the program ends with (the game's own verdict on its run).
+    static void RequestExit(int code);
 };
 
 }  // namespace engine

@@ -11,6 +11,8 @@ struct LaunchOptions {
     static inline bool NewRun = false;
     // The difficulty of a new run, by asset name or name key; empty: the usual choice.
     static inline std::string Difficulty;
+    // A built-in player plays the run.
+    static inline bool Autoplay = false;
 };
 
 }  // namespace game

@@ -15,11 +15,13 @@
 #include "game/core/events/presentation_events.h"
 #include "game/core/events/run_events.h"
 #include "game/core/game_events.h"
+#include "game/core/launch_options.h"
 #include "game/core/loading_screen.h"
 #include "game/core/tables/difficulty.h"
 #include "game/core/tables/special_enemy_table.h"
 #include "game/core/tables/stages_table.h"
 #include "game/progression/glyph.h"
+#include "game/run/autoplay/autoplayer.h"
 #include "game/run/difficulty_buff.h"
 #include "game/run/run_start.h"
 
@@ -52,6 +54,8 @@ void StageManager::Install() {
     GameEvents::Subscribe<CharacterSpawnedEvent>(this, &StageManager::OnCharacterSpawned);
     // The main menu's play button; the run checkpoint answers it once it exists.
     GameEvents::Subscribe<NewRunRequestedEvent>(this, &StageManager::OnNewRunRequested);
+    if (LaunchOptions::Autoplay && !Owner().GetComponent<Autoplayer>())
+        Owner().AddComponent<Autoplayer>();
 }
 
 void StageManager::SetDifficulty(game::Difficulty* difficulty) {

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "game/run/autoplay/observation.h"
+
+namespace engine {
+class ScriptedTouchSource;
+}
+
+namespace game {
+
+class Objective;
+struct CharacterDiedEvent;
+struct LastStageCompletedEvent;
+struct ObjectiveTrackedEvent;
+struct PlayerDefeatedEvent;
+struct StageLoadedEvent;
+
+// The built-in player of --autoplay. It decides from the observation alone (what the screen
+// shows) and acts only as fingers would: a left thumb on the move stick, a right thumb turning
+// the camera, double taps on the right half to dash, and the HUD's buttons. It goes for the
+// enemies it sees, looks around when it sees none, walks through open exits, and answers the
+// revival offer as a player would. It prints the run's progress and a summary, and ends the
+// program with 0 on victory and 1 on defeat.
+class Autoplayer final : public engine::Component {
+public:
+    static constexpr int MOVE_FINGER = 0;
+    static constexpr int LOOK_FINGER = 1;
+    static constexpr int TAP_FINGER = 2;
+
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    int Kills() const { return _kills; }
+
+private:
+    void Act(const Observation& o);
+    void Walk(const Observation& o, engine::Vec3 worldDirection);
+    void StopWalking();
+    void LookAt(const Observation& o, engine::Vec3 point);
+    void LookAround();
+    void Turn(float dx, float dy);
+    void DashTap();
+    void Press(int custom);
+    void AnswerRevival(const Observation& o);
+    void Print(const char* what);
+    void End(bool victory);
+
+    void OnStageLoaded(const StageLoadedEvent& e);
+    void OnCharacterDied(const CharacterDiedEvent& e);
+    void OnObjectiveTracked(const ObjectiveTrackedEvent& e);
+    void OnVictory(const LastStageCompletedEvent& e);
+    void OnDefeat(const PlayerDefeatedEvent& e);
+
+    engine::ScriptedTouchSource* _touches = nullptr;
+    bool _moveDown = false;
+    bool _lookDown = false;
+    engine::Vec2 _look{0};
+    int _tapStep = 0;
+    float _skillTimer = 0;
+    float _strafe = 1;
+    float _strafeTimer = 0;
+    float _searchTimer = 0;
+    bool _answered = false;
+    bool _ended = false;
+    int _kills = 0;
+    int _deaths = 0;
+    int _wave = 0;
+    int _stages = 0;
+};
+
+}  // namespace game
