@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "tests/platform/test_support.h"
+
+namespace {
+
+struct Played {
+    std::string output;
+    int code = -1;
+};
+
+// The game itself, headless, played by its built-in player from the hub to the end.
+Played Play(int seed, const std::filesystem::path& data) {
+    const std::string command = std::string(VG_GAME) + " --headless --new-run --autoplay --seed " +
+                                std::to_string(seed) + " --state-hash --seconds 900 --data-dir " +
+                                data.string() + " 2>&1";
+    Played played;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return played;
+    std::array<char, 512> buffer{};
+    while (fgets(buffer.data(), buffer.size(), pipe)) played.output += buffer.data();
+    const int status = pclose(pipe);
+    played.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return played;
+}
+
+std::string HashOf(const std::string& output) {
+    const auto at = output.find("state hash ");
+    return at == std::string::npos ? "" : output.substr(at + 11, 16);
+}
+
+TEST(RunScenario, TheBuiltInPlayerWalksTheStagesInOrderToTheEndAndReplaysAlike) {
+    engine::test::TempDir first, second;
+    const Played a = Play(3, first.path());
+    const size_t hub = a.output.find("stage S_Forest1 loaded");
+    const size_t passage = a.output.find("stage S_Forest2 loaded");
+    const size_t waves = a.output.find("stage S_Forest3 loaded");
+    const size_t boss = a.output.find("stage S_Forest4 loaded");
+    ASSERT_NE(hub, std::string::npos) << a.output;
+    ASSERT_NE(boss, std::string::npos) << a.output;
+    EXPECT_LT(hub, passage);
+    EXPECT_LT(passage, waves);
+    EXPECT_LT(waves, boss);
+    EXPECT_NE(a.output.find("boss fight"), std::string::npos);
+    if (a.code == 0)
+        EXPECT_NE(a.output.find("victory | stages advanced 4, completed 3 of 3"), std::string::npos)
+            << a.output;
+    else
+        EXPECT_NE(a.output.find("autoplay summary: defeat"), std::string::npos) << a.output;
+
+    const Played b = Play(3, second.path());
+    EXPECT_EQ(a.code, b.code);
+    EXPECT_FALSE(HashOf(a.output).empty());
+    EXPECT_EQ(HashOf(a.output), HashOf(b.output));
+}
+
+}  // namespace

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/random.h"
+#include "engine/core/scene.h"
+#include "game/core/events/run_events.h"
+#include "game/core/tables/difficulty.h"
+#include "game/run/enemy_spawn_preset.h"
+#include "tests/game_run/run_fixture.h"
+
+namespace game::test {
+namespace {
+
+TEST_F(RunTest, ARunStartedAtAnIndexHasTheCountersOfARunThatWalkedThere) {
+    EXPECT_EQ(stage->TotalStages(), 3);
+    EXPECT_FALSE(stage->LoadIndex(-1));  // a stage index read back from a file
+    EXPECT_FALSE(stage->LoadIndex(4));
+    EXPECT_EQ(stage->CurrentStage(), 0);
+
+    ASSERT_TRUE(stage->LoadIndex(3));
+    EXPECT_EQ(stage->CurrentStage(), 3);
+    EXPECT_EQ(stage->StagesCount(), 3);
+    EXPECT_EQ(stage->CompletedStages(), 2);
+    // A second exit firing during the fade-in must not skip a stage.
+    stage->LoadNext();
+    EXPECT_FALSE(stage->Load(1, false));
+    EXPECT_EQ(stage->CurrentStage(), 3);
+    Settle();
+    ASSERT_NE(engine::SceneManager::Current().GetSceneByName("S_Forest4"), nullptr);
+
+    // Past the last row: no scene, the run's end.
+    Raised<NextStageEvent> next;
+    stage->LoadNext();
+    ASSERT_EQ(next.Count(), 1u);
+    EXPECT_EQ(next.Events()[0].Stage, &stages->Stages[3]);
+    EXPECT_EQ(stage->CurrentStage(), 4);
+    EXPECT_EQ(stage->CompletedStages(), 3);
+    EXPECT_FALSE(stage->Loading());
+}
+
+TEST_F(RunTest, TheRevivalPriceGrowsWithTheStagesAdvanced) {
+    auto* difficulty = AddAsset<Difficulty>("Priced", "Difficulty");
+    difficulty->EssenceReviveBaseCost = 100;
+    difficulty->EssenceReviveScale = 50;
+    EXPECT_EQ(stage->EssenceReviveCost(), 0);  // no run, no price
+    Raised<DifficultyChangedEvent> changed;
+    stage->SetDifficulty(difficulty);
+    EXPECT_EQ(changed.Count(), 1u);
+    ASSERT_TRUE(stage->LoadIndex(2));
+    EXPECT_EQ(stage->EssenceReviveCost(), 200);
+}
+
+TEST_F(RunTest, LoadingCarriesTheMigrationObjectsAndRaisesTheStageEvents) {
+    engine::SceneObject* kept = engine::SceneObject::Create("Kept");
+    stage->AddMigrationObject(kept);
+    Raised<StageLoadingEvent> loading;
+    Raised<StageLoadedEvent> loaded;
+    Raised<SceneLoadedEvent> scenes;
+    bool ended = false;
+    ASSERT_TRUE(stage->LoadIndex(1, {}, [&] { ended = true; }));
+    EXPECT_EQ(loading.Count(), 0u);  // the fade comes first
+    Settle();
+    ASSERT_EQ(loaded.Count(), 1u);
+    EXPECT_EQ(loaded.Events()[0].Stage, &stages->Stages[1]);
+    EXPECT_TRUE(ended);
+    ASSERT_EQ(scenes.Count(), 1u);
+    EXPECT_EQ(scenes.Events()[0].SceneName, "S_Forest2");
+    ASSERT_TRUE(kept->GetScene());
+    EXPECT_EQ(kept->GetScene()->Name(), "S_Forest2");
+    EXPECT_EQ(engine::SceneManager::Current().GetSceneByName(StageManager::MIGRATION_SCENE),
+              nullptr);
+    EXPECT_FALSE(stage->LoadScene("S_Nowhere", false));  // refused before anything is unloaded
+    EXPECT_NE(engine::SceneManager::Current().GetSceneByName("S_Forest2"), nullptr);
+}
+
+TEST(SpawnRollTest, FractionsBecomeAChanceOfOneMore) {
+    engine::Random::Seed(7);
+    EnemySpawn half{nullptr, 2.5f, 2.5f};
+    int threes = 0;
+    for (int i = 0; i < 1000; ++i) {
+        const int n = half.Count(1.0f);
+        ASSERT_TRUE(n == 2 || n == 3);
+        threes += n == 3;
+    }
+    EXPECT_NEAR(threes, 500, 60);
+    EXPECT_EQ(half.Count(2.0f), 5);  // a quantity scale of 1
+
+    EnemySpawnPreset preset;
+    preset.EnemySpawns = {{nullptr, 0, 0}, {nullptr, 2, 2}};
+    int total = -1;
+    const SpawnRoll roll = preset.Roll(0.5f, total);
+    ASSERT_EQ(roll.size(), 2u);  // a zero count stays in the map
+    EXPECT_EQ(roll[0].second, 0);
+    EXPECT_EQ(roll[1].second, 3);
+    EXPECT_EQ(total, 3);
+    EXPECT_FALSE(EnemySpawnPreset{}.SpawnsSurely());
+}
+
+}  // namespace
+}  // namespace game::test
