@@ -28,7 +28,7 @@ TEST_F(ArenaScenario, TwoFiguresTradeHitsUntilOneFallsAndTheCorpseTakesNothing) 
     Character* hero = Find("Hero");
     Character* dummy = Find("Dummy");
     ASSERT_TRUE(hero && dummy);
-    EXPECT_EQ(hero->Weapons().size(), 1u);
+    EXPECT_EQ(hero->Weapons().size(), 2u);  // the rifle and the launcher
     EXPECT_NE(hero->GetAnimator(), nullptr);
 
     for (int i = 0; i < 60 * 20 && !dummy->Dead() && !hero->Dead(); ++i) world.StepFrames(1);
