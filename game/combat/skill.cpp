@@ -25,8 +25,9 @@ game::Character* Skill::Character() const {
 
 bool Skill::Use(game::Character* character) {
     if (!character || _cooldownTimer > 0) return false;
-    _cooldownTimer = ModedCooldown();
+    // The owner first, so that the cooldown it starts already counts the owner's stats.
     _character = character;
+    _cooldownTimer = ModedCooldown();
     GameEvents::Raise(SkillActivatedEvent(character, this));
     return Perform();
 }
@@ -87,8 +88,8 @@ bool Skill::EnemyTargetsInColliders(const game::Character& character,
     return CombatQueries::Enemies(character, colliders, out);
 }
 
-bool Skill::EnemyTargetsInRadius(const game::Character& character, engine::Vec3 center, float radius,
-                                 std::vector<game::Character*>& out) {
+bool Skill::EnemyTargetsInRadius(const game::Character& character, engine::Vec3 center,
+                                 float radius, std::vector<game::Character*>& out) {
     return CombatQueries::EnemiesInSphere(character, center, radius, out);
 }
 
@@ -128,8 +129,8 @@ bool Skill::EnemyTargetsInCapsule(engine::Vec3 a, engine::Vec3 b, float radius,
     return owner && CombatQueries::EnemiesInCapsule(*owner, a, b, radius, out);
 }
 
-bool Skill::EnemyTargetsInSquare(engine::Vec3 center, engine::Quat rotation,
-                                 engine::Vec3 halfSize, std::vector<game::Character*>& out) const {
+bool Skill::EnemyTargetsInSquare(engine::Vec3 center, engine::Quat rotation, engine::Vec3 halfSize,
+                                 std::vector<game::Character*>& out) const {
     out.clear();
     const game::Character* owner = _character.Get();
     return owner && CombatQueries::EnemiesInBox(*owner, center, rotation, halfSize, out);
@@ -141,15 +142,16 @@ std::vector<game::Character*> Skill::EnemiesInRadius(engine::Vec3 center, float 
     return out;
 }
 
-std::vector<game::Character*> Skill::FilterCharacters(const std::vector<game::Character*>& list,
-                                                const std::vector<game::Character*>& exclude) {
+std::vector<game::Character*> Skill::FilterCharacters(
+    const std::vector<game::Character*>& list, const std::vector<game::Character*>& exclude) {
     std::vector<game::Character*> kept;
     for (game::Character* c : list)
         if (std::find(exclude.begin(), exclude.end(), c) == exclude.end()) kept.push_back(c);
     return kept;
 }
 
-game::Character* Skill::ClosestEnemy(const std::vector<game::Character*>& list, float radius) const {
+game::Character* Skill::ClosestEnemy(const std::vector<game::Character*>& list,
+                                     float radius) const {
     if (list.empty()) return nullptr;
     game::Character* best = list.front();
     float bestDistance = radius;

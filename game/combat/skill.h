@@ -63,8 +63,8 @@ public:
     bool EnemyTargetsInSquare(engine::Vec3 center, engine::Quat rotation, engine::Vec3 halfSize,
                               std::vector<game::Character*>& out) const;
     // The same for a character given explicitly.
-    static bool CollidersInRadius(const game::Character* character, engine::Vec3 center, float radius,
-                                  std::vector<engine::Collider*>& out);
+    static bool CollidersInRadius(const game::Character* character, engine::Vec3 center,
+                                  float radius, std::vector<engine::Collider*>& out);
     static bool EnemyTargetsInRadius(const game::Character& character, engine::Vec3 center,
                                      float radius, std::vector<game::Character*>& out);
     static bool EnemyTargetsInColliders(const game::Character& character,
@@ -73,8 +73,8 @@ public:
     // The valid enemies of the owner in reach; empty without an owner.
     std::vector<game::Character*> EnemiesInRadius(engine::Vec3 center, float radius) const;
 
-    static std::vector<game::Character*> FilterCharacters(const std::vector<game::Character*>& list,
-                                                    const std::vector<game::Character*>& exclude);
+    static std::vector<game::Character*> FilterCharacters(
+        const std::vector<game::Character*>& list, const std::vector<game::Character*>& exclude);
     // The entry whose body is closest to the skill within radius, the first entry when none is.
     game::Character* ClosestEnemy(const std::vector<game::Character*>& list, float radius) const;
     static int ChanceToCount(float x);

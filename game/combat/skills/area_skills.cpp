@@ -25,12 +25,24 @@ bool AreaStatusSkill::Perform() {
     const float value = _damage * ModedPower();
     for (game::Character* c : EnemiesInRadius(at, _range * ModedRange())) {
         switch (_status) {
-            case AreaStatus::Fire: FireStatus::Create(*c, owner, value); break;
-            case AreaStatus::Electric: ElectricStatus::Create(*c, owner, value); break;
-            case AreaStatus::Corrosive: CorrosiveStatus::Create(*c, owner, value); break;
-            case AreaStatus::Explosion: ExplosionStatus::Create(*c, owner, value); break;
-            case AreaStatus::Decay: DecayStatus::Create(*c, owner); break;
-            case AreaStatus::Discord: DiscordStatus::Create(*c, owner); break;
+            case AreaStatus::Fire:
+                FireStatus::Create(*c, owner, value);
+                break;
+            case AreaStatus::Electric:
+                ElectricStatus::Create(*c, owner, value);
+                break;
+            case AreaStatus::Corrosive:
+                CorrosiveStatus::Create(*c, owner, value);
+                break;
+            case AreaStatus::Explosion:
+                ExplosionStatus::Create(*c, owner, value);
+                break;
+            case AreaStatus::Decay:
+                DecayStatus::Create(*c, owner);
+                break;
+            case AreaStatus::Discord:
+                DiscordStatus::Create(*c, owner);
+                break;
         }
     }
     PlayEffectAt(_castVFX.Get(), at);
@@ -101,7 +113,8 @@ bool EnergyLinkSkill::Perform() {
         ResetCooldown();
         return false;
     }
-    if (allies.size() > static_cast<size_t>(std::max(0, _targets))) allies.resize(std::max(0, _targets));
+    if (allies.size() > static_cast<size_t>(std::max(0, _targets)))
+        allies.resize(std::max(0, _targets));
     for (game::Character* ally : allies) {
         std::shared_ptr<Buff> buff = Buff::Create()->SetDuration(_lifeTime)->AddCharacterStat(
             CharacterStat::DeathAvoidChance, 1);
@@ -119,7 +132,8 @@ engine::Routine EnergyLinkSkill::Link(engine::Ref<game::Character> allyRef,
                                       engine::Ref<SkillProp> linkRef, uint32_t claim,
                                       engine::Ref<SkillProp> shieldRef, uint32_t shieldClaim,
                                       std::shared_ptr<Buff> buff) {
-    if (SkillProp* shield = shieldRef.Get()) shield->Place(allyRef->BodySocket(), engine::kIdentity);
+    if (SkillProp* shield = shieldRef.Get())
+        shield->Place(allyRef->BodySocket(), engine::kIdentity);
     if (SkillProp* link = linkRef.Get()) link->Place(Position(), engine::kIdentity);
     float shrinkFrom = -1;  // elapsed time at which the beam began to shrink
     for (float elapsed = 0; elapsed < _lifeTime; elapsed += engine::Time::FixedDeltaTime()) {
@@ -146,7 +160,8 @@ engine::Routine EnergyLinkSkill::Link(engine::Ref<game::Character> allyRef,
         co_await engine::NextFixedStep{};
     }
     buff->Remove();
-    if (SkillProp* link = linkRef.Get(); link && link->Claimed(claim)) link->Owner().SetActive(false);
+    if (SkillProp* link = linkRef.Get(); link && link->Claimed(claim))
+        link->Owner().SetActive(false);
     if (SkillProp* shield = shieldRef.Get(); shield && shield->Claimed(shieldClaim))
         shield->Owner().SetActive(false);
 }

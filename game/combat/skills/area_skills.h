@@ -16,7 +16,14 @@ class Buff;
 
 // Skills that strike or shield everyone around their owner at once.
 
-enum class AreaStatus { Fire = 0, Electric = 1, Corrosive = 2, Decay = 3, Explosion = 4, Discord = 5 };
+enum class AreaStatus {
+    Fire = 0,
+    Electric = 1,
+    Corrosive = 2,
+    Decay = 3,
+    Explosion = 4,
+    Discord = 5
+};
 
 class AreaStatusSkill final : public Skill {
 public:

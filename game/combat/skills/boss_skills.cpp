@@ -30,7 +30,8 @@ game::Character* EnemyOf(const Skill& skill, const AI* ai) {
     if (ai && ai->Enemy()) return ai->Enemy();
     const game::Character* owner = skill.Character();
     if (!owner) return nullptr;
-    std::vector<game::Character*> found = skill.EnemiesInRadius(owner->Owner().Position(), ENEMY_SEARCH);
+    std::vector<game::Character*> found =
+        skill.EnemiesInRadius(owner->Owner().Position(), ENEMY_SEARCH);
     return skill.ClosestEnemy(found, ENEMY_SEARCH);
 }
 }  // namespace
@@ -63,9 +64,8 @@ void Minions::KillAll() {
 }
 
 size_t Minions::Alive() const {
-    return static_cast<size_t>(std::count_if(_alive.begin(), _alive.end(), [](const auto& r) {
-        return r.Get() && !r->Dead();
-    }));
+    return static_cast<size_t>(std::count_if(_alive.begin(), _alive.end(),
+                                             [](const auto& r) { return r.Get() && !r->Dead(); }));
 }
 
 void Minions::OnDied(const CharacterDiedEvent& e) {
@@ -106,9 +106,9 @@ engine::Routine SummonSkill::Cast() {
             if (!owner || owner->Dead() || !prefab) co_return;
             const float angle = engine::Random::Range(0.0f, 360.0f);
             const float distance = Vary(_summonRadius, _summonRadiusDispersion);
-            const engine::Vec3 point = PointOnNavMesh(
-                owner->Owner().Position() +
-                engine::AngleAxis(angle, engine::kUp) * engine::kForward * distance);
+            const engine::Vec3 point =
+                PointOnNavMesh(owner->Owner().Position() +
+                               engine::AngleAxis(angle, engine::kUp) * engine::kForward * distance);
             PlayEffectAt(_summonVFX.Get(), point);
             _minions.Spawn(*prefab, point, owner->Owner().Rotation(), EnemyOf(*this, _ai.Get()));
         }
@@ -148,7 +148,8 @@ engine::Routine AntimatterShieldSkill::Phase() {
     }
     owner->Warp(bossPoint, owner->Owner().Rotation());
     _pillarCopy = _minions.Spawn(*_pillar.Get(), pillarPoint, engine::kIdentity, nullptr);
-    _protection = Buff::Create()->SetPermanent(true)->AddCharacterStat(CharacterStat::Invincibility, 1);
+    _protection =
+        Buff::Create()->SetPermanent(true)->AddCharacterStat(CharacterStat::Invincibility, 1);
     _protection->Apply(*owner);
     if (const SkillProp* prefab = _link.Get()) {
         SkillProp* link = Get(*prefab);
@@ -176,7 +177,8 @@ engine::Routine AntimatterShieldSkill::Phase() {
         }
         if (SkillProp* shield = _shieldCopy.Get(); shield && shield->Claimed(_shieldClaim)) {
             shield->Owner().SetPosition(owner->BodySocket());
-            shield->Owner().SetLocalScale(engine::Vec3(_shieldScaleCurve.Evaluate(elapsed / _chargePhaseTime)));
+            shield->Owner().SetLocalScale(
+                engine::Vec3(_shieldScaleCurve.Evaluate(elapsed / _chargePhaseTime)));
         }
         if (SkillProp* link = _linkCopy.Get(); link && link->Claimed(_linkClaim)) {
             const engine::Vec3 from = pillar->BodySocket();
@@ -187,7 +189,8 @@ engine::Routine AntimatterShieldSkill::Phase() {
         if (const game::Character* prefab = _summon.Get();
             prefab && summoned < _summonCount && elapsed >= nextSummon) {
             const engine::Vec2 p = engine::Random::InsideUnitCircle() * _summonRadius;
-            _minions.Spawn(*prefab, PointOnNavMesh(owner->Owner().Position() + engine::Vec3(p.x, 0, p.y)),
+            _minions.Spawn(*prefab,
+                           PointOnNavMesh(owner->Owner().Position() + engine::Vec3(p.x, 0, p.y)),
                            owner->Owner().Rotation(), EnemyOf(*this, _ai.Get()));
             ++summoned;
             nextSummon += _summonRate;
@@ -200,7 +203,8 @@ engine::Routine AntimatterShieldSkill::Phase() {
     } else if (owner && !owner->Dead()) {
         PlayEffectAt(_explosionVFX.Get(), owner->BodySocket(), _explosionRadius);
         SkillCamera::ShakeCurrent(EXPLOSION_SHAKE);
-        StrikeArea(owner->Owner().Position(), _explosionRadius, _explosionDamage, 0, DamageType::Base);
+        StrikeArea(owner->Owner().Position(), _explosionRadius, _explosionDamage, 0,
+                   DamageType::Base);
     }
     EndPhase();
 }
@@ -212,7 +216,8 @@ void AntimatterShieldSkill::EndPhase() {
     _protection.reset();
     _minions.KillAll();
     _pillarCopy = nullptr;
-    if (SkillProp* link = _linkCopy.Get(); link && link->Claimed(_linkClaim)) link->Owner().SetActive(false);
+    if (SkillProp* link = _linkCopy.Get(); link && link->Claimed(_linkClaim))
+        link->Owner().SetActive(false);
     if (SkillProp* shield = _shieldCopy.Get(); shield && shield->Claimed(_shieldClaim))
         shield->Owner().SetActive(false);
 }
@@ -258,7 +263,8 @@ engine::Routine DisintegrationSpheresSkill::Drop(engine::Ref<SkillProp> sphereRe
     if (!sphere || !sphere->Claimed(claim)) co_return;
     sphere->SetViewActive(false);
     sphere->PlayImpact(_damageRadius);
-    StrikeArea(sphere->Owner().Position(), _damageRadius, _damage, _damageDispersion, DamageType::Base);
+    StrikeArea(sphere->Owner().Position(), _damageRadius, _damage, _damageDispersion,
+               DamageType::Base);
     co_await RetireProp(sphereRef, claim, SPHERE_RETIRE_DELAY);
 }
 

@@ -67,9 +67,11 @@ engine::Routine DisintegrationBeamsSkill::Beams() {
 
     for (const DisintegrationBeam& beam : _beams)
         if (LineTelegraph* t = beam._telegraph.Get()) t->Show();
-    for (float remaining = _chargeTime; remaining > 0; remaining -= engine::Time::FixedDeltaTime()) {
+    for (float remaining = _chargeTime; remaining > 0;
+         remaining -= engine::Time::FixedDeltaTime()) {
         for (const DisintegrationBeam& beam : _beams)
-            if (LineTelegraph* t = beam._telegraph.Get()) t->SetProgress(1 - remaining / _chargeTime);
+            if (LineTelegraph* t = beam._telegraph.Get())
+                t->SetProgress(1 - remaining / _chargeTime);
         co_await engine::NextFixedStep{};
     }
     for (const DisintegrationBeam& beam : _beams)

@@ -26,7 +26,8 @@ void SetScale(Buff& buff, float scale) {
 
 DualWieldSkill::DualWieldSkill()
     : _damageBuff(Buff::Create()->SetPermanent(true)->AddWeaponStat(WeaponStat::Damage, 0)),
-      _healthBuff(Buff::Create()->SetPermanent(true)->AddCharacterStat(CharacterStat::MaxHealth, 0)),
+      _healthBuff(
+          Buff::Create()->SetPermanent(true)->AddCharacterStat(CharacterStat::MaxHealth, 0)),
       _resistanceBuff(
           Buff::Create()->SetPermanent(true)->AddCharacterStat(CharacterStat::DamageResistance, 0)),
       _reloadBuff(Buff::Create()->SetPermanent(true)->AddWeaponStat(WeaponStat::ReloadTime, 0)) {}
@@ -75,8 +76,10 @@ float DualWieldSkill::ModedActiveTime() const {
 bool DualWieldSkill::Perform() {
     game::Character* owner = Character();
     for (const auto& ref : owner->Weapons())
-        if (const Weapon* weapon = ref.Get(); weapon && weapon->Stance() == WeaponAnimationLayer::Sword) {
-            if (UIManager* ui = Game::UI()) ui->ShowNotification(SWORD_NOTIFICATION, NotificationType::Warning);
+        if (const Weapon* weapon = ref.Get();
+            weapon && weapon->Stance() == WeaponAnimationLayer::Sword) {
+            if (UIManager* ui = Game::UI())
+                ui->ShowNotification(SWORD_NOTIFICATION, NotificationType::Warning);
             ResetCooldown();
             return false;
         }
@@ -95,7 +98,8 @@ void DualWieldSkill::Activate() {
     SetScale(*_healthBuff, ModedHealth());
     SetScale(*_resistanceBuff, ModedResistance());
     SetScale(*_reloadBuff, ModedReloadTime());
-    for (std::shared_ptr<Buff>* buff : {&_damageBuff, &_healthBuff, &_resistanceBuff, &_reloadBuff}) {
+    for (std::shared_ptr<Buff>* buff :
+         {&_damageBuff, &_healthBuff, &_resistanceBuff, &_reloadBuff}) {
         const auto& held = owner->Buffs();
         const bool holds = std::find(held.begin(), held.end(), *buff) != held.end();
         if (holds && !(*buff)->Removed()) continue;
@@ -118,7 +122,8 @@ void DualWieldSkill::LayOut(Weapon* selected) {
     for (const auto& ref : owner->Weapons()) {
         Weapon* weapon = ref.Get();
         if (!weapon) continue;
-        engine::SceneObject* socket = weapon == selected ? owner->WeaponSocket() : _weaponSocket.Get();
+        engine::SceneObject* socket =
+            weapon == selected ? owner->WeaponSocket() : _weaponSocket.Get();
         if (socket) weapon->Owner().SetParent(socket, false);
         weapon->Owner().SetLocalPosition(engine::Vec3(0));
         weapon->Owner().SetLocalRotation(engine::kIdentity);
@@ -129,7 +134,8 @@ void DualWieldSkill::LayOut(Weapon* selected) {
 
 void DualWieldSkill::Deactivate() {
     _active = false;
-    for (const auto& buff : {_damageBuff, _healthBuff, _resistanceBuff, _reloadBuff}) buff->Remove();
+    for (const auto& buff : {_damageBuff, _healthBuff, _resistanceBuff, _reloadBuff})
+        buff->Remove();
     game::Character* owner = Character();
     if (!owner) return;
     Weapon* selected = owner->ActiveWeapon();

@@ -18,7 +18,8 @@ engine::Routine ExplodeSkill::Blast() {
         telegraph->SetRadius(_radius);
     }
     for (float timer = _delay; timer > 0; timer -= engine::Time::FixedDeltaTime()) {
-        if (CircleTelegraph* telegraph = _telegraph.Get()) telegraph->SetProgress(1 - timer / _delay);
+        if (CircleTelegraph* telegraph = _telegraph.Get())
+            telegraph->SetProgress(1 - timer / _delay);
         co_await engine::NextFixedStep{};
     }
     if (CircleTelegraph* telegraph = _telegraph.Get()) telegraph->Hide();

@@ -74,7 +74,8 @@ engine::Routine GrenadeSkill::Flight(engine::Ref<SkillProp> grenadeRef, uint32_t
     SkillProp* grenade = grenadeRef.Get();
     if (!grenade) co_return;
     direction = engine::SafeNormalize(direction);
-    grenade->Place(start, engine::LookRotation(direction, engine::kUp, grenade->Owner().Rotation()));
+    grenade->Place(start,
+                   engine::LookRotation(direction, engine::kUp, grenade->Owner().Rotation()));
     const engine::Vec3 right = grenade->Owner().Right();
     const engine::Vec3 velocity = engine::AngleAxis(-angle, right) * direction * speed;
     if (engine::Rigidbody* body = grenade->Body()) body->SetVelocity(velocity);
@@ -178,8 +179,8 @@ engine::Routine GrenadeSkill::Flight(engine::Ref<SkillProp> grenadeRef, uint32_t
     if ((grenade = grenadeRef.Get()) && grenade->Claimed(claim)) grenade->Owner().SetActive(false);
 }
 
-engine::Routine GrenadeSkill::Puddle(engine::Ref<SkillProp> puddleRef, uint32_t claim,
-                                     float radius, float time) {
+engine::Routine GrenadeSkill::Puddle(engine::Ref<SkillProp> puddleRef, uint32_t claim, float radius,
+                                     float time) {
     SkillProp* puddle = puddleRef.Get();
     if (!puddle) co_return;
     puddle->PlayIdle(1);
@@ -187,7 +188,8 @@ engine::Routine GrenadeSkill::Puddle(engine::Ref<SkillProp> puddleRef, uint32_t 
     for (float elapsed = 0; elapsed < time; elapsed += 1) {
         game::Character* owner = Character();
         if (!owner) break;
-        const float roll = ModedDamage() + engine::Random::Range(-_damageDispersion, _damageDispersion);
+        const float roll =
+            ModedDamage() + engine::Random::Range(-_damageDispersion, _damageDispersion);
         EnemyTargetsInRadius(puddle->Owner().Position(), radius, found);
         for (game::Character* c : found) {
             engine::Ref<game::Character> target(c);

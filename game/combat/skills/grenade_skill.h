@@ -85,8 +85,7 @@ private:
     engine::Routine Flight(engine::Ref<SkillProp> grenade, uint32_t claim, engine::Vec3 start,
                            engine::Vec3 direction, float speed, float angle, int bounces,
                            HitList hits);
-    engine::Routine Puddle(engine::Ref<SkillProp> puddle, uint32_t claim, float radius,
-                           float time);
+    engine::Routine Puddle(engine::Ref<SkillProp> puddle, uint32_t claim, float radius, float time);
     bool Hit(const HitList& hits, const game::Character* c) const;
 
     engine::Ref<SkillProp> _grenade;

@@ -114,8 +114,8 @@ engine::Routine GolemLaserSkill::Burn(engine::Ref<game::Character> target) {
         const engine::Vec3 end = from + engine::SafeNormalize(toward) * length;
         const bool burning = elapsed >= _chargeTime;
         // The charge line is a thin hint; the burning one follows its curve.
-        const float width = burning ? _lineScaleCurve.Evaluate((elapsed - _chargeTime) / _burnTime)
-                                    : 0.1f;
+        const float width =
+            burning ? _lineScaleCurve.Evaluate((elapsed - _chargeTime) / _burnTime) : 0.1f;
         DrawLine(_line.Get(), from, end, width);
         if (burning) {
             EnemyTargetsInCapsule(from, end, _damageRadius, hit);
@@ -150,8 +150,8 @@ engine::Routine LaserTrapSkill::Spawn() {
         const float angle = engine::Random::Range(0.0f, 360.0f);
         const float distance = Vary(_spawnRadius, _spawnRradiusDispersion);
         const engine::Vec3 origin = owner->Owner().Position();
-        const engine::Vec3 point = PointOnNavMesh(
-            origin + engine::AngleAxis(angle, engine::kUp) * engine::kForward * distance);
+        const engine::Vec3 point = PointOnNavMesh(origin + engine::AngleAxis(angle, engine::kUp) *
+                                                               engine::kForward * distance);
         SkillProp* trap = Get(*prefab);
         const uint32_t claim = trap->Claim();
         trap->Place(owner->SkillSocket(), engine::kIdentity);

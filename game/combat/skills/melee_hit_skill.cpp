@@ -10,7 +10,8 @@ namespace game {
 
 bool MeleeHitSkill::Perform() {
     game::Character* owner = Character();
-    const std::vector<game::Character*> enemies = EnemiesInRadius(owner->Owner().Position(), _triggerRadius);
+    const std::vector<game::Character*> enemies =
+        EnemiesInRadius(owner->Owner().Position(), _triggerRadius);
     if (enemies.empty()) {
         ResetCooldown();
         return false;

@@ -44,8 +44,8 @@ bool GroundRocksSkill::Perform() {
     const float step = 360.0f / static_cast<float>(std::max(1, _groundRockCount));
     for (int i = 0; i < _groundRockCount; ++i) {
         const float distance = engine::Random::Range(_spawnRange.x, _spawnRange.y);
-        const engine::Vec3 point = origin + engine::AngleAxis(first + step * i, engine::kUp) *
-                                                engine::kForward * distance;
+        const engine::Vec3 point =
+            origin + engine::AngleAxis(first + step * i, engine::kUp) * engine::kForward * distance;
         SkillProp* rock = Get(*prefab);
         const uint32_t claim = rock->Claim();
         rock->Place(point, engine::kIdentity);
@@ -76,7 +76,8 @@ engine::Routine GroundRocksSkill::Rock(engine::Ref<SkillProp> rockRef, uint32_t 
     if (!rock || !rock->Claimed(claim)) co_return;
     rock->SetViewActive(true);
     rock->PlayImpact(_damageRadius);
-    StrikeArea(rock->Owner().Position(), _damageRadius, _damage, _damageDispersion, DamageType::Base);
+    StrikeArea(rock->Owner().Position(), _damageRadius, _damage, _damageDispersion,
+               DamageType::Base);
     co_await RetireProp(rockRef, claim, RETIRE_DELAY);
 }
 
@@ -100,7 +101,7 @@ engine::Routine ThrowBigRockSkill::Throw(engine::Ref<game::Character> target) {
     if (!owner || owner->Dead() || !target || !prefab) co_return;
     const engine::Vec3 from =
         _skillSoket.Get() ? _skillSoket.Get()->Position() : owner->SkillSocket();
-    const engine::Vec3 to = PointOnNavMesh(target->Owner().Position());
+    const engine::Vec3 to = target->Owner().Position();
     SkillProp* rock = Get(*prefab);
     const uint32_t claim = rock->Claim();
     engine::Ref<SkillProp> rockRef(rock);
@@ -132,10 +133,11 @@ engine::Routine ThrowRocksSkill::Spawn() {
         const game::Character* owner = Character();
         const SkillProp* prefab = _throwRock.Get();
         if (!owner || owner->Dead() || !prefab) co_return;
-        const float angle = 360.0f * static_cast<float>(i) / static_cast<float>(std::max(1, _amount));
-        const engine::Vec3 offset = engine::AngleAxis(angle, engine::kUp) * engine::kForward *
-                                        _spawnRadius +
-                                    engine::kUp * OVERHEAD;
+        const float angle =
+            360.0f * static_cast<float>(i) / static_cast<float>(std::max(1, _amount));
+        const engine::Vec3 offset =
+            engine::AngleAxis(angle, engine::kUp) * engine::kForward * _spawnRadius +
+            engine::kUp * OVERHEAD;
         SkillProp* rock = Get(*prefab);
         const uint32_t claim = rock->Claim();
         rock->Place(owner->OverheadSocket() + offset, engine::kIdentity);
@@ -162,7 +164,8 @@ engine::Routine ThrowRocksSkill::Rock(engine::Ref<SkillProp> rockRef, uint32_t c
     const engine::Vec3 from = rock->Owner().Position();
     engine::Vec3 direction = owner->Owner().Forward();
     if (!reach.empty())
-        direction = reach[engine::Random::Range(0, static_cast<int>(reach.size()))]->BodySocket() - from;
+        direction =
+            reach[engine::Random::Range(0, static_cast<int>(reach.size()))]->BodySocket() - from;
     direction = engine::SafeNormalize(direction);
     std::vector<game::Character*> contact;
     for (float elapsed = 0; elapsed < _lifeTime; elapsed += engine::Time::FixedDeltaTime()) {
@@ -272,14 +275,15 @@ engine::Routine ColumnThrowSkill::Throw(engine::Ref<game::Character> target) {
         co_await RetireProp(columnRef, claim, 0);
         co_return;
     }
-    const engine::Vec3 direction = engine::SafeNormalize(
-        engine::ProjectOnPlane(owner->Owner().Forward(), engine::kUp));
+    const engine::Vec3 direction =
+        engine::SafeNormalize(engine::ProjectOnPlane(owner->Owner().Forward(), engine::kUp));
     std::vector<game::Character*> contact;
     for (float flown = 0; flown < _maxRange;) {
         if (!(column = columnRef.Get()) || !column->Claimed(claim)) co_return;
         const engine::Vec3 at = column->Owner().Position();
         EnemyTargetsInRadius(at, _damageRadius * 0.5f, contact);
-        if (!contact.empty() || ObstacleDistance(at, direction, _wallCollisionRange) < _wallCollisionRange)
+        if (!contact.empty() ||
+            ObstacleDistance(at, direction, _wallCollisionRange) < _wallCollisionRange)
             break;
         const float step = _throwSpeed * engine::Time::FixedDeltaTime();
         column->Owner().SetPosition(at + direction * step);

@@ -3,7 +3,6 @@
 #include "engine/reflect/type_registry.h"
 #include "game/combat/ai.h"
 #include "game/combat/character.h"
-#include "game/loot/drop_table.h"
 #include "game/combat/skills/area_skills.h"
 #include "game/combat/skills/boss_skills.h"
 #include "game/combat/skills/disintegration_beams_skill.h"
@@ -16,6 +15,7 @@
 #include "game/combat/skills/rock_skills.h"
 #include "game/combat/skills/skill_prop.h"
 #include "game/combat/telegraph.h"
+#include "game/loot/drop_table.h"
 
 namespace game {
 
