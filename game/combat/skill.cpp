@@ -10,6 +10,7 @@
 #include "engine/nav/navigation.h"
 #include "engine/physics/physics.h"
 #include "engine/time/time.h"
+#include "game/combat/ai.h"
 #include "game/combat/buff.h"
 #include "game/combat/character.h"
 #include "game/combat/character_queries.h"
@@ -210,6 +211,12 @@ float Skill::ObstacleDistance(engine::Vec3 from, engine::Vec3 direction, float m
     for (const engine::RaycastHit& hit : hits)
         if (!game::Character::FromCollider(hit.collider)) nearest = std::min(nearest, hit.distance);
     return nearest;
+}
+
+AI* Skill::HoldingAI(const engine::Ref<AI>& configured) const {
+    if (AI* ai = configured.Get()) return ai;
+    const game::Character* owner = _character.Get();
+    return owner ? owner->Owner().GetComponentInChildren<AI>(true) : nullptr;
 }
 
 void Skill::AnimatorTrigger(const std::string& name) const {

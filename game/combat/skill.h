@@ -17,6 +17,7 @@ class Collider;
 
 namespace game {
 
+class AI;
 class Character;
 
 // The one special ability of a figure, found among its children (or on a projectile, used when
@@ -110,6 +111,8 @@ protected:
     // How far a beam from the point along the direction goes before scenery (not a figure) stops
     // it, at most maxDistance.
     static float ObstacleDistance(engine::Vec3 from, engine::Vec3 direction, float maxDistance);
+    // The AI to hold while the skill plays: the configured one, else the owner's own.
+    AI* HoldingAI(const engine::Ref<AI>& configured) const;
     // The owner's animator parameters, when it has them.
     void AnimatorTrigger(const std::string& name) const;
     void AnimatorBool(const std::string& name, bool value) const;

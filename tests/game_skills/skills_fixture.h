@@ -126,7 +126,7 @@ protected:
         std::vector<SkillProp*> named;
         for (const auto& scene : world.Scenes())
             for (const auto& root : scene->Roots())
-                if (root->Name().rfind(name, 0) == 0)
+                if (root->Name() == name)
                     if (auto* prop = root->GetComponent<SkillProp>()) named.push_back(prop);
         return named;
     }

@@ -93,7 +93,7 @@ void SummonSkill::OnDestroy() {
 
 engine::Routine SummonSkill::Cast() {
     _minions.SetDrop(_summonDrop.Get());
-    if (AI* ai = _ai.Get()) ai->Wait(_castTime);
+    if (AI* ai = HoldingAI(_ai)) ai->Wait(_castTime);
     AnimatorTrigger(_castAnimation);
     co_await engine::WaitSeconds{_castVFXDelay};
     PlayEffect(_castVFX.Get());
@@ -110,7 +110,8 @@ engine::Routine SummonSkill::Cast() {
                 PointOnNavMesh(owner->Owner().Position() +
                                engine::AngleAxis(angle, engine::kUp) * engine::kForward * distance);
             PlayEffectAt(_summonVFX.Get(), point);
-            _minions.Spawn(*prefab, point, owner->Owner().Rotation(), EnemyOf(*this, _ai.Get()));
+            _minions.Spawn(*prefab, point, owner->Owner().Rotation(),
+                           EnemyOf(*this, HoldingAI(_ai)));
         }
 }
 
@@ -135,7 +136,7 @@ engine::Routine AntimatterShieldSkill::Phase() {
     game::Character* owner = Character();
     _phase = true;
     _minions.SetDrop(_summonDrop.Get());
-    if (AI* ai = _ai.Get()) ai->Wait(_chargePhaseTime);
+    if (AI* ai = HoldingAI(_ai)) ai->Wait(_chargePhaseTime);
 
     const engine::Vec3 centre = owner->Owner().Position();
     engine::Vec3 bossPoint = centre;
@@ -191,7 +192,7 @@ engine::Routine AntimatterShieldSkill::Phase() {
             const engine::Vec2 p = engine::Random::InsideUnitCircle() * _summonRadius;
             _minions.Spawn(*prefab,
                            PointOnNavMesh(owner->Owner().Position() + engine::Vec3(p.x, 0, p.y)),
-                           owner->Owner().Rotation(), EnemyOf(*this, _ai.Get()));
+                           owner->Owner().Rotation(), EnemyOf(*this, HoldingAI(_ai)));
             ++summoned;
             nextSummon += _summonRate;
         }

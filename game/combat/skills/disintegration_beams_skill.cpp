@@ -41,7 +41,7 @@ bool DisintegrationBeamsSkill::Perform() {
 
 engine::Routine DisintegrationBeamsSkill::Beams() {
     _inProgress = true;
-    if (AI* ai = _ai.Get()) {
+    if (AI* ai = HoldingAI(_ai)) {
         engine::Ref<DisintegrationBeamsSkill> self(this);
         ai->WaitUntil([self] { return !self || !self->_inProgress; });
     }

@@ -21,7 +21,7 @@ bool MeleeHitSkill::Perform() {
 }
 
 engine::Routine MeleeHitSkill::Strike(engine::Ref<game::Character> enemyRef) {
-    if (AI* ai = _ai.Get()) ai->Wait(_animationTime);
+    if (AI* ai = HoldingAI(_ai)) ai->Wait(_animationTime);
     AnimatorTrigger(_castAnimation);
     co_await engine::WaitSeconds{_damageDelay};
     game::Character* owner = Character();

@@ -192,7 +192,7 @@ bool AvalancheSkill::Perform() {
 }
 
 engine::Routine AvalancheSkill::Cast() {
-    if (AI* ai = _ai.Get()) ai->Wait(_animationTime);
+    if (AI* ai = HoldingAI(_ai)) ai->Wait(_animationTime);
     AnimatorTrigger(_castAnimation);
     co_await engine::WaitSeconds{_castTime};
     game::Character* owner = Character();
