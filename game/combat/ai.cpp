@@ -174,7 +174,7 @@ void AI::UseSkills(game::Character& self) {
     for (const AISkill& entry : _skills) {
         game::Skill* skill = entry.Skill.Get();
         if (!entry.Enabled || !skill || !entry.InBand(health) || !skill->CanUse()) continue;
-        skill->Use(self);
+        skill->Use(&self);
         // A failed use costs the shared wait all the same.
         _globalCooldown = entry.GlobalCooldown;
         return;

@@ -153,7 +153,7 @@ engine::Routine Character::LayerSwitch(WeaponAnimationLayer layer) {
 void Character::UseSkill() {
     Skill* skill = _skill.Get();
     if (_dead || !skill) return;
-    if (skill->Use(*this)) GameEvents::Raise(SkillUsedEvent(this, skill));
+    if (skill->Use(this)) GameEvents::Raise(SkillUsedEvent(this, skill));
 }
 
 void Character::LearnTalent(Talent* talent) {

@@ -13,7 +13,7 @@
 #include "game/combat/projectile_hitscan.h"
 #include "game/combat/projectile_melee.h"
 #include "game/combat/projectile_physical.h"
-#include "game/combat/skill.h"
+#include "game/combat/skills/skill_types.h"
 #include "game/combat/training_aim.h"
 
 namespace game {
@@ -25,7 +25,7 @@ void RegisterCombatTypes() {
     types.Register<CharacterDrop>("CharacterDrop");
     types.Register<CharacterCharges>("CharacterCharges");
     types.Register<Charge>("Charge");
-    types.Register<Skill>("Skill");
+    RegisterSkillTypes();
     types.Register<ProjectileCommon>("ProjectileCommon");
     types.Register<ProjectileHitscan>("ProjectileHitscan");
     types.Register<ProjectileMissile>("ProjectileMissile");

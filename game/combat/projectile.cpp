@@ -69,7 +69,7 @@ void Projectile::Destroy() {
     const engine::Vec3 position = Owner().Position();
     if (_playImpactOnDestroy) weapon->PlayImpactVFX(position);
     for (const auto& ref : _triggerSkills)
-        if (Skill* skill = ref.Get()) skill->Use(*owner);
+        if (Skill* skill = ref.Get()) skill->Use(owner);
 
     if (Chain >= 1) {
         std::vector<game::Character*>& enemies = Enemies();

@@ -164,9 +164,9 @@ TEST_F(AITest, TheFirstSkillOfTheHealthBandIsUsedAndTheSharedCooldownHoldsTheNex
                                       {"GlobalCooldown", 3},
                                       {"HealthPercent", {0.3, 1}}}}}});
     json["children"].push_back(
-        {{"name", "Low"}, {"components", {{{"type", "Skill"}, {"_cooldown", 20}}}}});
+        {{"name", "Low"}, {"components", {{{"type", "GetChargesSkill"}, {"_cooldown", 20}}}}});
     json["children"].push_back(
-        {{"name", "Any"}, {"components", {{{"type", "Skill"}, {"_cooldown", 20}}}}});
+        {{"name", "Any"}, {"components", {{{"type", "GetChargesSkill"}, {"_cooldown", 20}}}}});
     AI* ai = SpawnObject(json)->GetComponent<AI>();
     ASSERT_EQ(ai->Skills().size(), 2u);
     Skill* low = ai->Skills()[0].Skill.Get();
@@ -177,7 +177,7 @@ TEST_F(AITest, TheFirstSkillOfTheHealthBandIsUsedAndTheSharedCooldownHoldsTheNex
     // Full health: only the second band holds it, and its start cooldown runs first.
     ASSERT_TRUE(RunUntil(1, [&] { return ai->Combat(); }));
     EXPECT_FALSE(any->CanUse()) << "combat starts the start cooldown";
-    ASSERT_TRUE(RunUntil(2, [&] { return any->Cooldown() > 10; }));
+    ASSERT_TRUE(RunUntil(2, [&] { return any->CooldownTimer() > 10; }));
     EXPECT_TRUE(low->CanUse());
     EXPECT_GT(ai->GlobalCooldown(), 2.4f);
 

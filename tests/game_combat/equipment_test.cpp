@@ -119,7 +119,7 @@ TEST_F(EquipmentTest, AimingIsFiringAndLeavingCombatReloads) {
 TEST_F(EquipmentTest, TheSkillIsUsedOncePerCooldownAndNeverByTheDead) {
     engine::Json json = Figure("Hero", {});
     json["children"].push_back(
-        {{"name", "Skill"}, {"components", {{{"type", "Skill"}, {"_cooldown", 1}}}}});
+        {{"name", "Skill"}, {"components", {{{"type", "GetChargesSkill"}, {"_cooldown", 1}}}}});
     Character* c = Spawn(json);
     int used = 0;
     struct Counter {
