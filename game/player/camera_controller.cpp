@@ -56,6 +56,16 @@ void CameraController::Awake() {
     GameEvents::Subscribe<WeaponSelectedEvent>(this, &CameraController::OnWeaponSelected);
     GameEvents::Subscribe<CharacterWarpedEvent>(this, &CameraController::OnCharacterWarped);
     GameEvents::Subscribe<WindowClosedEvent>(this, &CameraController::OnWindowClosed);
+    SkillCamera::Register(this);
+}
+
+void CameraController::OnDestroy() {
+    SkillCamera::Unregister(this);
+}
+
+engine::Vec3 CameraController::Forward() const {
+    if (engine::Camera* camera = _camera.Get()) return camera->Owner().Forward();
+    return Owner().Forward();
 }
 
 // --- Presets.

@@ -11,6 +11,7 @@
 #include "engine/reflect/field.h"
 #include "engine/render/camera.h"
 #include "engine/routines/routine.h"
+#include "game/combat/skill_camera.h"
 #include "game/player/camera_preset.h"
 
 namespace game {
@@ -27,7 +28,7 @@ struct WindowClosedEvent;
 //
 // Look input turns the rig every frame; the rig moves every fixed step; preset transitions blend
 // by scaled frame time, so they hold while the game is paused.
-class CameraController final : public engine::Component {
+class CameraController final : public engine::Component, public SkillCamera {
 public:
     static constexpr float BASE_FOV = 31.5f;
     static constexpr float PRESET_SWITCH_TIME = 0.5f;
@@ -51,7 +52,9 @@ public:
     void SetPosition(engine::Vec3 position);
 
     // Restarts the decay; a new direction only once the cooldown is over.
-    void Shake(float strength);
+    void Shake(float strength) override;
+    // Where the camera looks: the direction the player's skills are thrown along.
+    engine::Vec3 Forward() const override;
     // A pitch kick, ignored during the cooldown.
     void Recoil(float amount);
     void Knockback();
@@ -74,6 +77,7 @@ public:
     float InputY = 0;
 
     void Awake() override;
+    void OnDestroy() override;
     void Update() override;
     void FixedUpdate() override;
 

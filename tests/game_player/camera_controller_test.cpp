@@ -8,6 +8,7 @@
 #include "engine/render/screen.h"
 #include "engine/time/time.h"
 #include "game/combat/character.h"
+#include "game/combat/skill_camera.h"
 #include "game/core/events/combat_events.h"
 #include "game/core/events/presentation_events.h"
 #include "game/persistence/profile_manager.h"
@@ -307,6 +308,23 @@ TEST_F(CameraControllerTest, ShakeDuringItsCooldownProlongsItWithTheSameStrength
         largest = std::max(largest, offset());
     }
     EXPECT_GT(largest, 0.4f);
+}
+
+TEST_F(CameraControllerTest, SkillsShakeTheRunningRigAndThrowAlongItsViewUntilItGoes) {
+    CameraController* rig = Rig();
+    rig->SetRotation(engine::Euler(Vec3(0, 90, 0)));
+    StepSeconds(0.6);
+    ASSERT_TRUE(SkillCamera::CurrentForward());
+    Vec3 view = *SkillCamera::CurrentForward();
+    EXPECT_NEAR(glm::distance(view, rig->Camera()->Owner().Forward()), 0.0f, 1e-5f);
+    EXPECT_GT(view.x, 0.9f);  // turned to +X
+
+    SkillCamera::ShakeCurrent(5);
+    world.StepFrames(3);
+    EXPECT_GT(glm::length(rig->Camera()->Owner().LocalPosition()), 1e-3f);
+
+    world.DestroyImmediate(&rig->Owner());
+    EXPECT_FALSE(SkillCamera::CurrentForward());
 }
 
 TEST_F(CameraControllerTest, KnockbackPushesTheForwardHolderAndReleasesIt) {
