@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/scene.h"
+#include "game/combat/character.h"
 #include "game/core/launch_options.h"
+#include "game/core/tables/stages_table.h"
 #include "game/persistence/profile_manager.h"
+#include "game/player/player_manager.h"
+#include "game/run/stage_manager.h"
 #include "tests/game_ui/game_ui_fixture.h"
 
 namespace game {
@@ -56,6 +60,37 @@ TEST_F(FirstFrame, PlayIsATapOnTheMenu) {
     ASSERT_TRUE(Tap(test::kMenu + "SettingsButton"));
     EXPECT_FALSE(Tap(test::kMenu + "PlayButton"));
     EXPECT_EQ(events.newRuns, 1);
+}
+
+// The whole first start as a player makes it, by taps alone: the terms on an empty save
+// directory, the menu, and play into the first stage with the hero in it.
+TEST_F(FirstFrame, FromAnEmptySaveDirectoryTapsLeadIntoTheFirstStage) {
+    ASSERT_FALSE(storage.Read("Player.save"));
+    Boot();
+    ASSERT_TRUE(Dialogue()->Active());
+    EXPECT_FALSE(Menu()->Active());
+    ASSERT_TRUE(Tap(test::kDialogue + "Buttons/Button0"));
+    StepUntil([&] { return Menu()->Active(); });
+    ASSERT_TRUE(Menu()->Active());
+    EXPECT_EQ(Game::Player()->Character(), nullptr);
+
+    ASSERT_TRUE(Tap(test::kMenu + "PlayButton"));
+    StageManager* stage = Game::Stage();
+    ASSERT_NE(stage, nullptr);
+    StepUntil(
+        [&] { return Game::Player()->Character() && !stage->Loading() && !stage->LoadPending(); },
+        900);
+    Character* hero = Game::Player()->Character();
+    ASSERT_NE(hero, nullptr);
+    EXPECT_FALSE(hero->Dead());
+    EXPECT_TRUE(Game::Player()->SessionInProgress());
+    EXPECT_EQ(stage->CurrentStage(), 0);
+    ASSERT_NE(world.FindScene(stage->Stages()->Stages.front().SceneName), nullptr);
+    EXPECT_TRUE(hero->Owner().IsLive());
+    EXPECT_FALSE(Menu()->Active());
+    EXPECT_FALSE(Game::Paused());
+    EXPECT_TRUE(log.Contains("[RunStart] A new run starts"));
+    EXPECT_EQ(log.Errors(), 0);
 }
 
 TEST_F(FirstFrame, ANewRunFromTheCommandLineAcceptsAndPlaysByTaps) {
