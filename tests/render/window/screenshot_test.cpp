@@ -2,10 +2,12 @@
 
 #include <stb_image.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -55,6 +57,25 @@ public:
                 if (c[0] > 230 && c[1] > 230 && c[2] > 230) ++n;
             }
         return n;
+    }
+
+    using Colour = std::function<bool(const std::array<int, 3>&)>;
+    int Count(const Colour& is, int x0, int y0, int x1, int y1) const {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) n += is(At(x, y));
+        return n;
+    }
+    // The tallest unbroken upright stroke of the colour in any column: a standing figure, where
+    // a flat bar or scattered specks stay short.
+    int TallestStroke(const Colour& is, int y0, int y1) const {
+        int best = 0;
+        for (int x = 0; x < _width; ++x)
+            for (int y = y0, run = 0; y < y1; ++y) {
+                run = is(At(x, y)) ? run + 1 : 0;
+                best = std::max(best, run);
+            }
+        return best;
     }
 
 private:
@@ -129,6 +150,45 @@ TEST_F(ScreenshotTest, RenderTestSceneShowsSkyGroundCapsuleAndInterface) {
     EXPECT_GT(picture.CountNearWhite(540, 15, 740, 60), 200);
     EXPECT_GT(picture.CountNearWhite(590, 185, 690, 225), 100);
     EXPECT_EQ(picture.CountNearWhite(900, 100, 1100, 200), 0);
+}
+
+// A run played by the built-in player, caught inside the first wave: the hero, the enemies and
+// the level are in the picture. Colour classes over regions, not exact pixels, so that a moved
+// camera or another spawn spot does not fail it.
+TEST_F(ScreenshotTest, AutoplayedRunShowsTheHeroEnemiesAndTheLevel) {
+    auto shot = dir / "run.png";
+    // A slower manual clock draws fewer frames to the same game time; the fixed steps are alike.
+    GameRun run = Game(DataDir() + "--new-run --autoplay --seed 1 --frame-rate 15 --screenshot '" +
+                       shot.string() + "' --screenshot-at 20");
+    ASSERT_EQ(run.code, 0) << run.output;
+    ASSERT_NE(run.output.find("wave started"), std::string::npos) << run.output;
+    Picture picture(shot);
+    ASSERT_TRUE(picture.Loaded());
+    const int w = picture.Width(), h = picture.Height();
+    const int area = w * h;
+
+    const Picture::Colour ground = [](const auto& c) {
+        return c[1] > c[0] + 30 && c[1] > c[2] + 30;
+    };
+    const Picture::Colour wall = [](const auto& c) {
+        return c[0] > 70 && c[0] < 200 && std::abs(c[0] - c[1]) < 16 && std::abs(c[1] - c[2]) < 16;
+    };
+    const Picture::Colour hero = [](const auto& c) {
+        return c[2] > 150 && c[2] > c[0] + 80 && c[2] > c[1] + 40;
+    };
+    const Picture::Colour enemy = [](const auto& c) {
+        return c[0] > 150 && c[0] > c[1] + 60 && c[0] > c[2] + 100;
+    };
+
+    // The ground fills much of the lower half; walls or crates stand on it.
+    EXPECT_GT(picture.Count(ground, 0, h / 2, w, h), area / 8);
+    EXPECT_GT(picture.Count(wall, 0, h / 5, w, h * 4 / 5), area / 50);
+    // The sky is not the hero's blue, so blue there is the hero seen from behind.
+    EXPECT_GT(picture.Count(hero, 0, 0, w, h), area / 50);
+    EXPECT_GT(picture.TallestStroke(hero, 0, h), h / 8);
+    // At least one red or orange enemy stands upright in the arena.
+    EXPECT_GT(picture.Count(enemy, 0, 0, w, h), 1000);
+    EXPECT_GT(picture.TallestStroke(enemy, h / 10, h), h / 18);
 }
 
 TEST_F(ScreenshotTest, ScreenshotIsTakenAtTheGivenGameTime) {
