@@ -151,21 +151,16 @@ engine::Routine StageManager::LoadSceneRoutine(std::string sceneName, Callback o
     for (const auto& ref : _migrationObjects) scenes.MoveObjectToScene(ref->Root(), buffer);
 
     // The kept objects' scene is never the one to unload.
-    if (previous && previous != world.KeptScene()) {
-        auto unload = scenes.UnloadSceneAsync(previousHandle);
-        while (!unload->IsDone()) co_await engine::NextFrame{};
-    }
+    // Each part of the load takes one fixed step, whatever the frame rate: the run that follows
+    // starts on the same step at 30 frames a second as at 144.
+    if (previous && previous != world.KeptScene())
+        if (engine::Scene* scene = world.SceneByHandle(previousHandle)) world.UnloadScene(scene);
+    co_await engine::NextFixedStep{};
 
-    auto load = scenes.LoadSceneAsync(sceneName, engine::LoadMode::Additive);
-    while (!load->IsDone()) {
-        _progress = load->Progress();
-        co_await engine::NextFrame{};
-    }
+    engine::Scene* loaded = scenes.LoadScene(sceneName, engine::LoadMode::Additive);
     _progress = 1;
-    engine::Scene* loaded = load->GetScene();
     if (!loaded) {
-        engine::LogError("[StageManager] The scene {} cannot be loaded: {}", sceneName,
-                         load->Error());
+        engine::LogError("[StageManager] The scene {} cannot be loaded", sceneName);
         // What travels must survive the failure too.
         for (const auto& ref : _migrationObjects)
             if (ref) world.KeepAcrossScenes(ref->Root());
@@ -174,8 +169,8 @@ engine::Routine StageManager::LoadSceneRoutine(std::string sceneName, Callback o
         for (const auto& ref : _migrationObjects)
             if (ref) scenes.MoveObjectToScene(ref->Root(), loaded);
     }
-    auto unloadBuffer = scenes.UnloadSceneAsync(bufferHandle);
-    while (!unloadBuffer->IsDone()) co_await engine::NextFrame{};
+    if (engine::Scene* scene = world.SceneByHandle(bufferHandle)) world.UnloadScene(scene);
+    co_await engine::NextFixedStep{};
 
     if (!loaded) {
         _loading = false;
@@ -199,12 +194,12 @@ engine::Routine StageManager::TransitionRoutine(TransitionDirection direction, C
     const float end = in ? 1.0f : 0.0f;
     ShowLoadingScreen(true, start);
     float t = 0;
-    co_await engine::NextFrame{};
+    co_await engine::NextFixedStep{};
     while (true) {
-        t += _transitionTime > 0 ? engine::Time::UnscaledDeltaTime() / _transitionTime : 1.0f;
+        t += _transitionTime > 0 ? engine::Time::FixedDeltaTime() / _transitionTime : 1.0f;
         if (t >= 1) break;
         ShowLoadingScreen(true, start + std::clamp(t, 0.0f, 1.0f) * (end - start));
-        co_await engine::NextFrame{};
+        co_await engine::NextFixedStep{};
     }
     ShowLoadingScreen(true, end);
     if (onEnd) onEnd();

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
+#include "engine/time/time.h"
 #include "game/core/events/run_events.h"
 #include "game/core/tables/difficulty.h"
 #include "game/run/enemy_spawn_preset.h"
@@ -70,6 +73,30 @@ TEST_F(RunTest, LoadingCarriesTheMigrationObjectsAndRaisesTheStageEvents) {
               nullptr);
     EXPECT_FALSE(stage->LoadScene("S_Nowhere", false));  // refused before anything is unloaded
     EXPECT_NE(engine::SceneManager::Current().GetSceneByName("S_Forest2"), nullptr);
+}
+
+// The fixed step a scene of the run arrives in.
+struct SceneArrival {
+    SceneArrival() { GameEvents::Subscribe<SceneLoadedEvent>(this, &SceneArrival::On); }
+    ~SceneArrival() { GameEvents::Unsubscribe<SceneLoadedEvent>(this, &SceneArrival::On); }
+    void On(const SceneLoadedEvent&) { step = engine::Time::FixedStepCount(); }
+    uint64_t step = 0;
+};
+
+TEST_F(RunTest, ALoadTakesAsManyFixedStepsAtAnyFrameRate) {
+    constexpr int kRates[] = {30, 60, 144};
+    std::vector<uint64_t> took;
+    for (int i = 0; i < 3; ++i) {
+        SceneArrival arrival;
+        const uint64_t from = engine::Time::FixedStepCount();
+        ASSERT_TRUE(stage->LoadIndex(i + 1));
+        for (int frame = 0; frame < 5000 && !arrival.step; ++frame) world.Step(1.0 / kRates[i]);
+        ASSERT_NE(arrival.step, 0u) << kRates[i];
+        took.push_back(arrival.step - from);
+        Settle();
+    }
+    EXPECT_EQ(took[0], took[1]);
+    EXPECT_EQ(took[0], took[2]);
 }
 
 TEST(SpawnRollTest, FractionsBecomeAChanceOfOneMore) {
