@@ -35,6 +35,9 @@ constexpr float kTurnGain = 1.5f;  // pixels per degree of error, per frame
 constexpr float kMaxTurn = 30;
 constexpr float kEngage = 12;
 constexpr float kTooClose = 4;
+constexpr float kProgressWindow = 3;  // seconds
+constexpr float kStuck = 1.5f;        // metres walked in a window, below which the way is blocked
+constexpr float kDetour = 2;          // seconds
 
 float Wrap(float degrees) {
     degrees = std::fmod(degrees + 180.0f, 360.0f);
@@ -63,17 +66,17 @@ void Autoplayer::OnDestroy() {
     _touches = nullptr;
 }
 
-void Autoplayer::Update() {
+// Decisions are taken on the fixed steps, so that the run does not follow the frame rate; the
+// look thumb's drag is a speed, so it moves on every frame at the speed last decided.
+void Autoplayer::FixedUpdate() {
     if (_ended || !_touches) return;
     const Observation o = Observe();
     if (!o.HasPlayer) return;
     Act(o);
 }
 
-void Autoplayer::Act(const Observation& o) {
-    const float dt = engine::Time::DeltaTime();
-    _skillTimer -= dt;
-    _strafeTimer -= dt;
+void Autoplayer::Update() {
+    if (_ended || !_touches) return;
     if (_tapStep > 0) {
         // The second tap of a dash, a frame after the first.
         if (++_tapStep == 3) _touches->Press(TAP_FINGER, kLookOrigin + engine::Vec2(200, -150));
@@ -82,6 +85,15 @@ void Autoplayer::Act(const Observation& o) {
             _tapStep = 0;
         }
     }
+    if (_turning) Drag(_turn.x, _turn.y);
+}
+
+void Autoplayer::Act(const Observation& o) {
+    const float dt = engine::Time::FixedDeltaTime();
+    _skillTimer -= dt;
+    _strafeTimer -= dt;
+    _turning = false;
+    CheckProgress(o, dt);
     if (o.Dead) {
         StopWalking();
         if (o.RevivalOffered) AnswerRevival(o);
@@ -146,11 +158,32 @@ void Autoplayer::Act(const Observation& o) {
     }
 }
 
+// A thumb pushing into a pillar gets nowhere: when a few seconds of walking have not carried
+// the hero a few steps, it walks around the obstacle for a while, a side at a time.
+void Autoplayer::CheckProgress(const Observation& o, float dt) {
+    _detourTimer -= dt;
+    _progressTimer -= dt;
+    if (_progressTimer > 0) return;
+    const bool stuck = _walkedSinceCheck && glm::length(Flat(o.Position - _progressFrom)) < kStuck;
+    _progressFrom = o.Position;
+    _progressTimer = kProgressWindow;
+    _walkedSinceCheck = false;
+    if (stuck && _detourTimer <= 0) {
+        _detourSide = -_detourSide;
+        _detourTimer = kDetour;
+    }
+}
+
 void Autoplayer::Walk(const Observation& o, engine::Vec3 worldDirection) {
     worldDirection = Flat(worldDirection);
     if (glm::length(worldDirection) < 1e-3f) {
         StopWalking();
         return;
+    }
+    _walkedSinceCheck = true;
+    if (_detourTimer > 0) {
+        const engine::Vec3 ahead = glm::normalize(worldDirection);
+        worldDirection = engine::Vec3(ahead.z, 0, -ahead.x) * _detourSide + ahead * 0.2f;
     }
     // The stick is read along the camera's heading.
     const engine::Vec3 local = engine::Euler(0, -o.CameraYaw, 0) * glm::normalize(worldDirection);
@@ -182,6 +215,11 @@ void Autoplayer::LookAround() {
 }
 
 void Autoplayer::Turn(float dx, float dy) {
+    _turn = engine::Vec2(dx, dy);
+    _turning = true;
+}
+
+void Autoplayer::Drag(float dx, float dy) {
     const float width = static_cast<float>(engine::Input::ScreenWidth());
     if (!_lookDown || _look.x + dx < width * 0.55f || _look.x + dx > width - 10 ||
         _look.y + dy < 10 ||
@@ -272,6 +310,8 @@ void Autoplayer::OnDefeat(const PlayerDefeatedEvent&) {
 void Autoplayer::End(bool victory) {
     if (_ended) return;
     _ended = true;
+    // The run ends on the fixed step it is decided in: no later step of this frame runs.
+    engine::Time::SetTimeScale(0);
     const StageManager* stage = Game::Stage();
     std::printf(
         "autoplay summary: %s | stages advanced %d, completed %d of %d, kills %d, deaths %d, "

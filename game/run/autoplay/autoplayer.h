@@ -30,6 +30,7 @@ public:
     static constexpr int TAP_FINGER = 2;
 
     void Awake() override;
+    void FixedUpdate() override;
     void Update() override;
     void OnDestroy() override;
 
@@ -39,9 +40,11 @@ private:
     void Act(const Observation& o);
     void Walk(const Observation& o, engine::Vec3 worldDirection);
     void StopWalking();
+    void CheckProgress(const Observation& o, float dt);
     void LookAt(const Observation& o, engine::Vec3 point);
     void LookAround();
     void Turn(float dx, float dy);
+    void Drag(float dx, float dy);
     void DashTap();
     void Press(int custom);
     void AnswerRevival(const Observation& o);
@@ -58,11 +61,18 @@ private:
     bool _moveDown = false;
     bool _lookDown = false;
     engine::Vec2 _look{0};
+    engine::Vec2 _turn{0};  // the look thumb's drag per frame, as last decided
+    bool _turning = false;
     int _tapStep = 0;
     float _skillTimer = 0;
     float _strafe = 1;
     float _strafeTimer = 0;
     float _searchTimer = 0;
+    engine::Vec3 _progressFrom{0};
+    float _progressTimer = 0;
+    bool _walkedSinceCheck = false;
+    float _detourTimer = 0;
+    float _detourSide = 1;
     bool _answered = false;
     bool _ended = false;
     int _kills = 0;
