@@ -35,9 +35,11 @@ public:
     void OnDestroy() override;
 
     int Kills() const { return _kills; }
+    // One decision, from this observation alone; the fixed steps call it with what the screen
+    // shows.
+    void Act(const Observation& o);
 
 private:
-    void Act(const Observation& o);
     void Walk(const Observation& o, engine::Vec3 worldDirection);
     void StopWalking();
     void CheckProgress(const Observation& o, float dt);

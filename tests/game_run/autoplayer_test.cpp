@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "engine/input/input.h"
+#include "game/combat/character.h"
+#include "game/run/autoplay/autoplayer.h"
+#include "tests/game_run/run_fixture.h"
+
+namespace game::test {
+namespace {
+
+class AutoplayerTest : public RunTest {
+protected:
+    AutoplayerTest() {
+        engine::SceneObject* o = engine::SceneObject::Create("Player");
+        player = o->AddComponent<Autoplayer>();
+        world.StepFrames(1);
+    }
+
+    // The screen of a hero at the origin, the camera behind it looking north.
+    static Observation Screen() {
+        Observation o;
+        o.HasPlayer = true;
+        o.Position = engine::Vec3(0, 1, 0);
+        o.MaxHealth = o.Health = 100;
+        o.CameraPosition = engine::Vec3(0, 2, -3);
+        return o;
+    }
+
+    // The finger in the frame that shows what was asked; null when it is up.
+    const engine::Touch* Finger(int id) {
+        world.StepFrames(1);
+        for (const engine::Touch& t : engine::Input::Touches())
+            if (t.fingerId == id) return &t;
+        return nullptr;
+    }
+
+    Autoplayer* player = nullptr;
+};
+
+// Whatever the player does comes from the observation it is given: a live enemy on the other
+// side, which the observation leaves out, draws it nowhere.
+TEST_F(AutoplayerTest, ItWalksTowardTheEnemiesItIsShownAndNoOthers) {
+    const struct {
+        engine::Vec3 enemy;
+        float stickX;  // the side the thumb pushes toward
+    } cases[] = {{{25, 1, 0}, 1}, {{-25, 1, 0}, -1}};
+    const engine::Vec3 origin = [this] {
+        Observation o = Screen();
+        o.Figures.push_back({engine::Vec3(0, 1, 25), true});
+        player->Act(o);
+        const engine::Touch* t = Finger(Autoplayer::MOVE_FINGER);
+        return t ? engine::Vec3(t->position, 0) : engine::Vec3(0);
+    }();
+    for (const auto& c : cases) {
+        engine::SceneObject* unseen =
+            Build({{"name", "Unseen"},
+                   {"components",
+                    engine::Json::array({{{"type", "Character"},
+                                          {"Owner", static_cast<int>(CharacterOwner::Enemy)}}})}});
+        unseen->SetPosition(-c.enemy);
+        Observation o = Screen();
+        o.Figures.push_back({c.enemy, true});
+        o.Figures.push_back({engine::Vec3(0, 1, -25), false});  // a friend behind: not a target
+        player->Act(o);
+        const engine::Touch* t = Finger(Autoplayer::MOVE_FINGER);
+        ASSERT_NE(t, nullptr);
+        EXPECT_GT((t->position.x - origin.x) * c.stickX, 50) << c.enemy.x;
+    }
+    // Shown nothing, it stops and looks around.
+    player->Act(Screen());
+    const engine::Touch* move = Finger(Autoplayer::MOVE_FINGER);
+    EXPECT_TRUE(!move || move->phase == engine::TouchPhase::Ended);
+    EXPECT_NE(Finger(Autoplayer::LOOK_FINGER), nullptr);
+}
+
+}  // namespace
+}  // namespace game::test
