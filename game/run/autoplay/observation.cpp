@@ -1,10 +1,13 @@
 #include "game/run/autoplay/observation.h"
 
-#include "engine/core/world.h"
+#include <algorithm>
+
+#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/raycast_hit.h"
 #include "engine/render/camera.h"
 #include "game/combat/character.h"
+#include "game/combat/character_queries.h"
 #include "game/combat/skill.h"
 #include "game/combat/weapon.h"
 #include "game/player/camera_controller.h"
@@ -67,20 +70,29 @@ Observation Observe() {
     o.CameraYaw = euler.y;
     o.CameraPitch = euler.x;
 
-    engine::World::Current().ForEachLive([&](engine::Component& c) {
-        if (auto* figure = dynamic_cast<Character*>(&c)) {
-            if (figure == self || figure->Dead()) return;
+    // What the camera could see lies within its sight range: the physics query finds it, where
+    // going through every live component with a type test cost more than the rest of the
+    // observation.
+    std::vector<engine::Collider*> colliders;
+    CombatQueries::Sphere(self, o.CameraPosition, kSightRange, colliders);
+    std::vector<const Character*> seen;
+    for (engine::Collider* collider : colliders) {
+        if (const Character* figure = Character::FromCollider(collider)) {
+            if (figure == self || figure->Dead() ||
+                std::find(seen.begin(), seen.end(), figure) != seen.end())
+                continue;
+            seen.push_back(figure);
             const engine::Vec3 at = figure->BodySocket();
-            if (!InView(*camera, at) || !InSight(o.CameraPosition, at, self, figure)) return;
+            if (!InView(*camera, at) || !InSight(o.CameraPosition, at, self, figure)) continue;
             o.Figures.push_back({at, self->IsValidEnemyTarget(figure),
                                  figure->Type == CharacterType::Unique, figure->HealthPercent()});
-        } else if (auto* exit = dynamic_cast<PlayerTrigger*>(&c)) {
+        } else if (const auto* exit = collider->Owner().GetComponent<PlayerTrigger>()) {
             const engine::Vec3 at = exit->Owner().Position() + engine::Vec3(0, 1, 0);
             if (exit->Active() && InView(*camera, at) &&
                 InSight(o.CameraPosition, at, self, nullptr))
                 o.Exits.push_back({exit->Owner().Position()});
         }
-    });
+    }
 
     // The revival dialogue, as it reads on screen.
     const UIManager* ui = Game::UI();
