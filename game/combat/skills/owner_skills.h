@@ -51,48 +51,24 @@ private:
 
 // Completes a reload of the selected weapon.
 class ReloadWeaponSkill final : public Skill {
-public:
-    template <class V>
-    void Visit(V& v) {
-        Skill::Visit(v);
-    }
-
 protected:
     bool Perform() override;
 };
 
 // Uses the owner's own skill, so that a shot ending can fire it.
 class UseCharacterSkill final : public Skill {
-public:
-    template <class V>
-    void Visit(V& v) {
-        Skill::Visit(v);
-    }
-
 protected:
     bool Perform() override;
 };
 
 // Every carried weapon but the selected one fires a volley from the selected one's muzzle.
 class WeaponFireSkill final : public Skill {
-public:
-    template <class V>
-    void Visit(V& v) {
-        Skill::Visit(v);
-    }
-
 protected:
     bool Perform() override;
 };
 
 // A harmless hit on the owner (its hit reactions and glyphs fire), then half its health goes.
 class DamageSelfSkill final : public Skill {
-public:
-    template <class V>
-    void Visit(V& v) {
-        Skill::Visit(v);
-    }
-
 protected:
     bool Perform() override;
 };
