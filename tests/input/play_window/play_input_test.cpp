@@ -32,11 +32,15 @@
 #include "game/player/camera_controller.h"
 #include "game/player/player_manager.h"
 #include "game/run/stage_manager.h"
+#include "tests/input/sdl_events.h"
 #include "tests/platform/test_support.h"
 
 // The shipped game in a real window, started with --new-run as the command line does, played by
 // SDL key and mouse events as a person's keyboard and mouse would send them.
 namespace {
+
+using test_sdl::Key;
+using test_sdl::Mouse;
 
 using engine::Vec3;
 
@@ -84,26 +88,6 @@ protected:
         game::SaveStorage::Set(nullptr);
     }
 
-    void Key(SDL_Keycode key, bool down) {
-        SDL_Event e{};
-        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-        e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-        e.key.keysym.sym = key;
-        SDL_PushEvent(&e);
-    }
-    void Mouse(Uint32 type, int x, int y) {
-        SDL_Event e{};
-        e.type = type;
-        if (type == SDL_MOUSEMOTION) {
-            e.motion.x = x;
-            e.motion.y = y;
-        } else {
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.x = x;
-            e.button.y = y;
-        }
-        SDL_PushEvent(&e);
-    }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) {
             ASSERT_TRUE(window->PumpEvents(*world));

@@ -15,12 +15,16 @@
 #include "engine/render/gl/gl_render_backend.h"
 #include "engine/render/render_system.h"
 #include "engine/render/screen.h"
+#include "tests/input/sdl_events.h"
 
 using namespace engine;
 
 // SDL events put into a real window's queue reach the engine's touches and actions as a person's
 // keyboard and mouse would.
 namespace {
+
+using test_sdl::Key;
+using test_sdl::Mouse;
 
 class WindowInputTest : public ::testing::Test {
 protected:
@@ -37,26 +41,6 @@ protected:
         window.reset();
     }
 
-    void Key(SDL_Keycode key, bool down) {
-        SDL_Event e{};
-        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-        e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-        e.key.keysym.sym = key;
-        SDL_PushEvent(&e);
-    }
-    void Mouse(Uint32 type, int x, int y) {
-        SDL_Event e{};
-        e.type = type;
-        if (type == SDL_MOUSEMOTION) {
-            e.motion.x = x;
-            e.motion.y = y;
-        } else {
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.x = x;
-            e.button.y = y;
-        }
-        SDL_PushEvent(&e);
-    }
     // One frame as the application runs it: events, the step (which draws), the picture.
     void Frame() {
         ASSERT_TRUE(window->PumpEvents(*world));
