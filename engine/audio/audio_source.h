@@ -7,6 +7,7 @@
 #include "engine/audio/audio_mixer.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/reflect/field.h"
 
 namespace engine {
 
@@ -54,8 +55,9 @@ public:
         v("_clip", _clip);
         v("_mixer", _mixer);
         v("_output", _output);
-        v("_volume", _volume);
-        v("_pitch", _pitch);
+        // Fades and pitch variations follow the frames.
+        v("_volume", _volume, kPresentation);
+        v("_pitch", _pitch, kPresentation);
         v("_loop", _loop);
         v("_spatialBlend", _spatialBlend);
         v("_minDistance", _minDistance);

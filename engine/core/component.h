@@ -11,8 +11,9 @@ class SceneObject;
 class World;
 
 // A behaviour on a scene object. The engine calls, in this order: Awake once when it first becomes
-// part of an active object of a running scene, OnEnable, Start before its first update,
-// FixedUpdate every fixed step and Update and LateUpdate every frame while it is active and
+// part of an active object of a running scene, OnEnable, Start before its first update (one made
+// active inside a fixed step starts on the next fixed step, while the game runs), FixedUpdate
+// every fixed step and Update and LateUpdate every frame while it is active and
 // enabled, OnDisable, and OnDestroy when it goes (only if it was ever awoken). The application
 // notifications reach every active, enabled component.
 class Component : public Object, public RoutineOwner {

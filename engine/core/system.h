@@ -37,6 +37,8 @@ public:
     virtual SystemOrder Order() const { return SystemOrder::Other; }
     // At the start of every frame, before fixed steps and updates (input settles here).
     virtual void OnBeginFrame() {}
+    // At the start of every fixed step, before the fixed updates.
+    virtual void OnBeginFixedStep() {}
     virtual void OnFixedStep(float /*step*/) {}
     virtual void OnFrame(float /*deltaTime*/) {}
     virtual void OnEndOfStep() {}

@@ -84,6 +84,7 @@ void World::BeginFrame() {
 }
 
 void World::FixedStep() {
+    ForEachSystem([](System& s) { s.OnBeginFixedStep(); });
     FlushStarts();
     Dispatch([](Component& c) { c.FixedUpdate(); });
     float step = static_cast<float>(_time.fixedStep);
@@ -117,14 +118,23 @@ void World::DestroyDue(bool fixed, double now) {
 }
 
 void World::FlushStarts() {
+    // What a fixed step made starts on the next fixed step, in the simulation's clock, whatever
+    // frames come between; a paused game has no next step, so the frames start it then.
+    const bool holdFixedBorn = !_time.inFixedStep && _time.scale > 0;
+    std::vector<PendingStart> held;
     // Start may enable more components; they start in the same flush.
     for (size_t i = 0; i < _startQueue.size(); ++i) {
-        Component* c = _startQueue[i].Get();
+        const PendingStart entry = _startQueue[i];
+        Component* c = entry.component.Get();
         if (!c || c->_started || !c->_live || c->_destroying) continue;
+        if (entry.fixedBorn && holdFixedBorn) {
+            held.push_back(entry);
+            continue;
+        }
         c->_started = true;
         c->Start();
     }
-    _startQueue.clear();
+    _startQueue.swap(held);
 }
 
 template <class F>
@@ -169,7 +179,7 @@ void World::Activate(Component& c) {
     c._live = true;
     c._liveIndex = static_cast<int>(_live.size());
     _live.push_back(&c);
-    if (!c._started) _startQueue.emplace_back(&c);
+    if (!c._started) _startQueue.push_back({Ref<Component>(&c), _time.inFixedStep});
     c.OnEnable();
 }
 

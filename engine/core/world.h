@@ -146,7 +146,11 @@ private:
     std::vector<Component*> _live;
     size_t _holes = 0;
     int _dispatchDepth = 0;
-    std::vector<Ref<Component>> _startQueue;
+    struct PendingStart {
+        Ref<Component> component;
+        bool fixedBorn;  // made active inside a fixed step
+    };
+    std::vector<PendingStart> _startQueue;
 
     struct Pending {
         Ref<Object> target;

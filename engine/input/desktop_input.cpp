@@ -4,7 +4,7 @@
 
 #include <glm/geometric.hpp>
 
-#include "engine/input/touch_tracker.h"
+#include "engine/input/touch_sink.h"
 #include "engine/render/screen.h"
 
 namespace engine {
@@ -155,7 +155,7 @@ Vec2 DesktopInput::StickVector(Vec2 stick) {
     return stick / length * strength;
 }
 
-void DesktopInput::BeginFrame(TouchTracker& touches, std::vector<InputAction>& actions,
+void DesktopInput::BeginFrame(TouchSink& touches, std::vector<InputAction>& actions,
                               float unscaledDeltaTime) {
     Vec2 screen = ScreenSize();
     for (const Event& e : _events) {

@@ -49,7 +49,7 @@ public:
     // Lifts every finger and lets go of every key and button (the window lost focus).
     void ReleaseAll();
 
-    void BeginFrame(TouchTracker& touches, std::vector<InputAction>& actions,
+    void BeginFrame(TouchSink& touches, std::vector<InputAction>& actions,
                     float unscaledDeltaTime) override;
 
 private:

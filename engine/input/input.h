@@ -8,8 +8,9 @@
 namespace engine {
 
 // What game code reads of the current world's input: the touches of this frame (pixels, y up, in
-// the order the fingers went down), the screen they are on, and the desktop actions pressed since
-// the last frame. Without an input system there are no touches and no actions.
+// the order the fingers went down; inside a fixed step those of the fixed step), the screen they
+// are on, and the desktop actions pressed since the last frame. Without an input system there
+// are no touches and no actions.
 class Input {
 public:
     static int TouchCount();

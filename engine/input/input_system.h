@@ -6,13 +6,18 @@
 #include "engine/core/system.h"
 #include "engine/input/input_action.h"
 #include "engine/input/touch.h"
+#include "engine/input/touch_sink.h"
 #include "engine/input/touch_source.h"
 #include "engine/input/touch_tracker.h"
 
 namespace engine {
 
-// The world's touches and desktop actions, settled once at the start of every frame (before fixed
-// steps and updates) from the installed sources, so every component of a frame sees the same list.
+// The world's touches and desktop actions, from the installed sources. The touches are settled
+// twice over: once at the start of every frame (before fixed steps and updates), so every
+// component of a frame sees the same list, and once at the start of every fixed step, so that the
+// simulation reads what arrived since the previous fixed step whatever the frame rate. While the
+// game is paused no fixed step runs and the fixed list follows the frames: what the fingers did
+// during the pause is not replayed to the simulation after it.
 class InputSystem final : public System {
 public:
     // The source of that class, made and installed on first use.
@@ -32,15 +37,33 @@ public:
         return nullptr;
     }
 
-    const std::vector<Touch>& Touches() const { return _tracker.Touches(); }
+    // The fixed step's touches inside a fixed step, the frame's elsewhere.
+    const std::vector<Touch>& Touches() const;
     // Actions pressed since the previous frame, in the order they were pressed.
     const std::vector<InputAction>& Actions() const { return _actions; }
 
     SystemOrder Order() const override { return SystemOrder::Input; }
     void OnBeginFrame() override;
+    void OnBeginFixedStep() override;
 
 private:
-    TouchTracker _tracker;
+    // Every event reaches both lists.
+    class BothLists final : public TouchSink {
+    public:
+        BothLists(TouchTracker& a, TouchTracker& b) : _a(a), _b(b) {}
+        void Press(int fingerId, Vec2 position) override;
+        void Move(int fingerId, Vec2 position) override;
+        void Release(int fingerId) override;
+        void Cancel(int fingerId) override;
+
+    private:
+        TouchTracker& _a;
+        TouchTracker& _b;
+    };
+
+    TouchTracker _frame;
+    TouchTracker _fixed;
+    BothLists _both{_frame, _fixed};
     std::vector<std::unique_ptr<TouchSource>> _sources;
     std::vector<InputAction> _actions;
 };

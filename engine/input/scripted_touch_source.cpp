@@ -1,9 +1,21 @@
 #include "engine/input/scripted_touch_source.h"
 
+#include "engine/input/touch_sink.h"
+
 namespace engine {
 
-void ScriptedTouchSource::BeginFrame(TouchTracker& touches, std::vector<InputAction>& actions,
+void ScriptedTouchSource::BeginFrame(TouchSink& touches, std::vector<InputAction>& actions,
                                      float /*unscaledDeltaTime*/) {
+    HandOver(touches);
+    actions.insert(actions.end(), _actions.begin(), _actions.end());
+    _actions.clear();
+}
+
+void ScriptedTouchSource::BeginFixedStep(TouchSink& touches) {
+    HandOver(touches);
+}
+
+void ScriptedTouchSource::HandOver(TouchSink& touches) {
     for (const Call& c : _calls) {
         switch (c.kind) {
             case Kind::Press:
@@ -21,8 +33,6 @@ void ScriptedTouchSource::BeginFrame(TouchTracker& touches, std::vector<InputAct
         }
     }
     _calls.clear();
-    actions.insert(actions.end(), _actions.begin(), _actions.end());
-    _actions.clear();
 }
 
 }  // namespace engine

@@ -2,14 +2,15 @@
 
 #include <vector>
 
+#include "engine/core/math.h"
 #include "engine/input/input_action.h"
 #include "engine/input/touch_source.h"
-#include "engine/input/touch_tracker.h"
 
 namespace engine {
 
 // Fingers pressed, moved and released from code. What is asked between two frames shows in the
-// next one (a press and a release asked together still give a Began and then an Ended frame).
+// next one (a press and a release asked together still give a Began and then an Ended frame);
+// what is asked in a fixed step shows in the next fixed step's touches too.
 class ScriptedTouchSource final : public TouchSource {
 public:
     void Press(int fingerId, Vec2 position) { _calls.push_back({Kind::Press, fingerId, position}); }
@@ -18,10 +19,13 @@ public:
     void Cancel(int fingerId) { _calls.push_back({Kind::Cancel, fingerId, {}}); }
     void Trigger(InputAction action) { _actions.push_back(action); }
 
-    void BeginFrame(TouchTracker& touches, std::vector<InputAction>& actions,
+    void BeginFrame(TouchSink& touches, std::vector<InputAction>& actions,
                     float unscaledDeltaTime) override;
+    void BeginFixedStep(TouchSink& touches) override;
 
 private:
+    void HandOver(TouchSink& touches);
+
     enum class Kind { Press, Move, Release, Cancel };
     struct Call {
         Kind kind;

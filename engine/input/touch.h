@@ -14,7 +14,7 @@ struct Touch {
     int fingerId = 0;
     TouchPhase phase = TouchPhase::Began;
     Vec2 position{0};
-    // Movement since the previous frame; zero in the Began frame.
+    // Movement since the previous frame (fixed step); zero in the Began one.
     Vec2 deltaPosition{0};
 };
 

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-class TouchTracker;
+class TouchSink;
 
 // Something that presses fingers: the window's mouse, keyboard, touch screen and gamepad, or code
 // (tests, a built-in player). Sources share one finger id space.
@@ -15,8 +15,12 @@ public:
     virtual ~TouchSource() = default;
     // Called at the start of every frame, before the touches of the frame are settled: hands over
     // the finger events and the actions pressed since the last call.
-    virtual void BeginFrame(TouchTracker& touches, std::vector<InputAction>& actions,
+    virtual void BeginFrame(TouchSink& touches, std::vector<InputAction>& actions,
                             float unscaledDeltaTime) = 0;
+    // Called at the start of every fixed step as well. A source that presses from inside fixed
+    // steps hands over its finger events here, so that the next fixed step sees them whatever
+    // the frame rate; one fed by the window has nothing new between frames.
+    virtual void BeginFixedStep(TouchSink& /*touches*/) {}
 };
 
 }  // namespace engine

@@ -32,7 +32,7 @@ TouchTracker::Finger* TouchTracker::Find(int fingerId) {
     return nullptr;
 }
 
-void TouchTracker::BeginFrame() {
+void TouchTracker::Settle() {
     std::erase_if(_fingers, [](const Finger& f) {
         return f.touch.phase == TouchPhase::Ended || f.touch.phase == TouchPhase::Canceled;
     });
@@ -41,7 +41,7 @@ void TouchTracker::BeginFrame() {
         f.touch.phase = TouchPhase::Stationary;
     }
 
-    // Fingers that changed phase this frame: the rest of their events wait for the next one.
+    // Fingers that changed phase at this settling: the rest of their events wait for the next one.
     std::vector<int> settled;
     std::vector<Event> later;
     for (const Event& e : _queue) {

@@ -4,23 +4,25 @@
 
 #include "engine/core/math.h"
 #include "engine/input/touch.h"
+#include "engine/input/touch_sink.h"
 
 namespace engine {
 
-// Turns finger presses, moves and releases, which arrive at any time, into the per-frame touch
-// list. Each finger changes phase at most once per frame: a press and a release that arrive
-// between the same two frames still show as a Began frame followed by an Ended frame, and moves
-// queued behind a press wait for the frame after it, so a touch begins where it was pressed.
-class TouchTracker {
+// Turns finger presses, moves and releases, which arrive at any time, into a touch list settled
+// at chosen moments (every frame, or every fixed step). Each finger changes phase at most once per
+// settling: a press and a release that arrive between the same two still show as a Began list
+// followed by an Ended one, and moves queued behind a press wait for the settling after it, so a
+// touch begins where it was pressed.
+class TouchTracker final : public TouchSink {
 public:
-    void Press(int fingerId, Vec2 position);
-    void Move(int fingerId, Vec2 position);
-    void Release(int fingerId);
-    void Cancel(int fingerId);
+    void Press(int fingerId, Vec2 position) override;
+    void Move(int fingerId, Vec2 position) override;
+    void Release(int fingerId) override;
+    void Cancel(int fingerId) override;
 
-    // Applies what arrived since the last call. Called once at the start of every frame.
-    void BeginFrame();
-    // Fingers down in this frame, plus those lifted in it; in the order they were pressed.
+    // Applies what arrived since the last call.
+    void Settle();
+    // Fingers down at this settling, plus those lifted in it; in the order they were pressed.
     const std::vector<Touch>& Touches() const { return _touches; }
     // Forgets every finger and every queued event.
     void Clear();

@@ -29,16 +29,16 @@ void FrameLoop::Advance(double realDelta, FrameHandler& handler) {
 
     const double step = _state.fixedStep;
     _lastFixedSteps = 0;
-    while (_accumulator + kSlack >= step && _lastFixedSteps < kMaxFixedStepsPerFrame) {
+    // Paused by the simulation itself (a death dialogue): it stops on that step, not on whichever
+    // step the frame's length reaches; paused before the steps (by a start), none runs.
+    while (_state.scale > 0 && _accumulator + kSlack >= step &&
+           _lastFixedSteps < kMaxFixedStepsPerFrame) {
         _accumulator -= step;
         _state.fixedTime += step;
         _state.fixedStepCount++;
         _lastFixedSteps++;
         FixedScope scope(_state);
         handler.FixedStep();
-        // Paused by the simulation itself (a death dialogue): it stops on that step, not on
-        // whichever step the frame's length reaches.
-        if (_state.scale <= 0) break;
     }
     if (_accumulator + kSlack >= step) _accumulator = std::fmod(_accumulator, step);
     if (_accumulator < 0) _accumulator = 0;

@@ -15,8 +15,8 @@ public:
 
 // Turns real time into frames and fixed steps: scaled time accumulates, and every whole fixed
 // step in the accumulator runs, at most kMaxFixedStepsPerFrame of them; a longer backlog is
-// dropped so that a slow machine slows the game down instead of spiralling. A fixed step that sets
-// the time scale to 0 is the frame's last.
+// dropped so that a slow machine slows the game down instead of spiralling. No fixed step runs
+// while the time scale is 0: one that sets it is the frame's last.
 class FrameLoop {
 public:
     explicit FrameLoop(TimeState& state) : _state(state) {}

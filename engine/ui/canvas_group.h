@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/reflect/field.h"
 
 namespace engine {
 
@@ -33,7 +34,7 @@ public:
 
     template <class V>
     void Visit(V& v) {
-        v("_alpha", _alpha);
+        v("_alpha", _alpha, kPresentation);  // faded by frames
         v("_interactable", _interactable);
         v("_blocksRaycasts", _blocksRaycasts);
         v("_ignoreParentGroups", _ignoreParentGroups);

@@ -4,6 +4,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/reflect/field.h"
 #include "engine/ui/rect.h"
 
 namespace engine {
@@ -42,7 +43,7 @@ public:
         v("_anchorMin", _anchorMin);
         v("_anchorMax", _anchorMax);
         v("_pivot", _pivot);
-        v("_anchoredPosition", _anchoredPosition);
+        v("_anchoredPosition", _anchoredPosition, kPresentation);  // slid by frames
         v("_sizeDelta", _sizeDelta);
     }
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
+#include "engine/time/time.h"
 
 using namespace engine;
 
@@ -163,3 +164,56 @@ TEST_F(Lifecycle, AChildAddedToADyingObjectGoesWithIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// Where and when Start ran.
+struct StartProbe : Component {
+    uint64_t step = 0;
+    bool inFixedStep = false;
+    bool started = false;
+    void Start() override {
+        started = true;
+        step = Time::FixedStepCount();
+        inFixedStep = Time::InFixedStep();
+    }
+};
+
+// Makes a probe on its second fixed step, and pauses the game there when asked to.
+struct FixedSpawner : Component {
+    bool pause = false;
+    int steps = 0;
+    Ref<StartProbe> probe;
+    void FixedUpdate() override {
+        if (++steps != 2) return;
+        probe = SceneObject::Create("Probe")->AddComponent<StartProbe>();
+        if (pause) Time::SetTimeScale(0);
+    }
+};
+
+}  // namespace
+
+TEST(FixedBornStart, WhatAFixedStepMakesStartsOnTheNextFixedStepAtAnyFrameRate) {
+    for (int rate : {30, 60, 144}) {
+        SCOPED_TRACE(rate);
+        World world;
+        world.TimeValues().targetFrameRate = rate;
+        auto* spawner = SceneObject::Create("Spawner")->AddComponent<FixedSpawner>();
+        world.StepFrames(rate / 5);
+        ASSERT_TRUE(spawner->probe);
+        EXPECT_TRUE(spawner->probe->started);
+        EXPECT_EQ(spawner->probe->step, 3u);
+        EXPECT_TRUE(spawner->probe->inFixedStep);
+    }
+}
+
+TEST(FixedBornStart, APausedGameStartsItOnTheNextFrame) {
+    World world;
+    auto* spawner = SceneObject::Create("Spawner")->AddComponent<FixedSpawner>();
+    spawner->pause = true;
+    world.StepFrames(10);
+    ASSERT_TRUE(spawner->probe);
+    EXPECT_TRUE(spawner->probe->started);
+    EXPECT_EQ(spawner->probe->step, 2u);
+    EXPECT_FALSE(spawner->probe->inFixedStep);
+}

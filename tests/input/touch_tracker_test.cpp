@@ -112,6 +112,60 @@ TEST_F(TouchTest, TouchesAndActionsAreSettledOncePerFrameBeforeUpdates) {
     EXPECT_FALSE(Input::ActionPressed(InputAction::UseSkill));
 }
 
+// A finger pressed from a fixed step, as the built-in player presses: what each fixed step saw.
+class FixedThumb final : public Component {
+public:
+    ScriptedTouchSource* script = nullptr;
+    void FixedUpdate() override {
+        ++step;
+        if (step == 3) script->Press(0, {10, 10});
+        if (step == 4) script->Move(0, {30, 10});
+        if (step == 5) script->Release(0);
+        seen.push_back(Input::TouchCount() == 0 ? -1 : static_cast<int>(Input::GetTouch(0).phase));
+    }
+    int step = 0;
+    std::vector<int> seen;
+};
+
+TEST(FixedStepTouches, WhatAFixedStepPressesShowsInTheNextFixedStepAtAnyFrameRate) {
+    const int rates[] = {30, 60, 144};
+    std::vector<std::vector<int>> seen;
+    for (int rate : rates) {
+        World world;
+        world.TimeValues().targetFrameRate = rate;
+        auto& script = world.EnsureSystem<InputSystem>().EnsureSource<ScriptedTouchSource>();
+        auto* thumb =
+            SceneObject::Create("Thumb", world.CreateScene("S_Test"))->AddComponent<FixedThumb>();
+        thumb->script = &script;
+        while (thumb->step < 8) world.StepFrames(1);
+        seen.push_back(std::vector<int>(thumb->seen.begin(), thumb->seen.begin() + 8));
+    }
+    const int none = -1;
+    const auto began = static_cast<int>(P::Began), moved = static_cast<int>(P::Moved),
+               ended = static_cast<int>(P::Ended);
+    EXPECT_EQ(seen[0], (std::vector<int>{none, none, none, began, moved, ended, none, none}));
+    EXPECT_EQ(seen[1], seen[0]);
+    EXPECT_EQ(seen[2], seen[0]);
+}
+
+TEST_F(TouchTest, ATapDuringAPauseIsNotReplayedToTheFixedStepsAfterIt) {
+    auto* probe =
+        SceneObject::Create("Probe", world.CreateScene("S_Test"))->AddComponent<TouchProbe>();
+    script.Press(5, {1, 1});
+    world.StepFrames(3);
+    world.TimeValues().scale = 0;
+    script.Release(5);
+    script.Press(6, {2, 2});
+    script.Release(6);
+    EXPECT_EQ(Step(), (Phases{P::Ended, P::Began}));
+    EXPECT_EQ(Step(), Phases{P::Ended});
+    world.TimeValues().scale = 1;
+    probe->fixed.clear();
+    world.StepFrames(3);
+    ASSERT_FALSE(probe->fixed.empty());
+    for (int count : probe->fixed) EXPECT_EQ(count, 0);
+}
+
 TEST(InputWithoutSystem, ReadsAsNoTouches) {
     World world;
     world.StepFrames(1);

@@ -77,6 +77,28 @@ TEST(FrameLoop, APauseFromAFixedStepStopsOnThatStepAtAnyFrameRate) {
     }
 }
 
+// Pauses the game at the start of its second frame, as a start-up dialogue would.
+struct PausesAtSecondFrame : FrameHandler {
+    TimeState& state;
+    int frames = 0, fixed = 0;
+    explicit PausesAtSecondFrame(TimeState& s) : state(s) {}
+    void BeginFrame() override {
+        if (++frames == 2) state.scale = 0;
+    }
+    void FixedStep() override { ++fixed; }
+};
+
+TEST(FrameLoop, APauseAtTheStartOfAFrameRunsNoneOfItsSteps) {
+    TimeState state;
+    FrameLoop loop(state);
+    PausesAtSecondFrame handler(state);
+    loop.Advance(0.01, handler);
+    loop.Advance(0.05, handler);  // two steps' worth were already accumulated
+    loop.Advance(0.05, handler);
+    EXPECT_EQ(handler.fixed, 0);
+    EXPECT_EQ(state.fixedStepCount, 0u);
+}
+
 }  // namespace
 
 namespace {
