@@ -8,7 +8,6 @@
 #include "engine/core/world.h"
 #include "engine/platform/device.h"
 #include "engine/reflect/hasher.h"
-#include "engine/scene/scene_manager.h"
 #include "engine/time/time.h"
 #include "engine/ui/pointer_input.h"
 #include "game/core/core_manager.h"
@@ -21,6 +20,7 @@
 #include "game/presentation/dialogue_window.h"
 #include "game/presentation/main_menu_window.h"
 #include "game/presentation/ui_manager.h"
+#include "game/run/stage_manager.h"
 
 namespace game {
 namespace {
@@ -131,16 +131,17 @@ void Game::Start() {
         engine::LogWarning("[Game] No ProfileManager: the start-up dialogues are skipped");
         return;
     }
-    if (LaunchOptions::NewRun) StartRoutine(PressPlay());
     if (!profile->TermsAndConditions()) {
         engine::LogInfo("[Game] The terms and conditions are not accepted yet");
         ShowTerms();
-        return;
+    } else {
+        StartServices();
+        // The offer to resume an interrupted run belongs to the run checkpoint, which is not
+        // built yet: the menu comes at once.
+        Restart();
     }
-    StartServices();
-    // The offer to resume an interrupted run belongs to the run checkpoint, which is not built
-    // yet: the menu comes at once.
-    Restart();
+    // After the terms, whose dialogue pauses the game: the first wait must know of the pause.
+    if (LaunchOptions::NewRun) StartRoutine(PressPlay());
 }
 
 void Game::ShowTerms() {
@@ -154,9 +155,10 @@ void Game::ShowTerms() {
                                   profile->SetTermsAndConditions(true);
                               engine::LogInfo("[Game] The terms and conditions are accepted");
                               StartServices();
-                              // The stage transition is the stages' own; until they are built
-                              // the menu comes at once.
-                              Restart();
+                              if (StageManager* stage = Stage())
+                                  stage->Transition(TransitionDirection::In, [] { Restart(); });
+                              else
+                                  Restart();
                           })},
                           "@I_ACCEPT",
                           DialogueButtonStyle::Green};
@@ -167,31 +169,36 @@ void Game::ShowTerms() {
 }
 
 void Game::Restart() {
-    RootState& s = State();
     if (UIManager* ui = UI()) ui->CloseAll();
     if (PlayerManager* player = Player()) player->Unload();
     GameEvents::Raise(TouchGesturesEvent(false));
-    if (!s.root) return;
-    std::shared_ptr<engine::SceneLoad> load =
-        engine::SceneManager::Current().LoadSceneAsync(HUB_SCENE);
-    s.root->StartRoutine(s.root->OpenMenuWhenLoaded(load));
-}
-
-engine::Routine Game::OpenMenuWhenLoaded(std::shared_ptr<engine::SceneLoad> load) {
-    while (!load->IsDone()) co_await engine::NextFrame{};
-    if (load->Failed()) {
-        engine::LogError("[Game] The hub scene {} cannot be loaded: {}", HUB_SCENE, load->Error());
-        co_return;
+    StageManager* stage = Stage();
+    if (!stage) {
+        engine::LogError("[Game] No StageManager: the hub scene {} cannot be loaded", HUB_SCENE);
+        return;
     }
-    engine::LogInfo("[Game] {} loaded", HUB_SCENE);
-    if (UIManager* ui = UI())
-        if (ui->OpenWindow<MainMenuWindow>()) engine::LogInfo("[Game] Main menu shown");
+    const bool loading = stage->LoadScene(HUB_SCENE, true, {}, [] {
+        engine::LogInfo("[Game] {} loaded", HUB_SCENE);
+        if (UIManager* ui = UI())
+            if (ui->OpenWindow<MainMenuWindow>()) engine::LogInfo("[Game] Main menu shown");
+    });
+    if (!loading)
+        engine::LogError(
+            "[Game] The hub scene {} cannot be loaded now: a scene is loading or it "
+            "is not in the content",
+            HUB_SCENE);
 }
 
 engine::Routine Game::PressPlay() {
-    // Taps go through hit testing, as a finger's would: first the terms, then play.
+    // Taps go through hit testing, as a finger's would: first the terms, then play. They land on
+    // fixed steps, as the built-in player's touches do, so that the run starts on the same step
+    // at any frame rate; a paused game (behind the terms) has none and is waited on by frames. A
+    // tap that does not reach the button (a fading loading screen over it) is tried again.
     while (true) {
-        co_await engine::NextFrame{};
+        if (engine::Time::TimeScale() > 0)
+            co_await engine::NextFixedStep{};
+        else
+            co_await engine::NextFrame{};
         UIManager* ui = UI();
         if (!ui) co_return;
         const ProfileManager* profile = Profile();
@@ -207,8 +214,8 @@ engine::Routine Game::PressPlay() {
         MainMenuWindow* menu = ui->Find<MainMenuWindow>();
         UniversalButton* play = menu && menu->Active() ? menu->PlayButton() : nullptr;
         if (!play || !play->Owner().ActiveInHierarchy()) continue;
-        bool pressed = engine::UIPointer::Tap(play->Owner());
-        engine::LogInfo("[Game] --new-run: play {}", pressed ? "pressed" : "could not be pressed");
+        if (!engine::UIPointer::Tap(play->Owner())) continue;
+        engine::LogInfo("[Game] --new-run: play pressed");
         co_return;
     }
 }

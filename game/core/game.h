@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <type_traits>
 #include <typeinfo>
 #include <vector>
@@ -31,10 +30,6 @@ class StageManager;
 class UIManager;
 class VFXManager;
 }  // namespace game
-
-namespace engine {
-class SceneLoad;
-}
 
 namespace game {
 
@@ -101,7 +96,6 @@ private:
     void Install();
     void StartServices();
     void ShowTerms();
-    engine::Routine OpenMenuWhenLoaded(std::shared_ptr<engine::SceneLoad> load);
     engine::Routine PressPlay();
 
     std::vector<engine::Ref<Manager>> _managers;

@@ -4,11 +4,27 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/time/time.h"
 
 namespace game {
 
 void GameLoader::Awake() {
+    _heldScale = engine::Time::TimeScale();
+    _holdingTime = true;
+    engine::Time::SetTimeScale(0);
     StartRoutine(LoadGameScene());
+}
+
+// The game scene replaces the boot scene, so the loader usually goes with it before its routine
+// sees the load done.
+void GameLoader::OnDestroy() {
+    ReleaseTime();
+}
+
+void GameLoader::ReleaseTime() {
+    if (!_holdingTime) return;
+    _holdingTime = false;
+    engine::Time::SetTimeScale(_heldScale);
 }
 
 engine::Routine GameLoader::LoadGameScene() {
@@ -22,6 +38,7 @@ engine::Routine GameLoader::LoadGameScene() {
         co_await engine::NextFrame{};
     }
     _loading = false;
+    ReleaseTime();
 }
 
 }  // namespace game

@@ -10,7 +10,9 @@
 
 namespace game {
 
-// The boot scene's one job: load the game scene in its place, in the background.
+// The boot scene's one job: load the game scene in its place, in the background. Scaled time
+// stands still meanwhile: nothing simulates yet, and the game then starts on the same fixed step
+// at any frame rate (loading goes by frames).
 class GameLoader final : public engine::Component {
 public:
     float Progress() const { return _progress; }
@@ -23,14 +25,18 @@ public:
     }
 
     void Awake() override;
+    void OnDestroy() override;
 
 private:
     engine::Routine LoadGameScene();
+    void ReleaseTime();
 
     std::string _gameScene;
     engine::Ref<LoadingScreen> _loadingScreen;
     float _progress = 0;
     bool _loading = false;
+    bool _holdingTime = false;
+    float _heldScale = 1;
 };
 
 }  // namespace game

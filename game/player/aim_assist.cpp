@@ -59,8 +59,8 @@ void AimAssist::FixedUpdate() {
     Choose();
 
     const ProfileManager* profile = Game::Profile();
-    if (profile && !profile->AimAssist()) return;
-    if (_targetData) Assist();
+    if (_targetData && (!profile || profile->AimAssist())) Assist();
+    FeedLook();
 }
 
 void AimAssist::Search(engine::Vec3 center) {
@@ -139,7 +139,8 @@ void AimAssist::Assist() {
     _compensation = engine::Vec2(-local.x * w, -local.y * w);
 }
 
-void AimAssist::Update() {
+// The camera's look input, on the same step as the scoring: the look turns by fixed steps.
+void AimAssist::FeedLook() {
     CameraController* rig = _cameraController.Get();
     if (!rig) return;
     const InputManager* input = Game::Input();

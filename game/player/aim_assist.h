@@ -25,7 +25,7 @@ struct TargetData {
 // Finds the enemy of the player the camera looks at and, unless the player switched it off,
 // slows the look input while the crosshair is on it (magnetism) and follows the target's and the
 // camera's sideways drift (movement compensation). The choice is made every fixed step from
-// candidates gathered every half second; the camera's look input is written every frame.
+// candidates gathered every half second; the camera's look input is written on the same step.
 //
 // Only valid enemies of the player's character are scored: allies, the player's own body and
 // paused or dead characters never pull the crosshair. The chosen one is marked Targeted.
@@ -42,7 +42,6 @@ public:
     CameraController* Camera() const;
 
     void FixedUpdate() override;
-    void Update() override;
     void OnDisable() override;
 
     template <class V>
@@ -60,6 +59,7 @@ private:
     void Score();
     void Choose();
     void Assist();
+    void FeedLook();
     void MarkTargeted(game::Character* character);
 
     engine::Ref<CameraController> _cameraController;

@@ -29,7 +29,7 @@ void AimAssistTarget::OnCharacterDied(const CharacterDiedEvent& e) {
     if (e.Character && e.Character == _character.Get()) _active = false;
 }
 
-void AimAssistTarget::Update() {
+void AimAssistTarget::FixedUpdate() {
     if (!_character || !_active) return;
     const engine::Vec3 socket = Socket();
     _movement = _lastSocket - socket;

@@ -20,11 +20,12 @@ public:
     float Radius() const { return _radius; }
     game::Character* Character() const;
     bool Active() const { return _active; }
-    // How far the socket moved back since the last frame: last socket minus this one.
+    // How far the socket moved back since the last fixed step: last socket minus this one (per
+    // step, as the camera's own movement beside it is).
     engine::Vec3 MovementVectror() const { return _movement; }
 
     void Awake() override;
-    void Update() override;
+    void FixedUpdate() override;
     void OnDestroy() override;
 
     template <class V>

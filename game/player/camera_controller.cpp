@@ -119,8 +119,8 @@ engine::Routine CameraController::Transition(CameraPreset preset, float duration
         SetPresetValues({start.holderPosition + (end.holderPosition - start.holderPosition) * e,
                          Nlerp(start.rotation, end.rotation, e),
                          start.fov + (end.fov - start.fov) * e});
-        co_await engine::NextFrame{};
-        t += engine::Time::DeltaTime() / duration;
+        co_await engine::NextFixedStep{};
+        t += engine::Time::FixedDeltaTime() / duration;
     }
     SetPresetValues(end);
 }
@@ -197,25 +197,27 @@ float CameraController::CustomCameraSensitivity() const {
     return profile ? profile->Sensitivity() : _sensitivity;
 }
 
-// --- Every frame and every fixed step.
+// --- Every fixed step.
 
-void CameraController::Update() {
-    const float dt = engine::Time::DeltaTime();
+// The look turns on the fixed steps, as the rig does: a finger's movement turns the camera by the
+// same angle at any frame rate.
+void CameraController::Look(float step) {
     if (_externalInput) {
-        _yaw += InputX * dt;
-        _pitch -= InputY * dt;
+        _yaw += InputX * step;
+        _pitch -= InputY * step;
     } else if (const InputManager* input = Game::Input()) {
         const float sensitivity = CustomCameraSensitivity();
-        _yaw += input->Turn().x * sensitivity * dt;
-        _pitch -= input->Turn().y * sensitivity * dt;
+        _yaw += input->Turn().x * sensitivity * step;
+        _pitch -= input->Turn().y * sensitivity * step;
     }
     if (_yaw > 360.0f) _yaw -= 360.0f;
     if (_yaw < 0.0f) _yaw += 360.0f;
 }
 
 void CameraController::FixedUpdate() {
-    if (!_camera || !_cameraHolder || !_forwardHolder) return;
     const float step = engine::Time::FixedDeltaTime();
+    Look(step);
+    if (!_camera || !_cameraHolder || !_forwardHolder) return;
     StepKnockback(step);
     StepRecoil(step);
     _pitch = std::clamp(SignedDegrees(_pitch), _minYAngle, _maxYAngle);

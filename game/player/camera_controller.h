@@ -26,8 +26,9 @@ struct WindowClosedEvent;
 // holder sits at the preset's offset (pulled in when scenery stands in the way), and the camera
 // takes the preset's rotation, the field of view and the shake.
 //
-// Look input turns the rig every frame; the rig moves every fixed step; preset transitions blend
-// by scaled frame time, so they hold while the game is paused.
+// Look input turns the rig, the rig moves and preset transitions blend every fixed step: where the
+// camera looks from is where the player aims from, so it follows the simulation's clock (and
+// holds while the game is paused).
 class CameraController final : public engine::Component, public SkillCamera {
 public:
     static constexpr float BASE_FOV = 31.5f;
@@ -78,7 +79,6 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
-    void Update() override;
     void FixedUpdate() override;
 
     template <class V>
@@ -126,6 +126,7 @@ private:
     void SetPresetValues(const PresetValues& values);
     engine::Vec3 FollowPoint(const Character& character) const;
 
+    void Look(float step);
     void StepKnockback(float step);
     void StepRecoil(float step);
     void StepShake(float step);

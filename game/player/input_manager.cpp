@@ -32,14 +32,19 @@ void InputManager::OnTouchGestures(const TouchGesturesEvent& e) {
     Enabled = e.Enabled;
 }
 
-void InputManager::Update() {
+void InputManager::FixedUpdate() {
     const float width = static_cast<float>(engine::Input::ScreenWidth());
-    const float deltaTime = engine::Time::DeltaTime();
-    for (const engine::Touch& touch : engine::Input::Touches()) Handle(touch, width, deltaTime);
+    const float step = engine::Time::FixedDeltaTime();
+    const std::vector<engine::Touch>& touches = engine::Input::Touches();
+    ReleaseLostRoles(touches);
+    for (const engine::Touch& touch : touches) Handle(touch, width, step);
 
     for (float& timer : _tapTimers)
-        if (timer > 0) timer -= deltaTime;
-    if (_swipeTimer > 0) _swipeTimer -= deltaTime;
+        if (timer > 0) timer -= step;
+    if (_swipeTimer > 0) _swipeTimer -= step;
+}
+
+void InputManager::Update() {
     HandleActions();
 }
 
@@ -128,6 +133,21 @@ void InputManager::Eased(int finger, engine::Vec2 position, float halfWidth, flo
 
 void InputManager::OnApplicationFocus(bool focused) {
     if (!focused) ReleaseRoles();
+}
+
+void InputManager::ReleaseLostRoles(const std::vector<engine::Touch>& touches) {
+    auto present = [&](int finger) {
+        return std::any_of(touches.begin(), touches.end(),
+                           [finger](const engine::Touch& t) { return t.fingerId == finger; });
+    };
+    if (_turnTouch && !present(_turnFinger)) {
+        _turnTouch = false;
+        _turn = engine::Vec2(0);
+    }
+    if (_moveTouch && !present(_moveFinger)) {
+        _moveTouch = false;
+        _move = engine::Vec2(0);
+    }
 }
 
 void InputManager::ReleaseRoles() {

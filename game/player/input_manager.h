@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/input/touch.h"
@@ -11,15 +12,18 @@ namespace game {
 
 struct TouchGesturesEvent;
 
-// Turns the touches of every frame into the player's two thumbs: a move stick (the first touch
-// that begins on the left half of the screen) and a look input (the first on the right half), and
-// raises double taps and swipes.
+// Turns the touches of every fixed step into the player's two thumbs: a move stick (the first
+// touch that begins on the left half of the screen) and a look input (the first on the right
+// half), and raises double taps and swipes. The thumbs drive the simulation, so they are read on
+// its steps: a finger's movement turns the camera alike at any frame rate.
 //
 // The desktop's action keys press the player's buttons (swap weapon, use skill, take the item in
-// reach) while the gestures are on; the menu key opens the settings, or closes them again.
+// reach) while the gestures are on; the menu key opens the settings, or closes them again. Those
+// are read every frame, so that the menu key works in a paused game.
 //
-// A role is held from the touch's begin until it ends, is cancelled by the system, or the
-// application loses focus: a finger taken away by the system must not walk the character forever.
+// A role is held from the touch's begin until it ends, is cancelled by the system, the
+// application loses focus, or its finger is gone from the touches (lifted while the game was
+// paused): a finger taken away must not walk the character forever.
 class InputManager : public Manager {
 public:
     static constexpr int SWIPE_FINGERS = 2;
@@ -33,13 +37,15 @@ public:
     // Follows the window manager's word on the gestures.
     void Install() override;
 
-    // Look input of this frame: the look finger's movement times the sensitivity, in screen widths.
+    // Look input of this fixed step: the look finger's movement times the sensitivity, in screen
+    // widths.
     engine::Vec2 Turn() const { return _turn; }
     // The move finger's offset from where it went down, in pixels.
     engine::Vec2 Move() const { return _move; }
     bool MoveTouch() const { return _moveTouch; }
     bool TurnTouch() const { return _turnTouch; }
 
+    void FixedUpdate() override;
     void Update() override;
     void OnApplicationFocus(bool focused) override;
 
@@ -58,6 +64,7 @@ private:
     void Tapped(int finger, engine::Vec2 position, float halfWidth);
     void Eased(int finger, engine::Vec2 position, float halfWidth, float deltaTime);
     void ReleaseRoles();
+    void ReleaseLostRoles(const std::vector<engine::Touch>& touches);
     void HandleActions();
     void OnTouchGestures(const TouchGesturesEvent& e);
 

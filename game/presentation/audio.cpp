@@ -1,6 +1,7 @@
 #include "game/presentation/audio.h"
 
 #include <algorithm>
+#include <random>
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -10,6 +11,16 @@
 #include "game/core/game_events.h"
 
 namespace game {
+namespace {
+
+// Sound is presentation: its variations draw from a generator of their own, so that what plays
+// (which follows the frames) never moves the simulation's draws.
+float SoundRange(float min, float max) {
+    static std::mt19937_64 generator{0x50d5eed};
+    return engine::Random::RangeFromDraw(min, max, generator());
+}
+
+}  // namespace
 
 std::shared_ptr<const engine::AudioClip> Audio::AudioClip() const {
     engine::AudioSource* source = _audioSource.Get();
@@ -48,14 +59,14 @@ void Audio::StartSound() {
     const float length = PlayableLength();
     float start = _startOffset;
     if (_randomStart)
-        start = engine::Random::Range(start, std::max(start, length * _randomStartLengthPercent));
+        start = SoundRange(start, std::max(start, length * _randomStartLengthPercent));
     if (length - start <= 0) {
         engine::LogWarning("[Audio] {} has nothing left to play after its offsets", Owner().Name());
         StopImmediate();
         return;
     }
     source.SetTime(start);
-    source.SetPitch(engine::Random::Range(_minPitch, _maxPitch));
+    source.SetPitch(SoundRange(_minPitch, _maxPitch));
     source.Play();
     StopAllRoutines();
     const float volume = _baseVolume * _volumeFactor;

@@ -116,16 +116,21 @@ TEST_F(AimAssistTest, AFarTargetIsStillChosenButPullsNoCompensation) {
 }
 
 TEST_F(AimAssistTest, TheSettingAndTheWindowsDecideWhatReachesTheCamera) {
+    world.TimeValues().targetFrameRate = 50;  // a fixed step per frame
     Figure("Centred", Vec3(0, 0, 10));
     InputManager* input = Game::Input();
     CameraController* rig = Game::Player()->CameraController();
     input->Enabled = true;
+    world.StepFrames(25);  // the rig settles: no drift to compensate
     script.Press(1, {900, 300});
     script.Move(1, {901, 300});
     world.StepFrames(2);
     const float turn = input->Turn().x;
     ASSERT_GT(turn, 0);
-    EXPECT_NEAR(rig->InputX, 0.5f * turn * rig->CustomCameraSensitivity(), 1e-3f);
+    // Nearly centred: the look input is about halved.
+    EXPECT_NEAR(assist->MagnetismScale().x, 0.5f, 0.01f);
+    EXPECT_NEAR(rig->InputX, assist->MagnetismScale().x * turn * rig->CustomCameraSensitivity(),
+                1e-3f);
 
     Game::Profile()->SetAimAssist(false);
     world.StepFrames(2);

@@ -228,36 +228,53 @@ TEST_F(CameraControllerTest, PitchIsClampedAsASignedAngle) {
 }
 
 TEST_F(CameraControllerTest, ExternalLookWrapsTheYawOnceAndClampsThePitchAtTheNextStep) {
+    world.TimeValues().targetFrameRate = 50;  // a fixed step per frame
     CameraController* rig = Rig({{"_externalInput", true}});
     rig->SetRotation(engine::Euler(0, 359, 0));
-    rig->InputX = 180;  // three degrees in a frame of a 60th of a second
+    rig->InputX = 150;  // three degrees in a fixed step of 0.02 s
     world.StepFrames(1);
     EXPECT_NEAR(rig->Yaw(), 2.0f, 1e-3f);
     rig->InputX = -300;
     world.StepFrames(1);
-    EXPECT_NEAR(rig->Yaw(), 357.0f, 1e-3f);
+    EXPECT_NEAR(rig->Yaw(), 356.0f, 1e-3f);
 
     rig->InputX = 0;
-    rig->InputY = 6000;  // a hundred degrees down
+    rig->InputY = 5000;  // a hundred degrees down
     world.StepFrames(1);
     rig->InputY = 0;
     world.StepFrames(2);
     EXPECT_FLOAT_EQ(rig->Pitch(), -25.0f);
 }
 
-TEST_F(CameraControllerTest, TouchLookTurnsByTheProfileSensitivity) {
+// The look turns by the finger's movement, not by how many frames carried it: the same drag
+// turns the camera alike at 30 and at 144 frames a second.
+TEST_F(CameraControllerTest, TouchLookTurnsByTheProfileSensitivityAtAnyFrameRate) {
     engine::Screen::SetSize(1280, 720);
     InstallProfile({"ProfileManager", "InputManager"});
     Game::Input()->Enabled = true;
     CameraController* rig = Rig();
-    script.Press(2, {900, 300});
-    world.StepFrames(1);
-    const float before = rig->Yaw();
-    script.Move(2, {964, 300});
-    world.StepFrames(1);
-    // 64 px of a 1280 px screen at the input's 35, times the profile's 460, over a 60th of a
-    // second.
-    EXPECT_NEAR(rig->Yaw() - before, 64.0f * 35.0f / 1280.0f * 460.0f / 60.0f, 1e-3f);
+    float turned[2] = {0, 0};
+    const int rates[2] = {30, 144};
+    for (int i = 0; i < 2; ++i) {
+        world.TimeValues().targetFrameRate = rates[i];
+        script.Press(2, {900, 300});
+        StepSeconds(0.1);
+        const float before = rig->Yaw();
+        // 64 px over a tenth of a second, a little every frame.
+        const int frames = rates[i] / 10;
+        for (int f = 1; f <= frames; ++f) {
+            script.Move(2, {900 + 64.0f * float(f) / float(frames), 300});
+            world.StepFrames(1);
+        }
+        StepSeconds(0.1);
+        turned[i] = rig->Yaw() - before;
+        script.Release(2);
+        StepSeconds(0.1);
+    }
+    // 64 px of a 1280 px screen at the input's 35, times the profile's 460, over fixed steps of
+    // 0.02 s.
+    EXPECT_NEAR(turned[0], 64.0f * 35.0f / 1280.0f * 460.0f * 0.02f, 1e-3f);
+    EXPECT_NEAR(turned[1], turned[0], 1e-3f);
 }
 
 TEST_F(CameraControllerTest, RecoilKicksOnlyAfterItsCooldown) {

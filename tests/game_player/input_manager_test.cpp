@@ -5,6 +5,7 @@
 
 #include "engine/input/desktop_input.h"
 #include "engine/render/screen.h"
+#include "engine/time/time.h"
 #include "game/core/events/player_events.h"
 #include "game/player/input_manager.h"
 #include "tests/game_player/player_fixture.h"
@@ -18,7 +19,7 @@ using engine::Vec2;
 constexpr float kHalf = 640;
 
 struct Op {
-    enum Kind { Press, Move, Release, Cancel, Enable, Disable, LoseFocus } kind;
+    enum Kind { Press, Move, Release, Cancel, Enable, Disable, LoseFocus, Pause, Unpause } kind;
     int finger = 0;
     Vec2 at{0};
 };
@@ -37,6 +38,8 @@ Op Cancel(int finger) {
 const Op kEnable{Op::Enable};
 const Op kDisable{Op::Disable};
 const Op kLoseFocus{Op::LoseFocus};
+const Op kPause{Op::Pause};
+const Op kUnpause{Op::Unpause};
 
 struct Expect {
     bool moveTouch = false;
@@ -47,7 +50,7 @@ struct Expect {
     size_t swipes = 0;
 };
 
-// Each inner list is what happens before one frame; the manager starts enabled.
+// Each inner list is what happens before one fixed step; the manager starts enabled.
 struct TouchCase {
     std::string name;
     std::vector<std::vector<Op>> frames;
@@ -56,7 +59,11 @@ struct TouchCase {
 
 class InputManagerTest : public PlayerTest {
 protected:
-    InputManagerTest() { engine::Screen::SetSize(1280, 720); }
+    // Frames of one fixed step each: the thumbs are read on the fixed steps.
+    InputManagerTest() {
+        engine::Screen::SetSize(1280, 720);
+        world.TimeValues().targetFrameRate = 50;
+    }
 
     void NewManager() {
         input = engine::SceneObject::Create("Input")->AddComponent<InputManager>();
@@ -87,6 +94,12 @@ protected:
                         break;
                     case Op::LoseFocus:
                         world.NotifyFocus(false);
+                        break;
+                    case Op::Pause:
+                        engine::Time::SetTimeScale(0);
+                        break;
+                    case Op::Unpause:
+                        engine::Time::SetTimeScale(1);
                         break;
                 }
             }
@@ -189,6 +202,18 @@ TEST_F(InputManagerTest, ScriptedTouchSequences) {
         {"after a cancel the next left touch moves",
          {{Press(1, {100, 100})}, {Cancel(1)}, {Press(4, {200, 100})}, {Move(4, {210, 120})}},
          {.moveTouch = true, .move = {10, 20}}},
+        {"a finger lifted while the game is paused frees its stick",
+         {{Press(1, {100, 100})}, {Move(1, {150, 100})}, {kPause, Release(1)}, {}, {kUnpause}, {}},
+         {}},
+        {"taps while the game is paused are not replayed after it",
+         {{kPause, Press(3, {900, 300})},
+          {Release(3)},
+          {Press(3, {900, 300})},
+          {Release(3)},
+          {kUnpause},
+          {},
+          {}},
+         {}},
         {"losing focus ends every touch",
          {{Press(1, {100, 100}), Press(2, {900, 300})},
           {Move(1, {150, 100}), Move(2, {964, 300})},
@@ -232,8 +257,8 @@ TEST_F(InputManagerTest, GesturesCarryTheirPositionsAndHalves) {
     EXPECT_EQ(doubleTaps.Events()[0].Position, engine::Vec3(310, 200, 0));
     EXPECT_TRUE(doubleTaps.Events()[0].LeftHalf);
     ASSERT_EQ(swipes.Count(), 1u);
-    // The eased position followed a fifth of the way (12 per second over a 60th of a second).
-    EXPECT_NEAR(swipes.Events()[0].Delta.x, -320.0f, 1e-3);
+    // The eased position followed 0.24 of the way (12 per second over a fixed step of 0.02 s).
+    EXPECT_NEAR(swipes.Events()[0].Delta.x, -304.0f, 1e-3);
     EXPECT_EQ(swipes.Events()[0].Delta.z, 0.0f);
     EXPECT_TRUE(swipes.Events()[0].LeftHalf);
 }

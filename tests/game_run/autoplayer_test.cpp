@@ -66,8 +66,8 @@ TEST_F(AutoplayerTest, ItWalksTowardTheEnemiesItIsShownAndNoOthers) {
         ASSERT_NE(t, nullptr);
         EXPECT_GT((t->position.x - origin.x) * c.stickX, 50) << c.enemy.x;
     }
-    // Shown nothing, it stops and looks around.
-    player->Act(Screen());
+    // Shown nothing for longer than it keeps a lost enemy in mind, it stops and looks around.
+    for (int step = 0; step < 60; ++step) player->Act(Screen());
     const engine::Touch* move = Finger(Autoplayer::MOVE_FINGER);
     EXPECT_TRUE(!move || move->phase == engine::TouchPhase::Ended);
     EXPECT_NE(Finger(Autoplayer::LOOK_FINGER), nullptr);

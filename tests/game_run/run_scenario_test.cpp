@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "tests/platform/test_support.h"
 
@@ -15,10 +16,11 @@ struct Played {
 };
 
 // The game itself, headless, played by its built-in player from the hub to the end.
-Played Play(int seed, const std::filesystem::path& data) {
+Played Play(int seed, const std::filesystem::path& data, int frameRate = 60) {
     const std::string command = std::string(VG_GAME) + " --headless --new-run --autoplay --seed " +
-                                std::to_string(seed) + " --state-hash --seconds 900 --data-dir " +
-                                data.string() + " 2>&1";
+                                std::to_string(seed) + " --frame-rate " +
+                                std::to_string(frameRate) +
+                                " --state-hash --seconds 900 --data-dir " + data.string() + " 2>&1";
     Played played;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return played;
@@ -34,8 +36,15 @@ std::string HashOf(const std::string& output) {
     return at == std::string::npos ? "" : output.substr(at + 11, 16);
 }
 
-TEST(RunScenario, TheBuiltInPlayerWalksTheStagesInOrderToTheEndAndReplaysAlike) {
-    engine::test::TempDir first, second;
+std::string SummaryOf(const std::string& output) {
+    const auto at = output.find("autoplay summary: ");
+    return at == std::string::npos ? "" : output.substr(at, output.find('\n', at) - at);
+}
+
+// The same seed replays the same run, to the summary and the hash, at any frame rate: the run
+// lives on the fixed steps, whatever frames carry them.
+TEST(RunScenario, TheBuiltInPlayerWalksTheStagesInOrderToTheEndAndReplaysAlikeAtAnyFrameRate) {
+    engine::test::TempDir first, second, third;
     const Played a = Play(3, first.path());
     const size_t hub = a.output.find("stage S_Forest1 loaded");
     const size_t passage = a.output.find("stage S_Forest2 loaded");
@@ -53,10 +62,14 @@ TEST(RunScenario, TheBuiltInPlayerWalksTheStagesInOrderToTheEndAndReplaysAlike) 
     else
         EXPECT_NE(a.output.find("autoplay summary: defeat"), std::string::npos) << a.output;
 
-    const Played b = Play(3, second.path());
-    EXPECT_EQ(a.code, b.code);
     EXPECT_FALSE(HashOf(a.output).empty());
-    EXPECT_EQ(HashOf(a.output), HashOf(b.output));
+    for (const auto& [rate, data] : {std::pair{30, &second}, std::pair{144, &third}}) {
+        SCOPED_TRACE(rate);
+        const Played b = Play(3, data->path(), rate);
+        EXPECT_EQ(a.code, b.code);
+        EXPECT_EQ(SummaryOf(a.output), SummaryOf(b.output));
+        EXPECT_EQ(HashOf(a.output), HashOf(b.output));
+    }
 }
 
 }  // namespace

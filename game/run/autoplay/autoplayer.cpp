@@ -31,13 +31,14 @@ namespace {
 constexpr engine::Vec2 kMoveOrigin{260, 220};
 constexpr engine::Vec2 kLookOrigin{960, 360};
 constexpr float kStick = 110;
-constexpr float kTurnGain = 1.5f;  // pixels per degree of error, per frame
+constexpr float kTurnGain = 1.5f;  // pixels per degree of error, per fixed step
 constexpr float kMaxTurn = 30;
 constexpr float kEngage = 12;
 constexpr float kTooClose = 4;
 constexpr float kProgressWindow = 3;  // seconds
 constexpr float kStuck = 1.5f;        // metres walked in a window, below which the way is blocked
 constexpr float kDetour = 2;          // seconds
+constexpr float kMemory = 1;          // seconds an enemy lost from sight is still gone after
 
 float Wrap(float degrees) {
     degrees = std::fmod(degrees + 180.0f, 360.0f);
@@ -66,29 +67,29 @@ void Autoplayer::OnDestroy() {
     _touches = nullptr;
 }
 
-// Decisions are taken on the fixed steps, so that the run does not follow the frame rate; the
-// look thumb's drag is a speed, so it moves on every frame at the speed last decided.
+// Decisions and the thumbs' moves are taken on the fixed steps, which read the touches asked for
+// on the step before: the run does not follow the frame rate.
 void Autoplayer::FixedUpdate() {
     if (_ended || !_touches) return;
-    const Observation o = Observe();
-    if (!o.HasPlayer) return;
-    Act(o);
-}
-
-void Autoplayer::Update() {
-    if (_ended || !_touches) return;
     if (_tapStep > 0) {
-        // The second tap of a dash, a frame after the first.
+        // The second tap of a dash, once the first has been seen down and up.
         if (++_tapStep == 3) _touches->Press(TAP_FINGER, kLookOrigin + engine::Vec2(200, -150));
         if (_tapStep == 4) {
             _touches->Release(TAP_FINGER);
             _tapStep = 0;
         }
     }
-    if (_turning) Drag(_turn.x, _turn.y);
+    const Observation o = Observe();
+    if (!o.HasPlayer) return;
+    Act(o);
 }
 
 void Autoplayer::Act(const Observation& o) {
+    Decide(o);
+    if (_turning) Drag(_turn.x, _turn.y);
+}
+
+void Autoplayer::Decide(const Observation& o) {
     const float dt = engine::Time::FixedDeltaTime();
     _skillTimer -= dt;
     _strafeTimer -= dt;
@@ -112,10 +113,20 @@ void Autoplayer::Act(const Observation& o) {
             target = &f;
         }
     }
+    // An enemy that slipped behind cover a moment ago is still where it was: without that memory
+    // a figure at the edge of a pillar, seen and lost step by step, holds the thumbs in a loop.
     if (target) {
+        _lastSeen = target->Position;
+        _memory = kMemory;
+    } else if (_memory > 0) {
+        _memory -= dt;
+        best = glm::distance(_lastSeen, o.Position);
+    }
+    if (target || _memory > 0) {
+        const engine::Vec3 enemy = target ? target->Position : _lastSeen;
         _searchTimer = 0;
-        LookAt(o, target->Position);
-        const engine::Vec3 to = Flat(target->Position - o.Position);
+        LookAt(o, enemy);
+        const engine::Vec3 to = Flat(enemy - o.Position);
         const engine::Vec3 ahead =
             glm::length(to) > 0.01f ? glm::normalize(to) : engine::Vec3(0, 0, 1);
         const engine::Vec3 side(ahead.z * _strafe, 0, -ahead.x * _strafe);
@@ -283,6 +294,7 @@ void Autoplayer::OnCharacterDied(const CharacterDiedEvent& e) {
         Print("the hero died");
     } else if (e.Character && e.Character->CharacterOwner == CharacterOwner::Enemy) {
         ++_kills;
+        _memory = 0;
     }
 }
 

@@ -31,7 +31,6 @@ public:
 
     void Awake() override;
     void FixedUpdate() override;
-    void Update() override;
     void OnDestroy() override;
 
     int Kills() const { return _kills; }
@@ -40,6 +39,7 @@ public:
     void Act(const Observation& o);
 
 private:
+    void Decide(const Observation& o);
     void Walk(const Observation& o, engine::Vec3 worldDirection);
     void StopWalking();
     void CheckProgress(const Observation& o, float dt);
@@ -63,13 +63,15 @@ private:
     bool _moveDown = false;
     bool _lookDown = false;
     engine::Vec2 _look{0};
-    engine::Vec2 _turn{0};  // the look thumb's drag per frame, as last decided
+    engine::Vec2 _turn{0};  // the look thumb's drag per fixed step, as decided
     bool _turning = false;
     int _tapStep = 0;
     float _skillTimer = 0;
     float _strafe = 1;
     float _strafeTimer = 0;
     float _searchTimer = 0;
+    engine::Vec3 _lastSeen{0};
+    float _memory = 0;
     engine::Vec3 _progressFrom{0};
     float _progressTimer = 0;
     bool _walkedSinceCheck = false;
