@@ -30,12 +30,13 @@ std::string RunGame(const std::string& flags) {
     return at == std::string::npos ? std::string() : out.substr(at + marker.size(), 16);
 }
 
-// Not compared across frame rates: scenes load a few objects per frame, so how many fixed steps
-// run before the first window pauses the game goes by frames.
-TEST(GameStateHash, OneSeedHashesAlikeTwiceAnotherSeedDoesNot) {
+// The boot holds the simulation's clock while it loads, so the start up to the first window that
+// pauses the game hashes alike at other frame rates too.
+TEST(GameStateHash, OneSeedHashesAlikeTwiceAndAtAnyFrameRateAnotherSeedDoesNot) {
     const std::string first = RunGame("--seed 42");
     ASSERT_EQ(first.size(), 16u);
     EXPECT_EQ(RunGame("--seed 42"), first);
+    EXPECT_EQ(RunGame("--seed 42 --frame-rate 144"), first);
     EXPECT_NE(RunGame("--seed 43"), first);
 }
 
