@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/physics/mesh_collider.h"
 #include "engine/physics/physics_material.h"
 #include "tests/physics/physics_fixture.h"
 
@@ -228,6 +229,47 @@ std::vector<std::string> RunPile() {
         for (auto& e : logs[i]->events) state.push_back(e);
     }
     return state;
+}
+
+// Walks its body along +z as the game's figures walk: a set ground speed, gravity of its own.
+struct Walker : Component {
+    Rigidbody* body = nullptr;
+    void FixedUpdate() override {
+        const float rise = std::min(body->Velocity().y, 2.0f) - 5.0f * 0.02f;
+        body->SetVelocity({0, rise, 3.5f});
+    }
+};
+
+// A stage's ramp is a wedge of triangles: a figure walks up its slope onto the top edge, where a
+// box of the same size would stop it at its foot.
+TEST_F(Dynamics, AFigureWalksUpARampOfTriangles) {
+    auto* ramp = Object("Ramp", {0, 0.5f, 4})->AddComponent<MeshCollider>();
+    ramp->SetMesh({{-1.5f, -0.5f, -2},
+                   {1.5f, -0.5f, -2},
+                   {1.5f, -0.5f, 2},
+                   {-1.5f, -0.5f, 2},
+                   {-1.5f, 0.5f, 2},
+                   {1.5f, 0.5f, 2}},
+                  {0, 4, 5, 0, 5, 1, 3, 2, 5, 3, 5, 4, 0, 1, 2, 0, 2, 3, 0, 3, 4, 1, 5, 2});
+    ASSERT_TRUE(ramp->HasValidMesh());
+    SceneObject* figure = Object("Figure", {0, 0, 0});
+    auto* capsule = figure->AddComponent<CapsuleCollider>();
+    capsule->SetCenter({0, 0.9f, 0});
+    capsule->SetRadius(0.4f);
+    capsule->SetHeight(1.8f);
+    auto* body = figure->AddComponent<Rigidbody>();
+    body->SetMass(70);
+    body->SetRotationLocks(true, true, true);
+    body->SetUseGravity(false);
+    figure->AddComponent<Walker>()->body = body;
+
+    float highest = -1;
+    for (int frame = 0; frame < 2 * kFramesPerSecond && figure->Position().z < 5.8f; ++frame) {
+        world.StepFrames(1);
+        highest = std::max(highest, figure->Position().y);
+    }
+    EXPECT_GT(figure->Position().z, 5.0f);  // past the foot, up the slope
+    EXPECT_GT(highest, 0.75f);              // the slope rises 1 over 4
 }
 
 TEST(PhysicsDeterminism, TheSameSceneRunsTheSameWayTwice) {
