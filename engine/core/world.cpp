@@ -137,6 +137,10 @@ void World::FlushStarts() {
     _startQueue.swap(held);
 }
 
+namespace {
+constexpr size_t kPrefetchAhead = 8;
+}  // namespace
+
 template <class F>
 void World::Dispatch(F&& call) {
     {
@@ -144,6 +148,10 @@ void World::Dispatch(F&& call) {
         // Components that become active during the pass first act in the next one.
         const size_t count = _live.size();
         for (size_t i = 0; i < count; ++i) {
+            // Components lie wherever they were allocated: fetching a few ahead hides the wait
+            // for memory behind the calls.
+            if (i + kPrefetchAhead < count)
+                if (const Component* next = _live[i + kPrefetchAhead]) __builtin_prefetch(next);
             Component* c = _live[i];
             if (c && c->_started && !c->_destroying) call(*c);
         }
