@@ -38,7 +38,7 @@ constexpr float kTooClose = 4;
 constexpr float kProgressWindow = 3;  // seconds
 constexpr float kStuck = 1.5f;        // metres walked in a window, below which the way is blocked
 constexpr float kDetour = 2;          // seconds
-constexpr float kMemory = 1;          // seconds an enemy lost from sight is still gone after
+constexpr float kMemory = 1;          // seconds it still goes for an enemy lost from sight
 
 float Wrap(float degrees) {
     degrees = std::fmod(degrees + 180.0f, 360.0f);
