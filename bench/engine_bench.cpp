@@ -46,7 +46,10 @@ struct Follower : Component {
 
 struct Spinner : Component {
     Quat rotation{1, 0, 0, 0};
-    void FixedUpdate() override { rotation = glm::normalize(rotation * Euler(Vec3(0, 1, 0))); }
+    float degreesPerSecond = 50;
+    void FixedUpdate() override {
+        rotation = glm::normalize(rotation * AngleAxis(degreesPerSecond * 0.02f, kUp));
+    }
 };
 
 // 10,000 components of four types in a shuffled order, each allocated among blocks of other
