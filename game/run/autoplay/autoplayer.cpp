@@ -39,6 +39,7 @@ constexpr float kProgressWindow = 3;  // seconds
 constexpr float kStuck = 1.5f;        // metres walked in a window, below which the way is blocked
 constexpr float kDetour = 2;          // seconds
 constexpr float kMemory = 1;          // seconds it still goes for an enemy lost from sight
+constexpr float kSearchPhase = 6;     // seconds of turning round, then of walking on
 
 float Wrap(float degrees) {
     degrees = std::fmod(degrees + 180.0f, 360.0f);
@@ -152,20 +153,22 @@ void Autoplayer::Decide(const Observation& o) {
         }
         return;
     }
-    if (!o.Exits.empty()) {
-        const engine::Vec3 exit = o.Exits.front().Position;
-        LookAt(o, exit + engine::Vec3(0, 1, 0));
-        Walk(o, Flat(exit - o.Position));
+    // An open exit stays where it was seen.
+    if (!o.Exits.empty()) _knownExit = o.Exits.front().Position;
+    if (_knownExit) {
+        LookAt(o, *_knownExit + engine::Vec3(0, 1, 0));
+        Walk(o, Flat(*_knownExit - o.Position));
         return;
     }
-    // Nothing in sight: turn on the spot, and walk on now and then to see past cover.
+    // Nothing in sight: a full turn on the spot, then a walk straight on along the last heading
+    // (around what stands in the way) to see past cover, and so on.
     _searchTimer += dt;
-    LookAround();
-    if (std::fmod(_searchTimer, 6.0f) > 4.0f) {
+    if (std::fmod(_searchTimer, 2 * kSearchPhase) < kSearchPhase) {
+        LookAround();
+        StopWalking();
+    } else {
         const float yaw = glm::radians(o.CameraYaw);
         Walk(o, engine::Vec3(std::sin(yaw), 0, std::cos(yaw)));
-    } else {
-        StopWalking();
     }
 }
 
@@ -282,6 +285,7 @@ void Autoplayer::Print(const char* what) {
 
 void Autoplayer::OnStageLoaded(const StageLoadedEvent& e) {
     ++_stages;
+    _knownExit.reset();
     char line[128];
     std::snprintf(line, sizeof line, "stage %s loaded", e.Stage ? e.Stage->SceneName.c_str() : "?");
     Print(line);

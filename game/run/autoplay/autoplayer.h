@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "game/run/autoplay/observation.h"
@@ -71,6 +73,7 @@ private:
     float _strafeTimer = 0;
     float _searchTimer = 0;
     engine::Vec3 _lastSeen{0};
+    std::optional<engine::Vec3> _knownExit;
     float _memory = 0;
     engine::Vec3 _progressFrom{0};
     float _progressTimer = 0;
