@@ -6,6 +6,17 @@ namespace engine {
 
 using nav_detail::DetourMesh;
 
+namespace {
+
+// Whether the polygon's edge leads to a polygon of another tile.
+bool Linked(const dtMeshTile& tile, const dtPoly& poly, int edge) {
+    for (unsigned l = poly.firstLink; l != DT_NULL_LINK; l = tile.links[l].next)
+        if (tile.links[l].edge == edge && tile.links[l].side != 0xff) return true;
+    return false;
+}
+
+}  // namespace
+
 NavMesh::NavMesh(std::unique_ptr<DetourMesh> mesh) : _mesh(std::move(mesh)) {}
 
 NavMesh::~NavMesh() = default;
@@ -79,9 +90,16 @@ NavDebugGeometry NavMesh::DebugGeometry() const {
                 }
             }
             for (int e = 0; e < poly.vertCount; ++e) {
-                // An inner edge belongs to both its polygons; the lower index draws it.
+                // An inner edge belongs to both its polygons; the lower index draws it. An edge on
+                // a tile's side belongs to both tiles; the one lower in x or z draws it, unless
+                // nothing lies across.
                 const unsigned short neighbour = poly.neis[e];
-                if (neighbour != 0 && !(neighbour & DT_EXT_LINK) && neighbour - 1 < p) continue;
+                if (neighbour & DT_EXT_LINK) {
+                    const int side = neighbour & 0xff;
+                    if ((side == 4 || side == 6) && Linked(*tile, poly, e)) continue;
+                } else if (neighbour != 0 && neighbour - 1 < p) {
+                    continue;
+                }
                 out.edges.push_back(vertex(&tile->verts[poly.verts[e] * 3]));
                 out.edges.push_back(vertex(&tile->verts[poly.verts[(e + 1) % poly.vertCount] * 3]));
             }

@@ -1,32 +1,32 @@
 #include "engine/nav/nav_mesh_builder.h"
 
-#include <DetourNavMeshBuilder.h>
 #include <Recast.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <exception>
 #include <limits>
 #include <string>
-#include <string_view>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/core/log.h"
 #include "engine/nav/detail/detour_mesh.h"
+#include "engine/nav/detail/recast_tile.h"
 
 namespace engine {
 namespace {
 
-// Recast reports why a step failed through its context; those lines belong in the engine log.
-class BuildContext : public rcContext {
-protected:
-    void doLog(const rcLogCategory category, const char* message, const int length) override {
-        std::string_view text(message, static_cast<size_t>(length));
-        if (category == RC_LOG_ERROR)
-            LogError("Navigation build: {}", text);
-        else if (category == RC_LOG_WARNING)
-            LogWarning("Navigation build: {}", text);
-    }
-};
+using nav_detail::BakedTile;
+using nav_detail::TileInput;
+
+// Edge of a tile in cells: small enough that a stage splits into tiles for the cores to share,
+// large enough that the border each tile voxelises again stays a small part of it.
+constexpr int kTileCells = 80;
+// More threads than this gain little on a stage and take cores from whoever else is loading.
+constexpr unsigned kMaxBakeThreads = 4;
 
 std::string Problem(const NavSettings& s) {
     if (!(s.cellSize > 0) || !(s.cellHeight > 0)) return "cell size and height must be positive";
@@ -36,32 +36,6 @@ std::string Problem(const NavSettings& s) {
         return "agent height must span 3 to 255 cell heights";
     if (!(s.maxSlope >= 0 && s.maxSlope < 90)) return "max slope must lie in [0, 90) degrees";
     return {};
-}
-
-// Recast has no way to subtract a volume, so obstacles are voxelised on their own grid and every
-// floor span whose standing room (floor up to head height) meets an obstacle span is cleared.
-// Voxelising keeps obstacles thinner than a cell or lower than a step from slipping through.
-void CarveObstacles(const rcHeightfield& obstacles, int walkableHeight, rcCompactHeightfield& chf) {
-    for (int z = 0; z < chf.height; ++z) {
-        for (int x = 0; x < chf.width; ++x) {
-            const int column = x + z * chf.width;
-            const rcSpan* first = obstacles.spans[column];
-            if (!first) continue;
-            const rcCompactCell& cell = chf.cells[column];
-            const int end = static_cast<int>(cell.index) + static_cast<int>(cell.count);
-            for (int i = static_cast<int>(cell.index); i < end; ++i) {
-                if (chf.areas[i] == RC_NULL_AREA) continue;
-                const int floor = chf.spans[i].y;
-                for (const rcSpan* s = first; s; s = s->next) {
-                    if (static_cast<int>(s->smax) >= floor &&
-                        static_cast<int>(s->smin) < floor + walkableHeight) {
-                        chf.areas[i] = RC_NULL_AREA;
-                        break;
-                    }
-                }
-            }
-        }
-    }
 }
 
 // Whole cells covering a length; a ratio that is whole but for rounding stays that whole number.
@@ -112,19 +86,43 @@ rcConfig MakeConfig(const NavSettings& s, const NavGeometry::Triangles& walkable
     return cfg;
 }
 
-bool Rasterize(rcContext& ctx, const rcConfig& cfg, const NavGeometry::Triangles& triangles,
-               std::vector<unsigned char>& areas, rcHeightfield& into) {
-    return rcCreateHeightfield(&ctx, into, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs,
-                               cfg.ch) &&
-           rcRasterizeTriangles(&ctx, triangles.vertices.data(), triangles.VertexCount(),
-                                triangles.indices.data(), areas.data(), triangles.TriangleCount(),
-                                into, cfg.walkableClimb);
+// Tiles depend on nothing but the input, so threads take them in any order; each lands in its
+// own slot and the mesh gets them in slot order, whatever the timing.
+std::vector<BakedTile> BakeTiles(const TileInput& input, int tilesX, int tilesZ,
+                                 unsigned maxThreads) {
+    const int count = tilesX * tilesZ;
+    std::vector<BakedTile> tiles(static_cast<size_t>(count));
+    std::atomic<int> next{0};
+    const unsigned threads = std::max(1u, std::min(static_cast<unsigned>(count), maxThreads));
+    std::vector<std::exception_ptr> errors(threads);
+    auto work = [&](size_t worker) {
+        try {
+            for (int i = next++; i < count; i = next++)
+                tiles[static_cast<size_t>(i)] = nav_detail::BakeTile(input, i % tilesX, i / tilesX);
+        } catch (...) {
+            errors[worker] = std::current_exception();
+            next = count;
+        }
+    };
+    std::vector<std::thread> helpers;
+    for (size_t w = 1; w < threads; ++w) helpers.emplace_back(work, w);
+    work(0);
+    for (std::thread& t : helpers) t.join();
+    for (const std::exception_ptr& e : errors)
+        if (e) std::rethrow_exception(e);
+    return tiles;
 }
 
 }  // namespace
 
 std::unique_ptr<NavMesh> NavMeshBuilder::Build(const NavGeometry& geometry,
                                                const NavSettings& settings) {
+    return Build(geometry, settings,
+                 std::clamp(std::thread::hardware_concurrency(), 1u, kMaxBakeThreads));
+}
+
+std::unique_ptr<NavMesh> NavMeshBuilder::Build(const NavGeometry& geometry,
+                                               const NavSettings& settings, unsigned maxThreads) {
     if (std::string problem = Problem(settings); !problem.empty()) {
         LogError("Navigation build: {}", problem);
         return nullptr;
@@ -134,86 +132,60 @@ std::unique_ptr<NavMesh> NavMeshBuilder::Build(const NavGeometry& geometry,
         LogWarning("Navigation build: no walkable geometry");
         return nullptr;
     }
-    BuildContext ctx;
+    rcContext ctx(false);
     std::vector<unsigned char> areas(static_cast<size_t>(walkable.TriangleCount()), RC_NULL_AREA);
     rcMarkWalkableTriangles(&ctx, settings.maxSlope, walkable.vertices.data(),
                             walkable.VertexCount(), walkable.indices.data(),
                             walkable.TriangleCount(), areas.data());
-    const rcConfig cfg = MakeConfig(settings, walkable, areas);
+    const rcConfig grid = MakeConfig(settings, walkable, areas);
+    const NavGeometry::Triangles& obstacles = geometry.Obstacles();
+    const std::vector<unsigned char> obstacleAreas(static_cast<size_t>(obstacles.TriangleCount()),
+                                                   RC_NULL_AREA);
 
-    rcHeightfield solid;
-    if (!Rasterize(ctx, cfg, walkable, areas, solid)) return nullptr;
-    rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, solid);
-    rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, solid);
-    rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, solid);
+    const TileInput input{walkable, areas, obstacles, obstacleAreas, settings, grid, kTileCells};
+    const int tilesX = (grid.width + kTileCells - 1) / kTileCells;
+    const int tilesZ = (grid.height + kTileCells - 1) / kTileCells;
+    std::vector<BakedTile> tiles = BakeTiles(input, tilesX, tilesZ, maxThreads);
 
-    rcCompactHeightfield chf;
-    if (!rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, solid, chf))
-        return nullptr;
-    if (const NavGeometry::Triangles& obstacles = geometry.Obstacles();
-        !obstacles.indices.empty()) {
-        rcHeightfield blocked;
-        std::vector<unsigned char> obstacleAreas(static_cast<size_t>(obstacles.TriangleCount()),
-                                                 RC_NULL_AREA);
-        if (!Rasterize(ctx, cfg, obstacles, obstacleAreas, blocked)) return nullptr;
-        CarveObstacles(blocked, cfg.walkableHeight, chf);
+    bool failed = false;
+    int filled = 0;
+    int mostPolys = 0;
+    for (const BakedTile& tile : tiles) {
+        for (const auto& [severity, text] : tile.messages) {
+            if (severity == Severity::Error)
+                LogError("Navigation build: {}", text);
+            else
+                LogWarning("Navigation build: {}", text);
+        }
+        failed = failed || tile.failed;
+        if (!tile.data) continue;
+        ++filled;
+        mostPolys =
+            std::max(mostPolys, reinterpret_cast<const dtMeshHeader*>(tile.data)->polyCount);
     }
-    // Eroding after carving keeps agents a radius away from obstacles as well as from edges.
-    if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, chf) || !rcBuildDistanceField(&ctx, chf) ||
-        !rcBuildRegions(&ctx, chf, 0, cfg.minRegionArea, cfg.mergeRegionArea))
-        return nullptr;
-
-    rcContourSet contours;
-    rcPolyMesh polys;
-    std::unique_ptr<rcPolyMeshDetail, decltype(&rcFreePolyMeshDetail)> detail(
-        rcAllocPolyMeshDetail(), rcFreePolyMeshDetail);
-    if (!rcBuildContours(&ctx, chf, cfg.maxSimplificationError, cfg.maxEdgeLen, contours) ||
-        !rcBuildPolyMesh(&ctx, contours, cfg.maxVertsPerPoly, polys) ||
-        !rcBuildPolyMeshDetail(&ctx, polys, chf, cfg.detailSampleDist, cfg.detailSampleMaxError,
-                               *detail))
-        return nullptr;
-    if (polys.npolys == 0) {
+    if (failed) return nullptr;
+    if (filled == 0) {
         LogWarning("Navigation build: nothing is walkable for an agent of this size");
         return nullptr;
     }
-    for (int i = 0; i < polys.npolys; ++i) {
-        polys.areas[i] = 0;
-        polys.flags[i] = nav_detail::kWalkableFlag;
-    }
 
-    dtNavMeshCreateParams params{};
-    params.verts = polys.verts;
-    params.vertCount = polys.nverts;
-    params.polys = polys.polys;
-    params.polyAreas = polys.areas;
-    params.polyFlags = polys.flags;
-    params.polyCount = polys.npolys;
-    params.nvp = polys.nvp;
-    params.detailMeshes = detail->meshes;
-    params.detailVerts = detail->verts;
-    params.detailVertsCount = detail->nverts;
-    params.detailTris = detail->tris;
-    params.detailTriCount = detail->ntris;
-    params.walkableHeight = settings.agentHeight;
-    params.walkableRadius = settings.agentRadius;
-    params.walkableClimb = settings.stepHeight;
-    rcVcopy(params.bmin, polys.bmin);
-    rcVcopy(params.bmax, polys.bmax);
-    params.cs = cfg.cs;
-    params.ch = cfg.ch;
-    params.buildBvTree = true;
-
-    unsigned char* data = nullptr;
-    int size = 0;
-    if (!dtCreateNavMeshData(&params, &data, &size)) {
-        LogError("Navigation build: Detour cannot pack {} vertices into one tile (65535 at most)",
-                 polys.nverts);
-        return nullptr;
-    }
-    auto mesh = nav_detail::DetourMesh::Create(data, size, settings);
+    dtNavMeshParams params{};
+    rcVcopy(params.orig, grid.bmin);
+    params.tileWidth = params.tileHeight = static_cast<float>(kTileCells) * grid.cs;
+    params.maxTiles = filled;
+    params.maxPolys = mostPolys;
+    auto mesh = nav_detail::DetourMesh::Create(params, settings);
     if (!mesh) {
-        LogError("Navigation build: Detour refused the mesh data");
+        LogError("Navigation build: Detour cannot address {} tiles of up to {} polygons", filled,
+                 mostPolys);
         return nullptr;
+    }
+    for (BakedTile& tile : tiles) {
+        if (!tile.data) continue;
+        if (!mesh->AddTile(std::exchange(tile.data, nullptr), tile.size)) {
+            LogError("Navigation build: Detour refused the mesh data");
+            return nullptr;
+        }
     }
     return std::make_unique<NavMesh>(std::move(mesh));
 }

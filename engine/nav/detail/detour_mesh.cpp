@@ -1,5 +1,6 @@
 #include "engine/nav/detail/detour_mesh.h"
 
+#include <DetourAlloc.h>
 #include <DetourStatus.h>
 
 namespace engine::nav_detail {
@@ -24,13 +25,11 @@ float HorizontalDistance(Vec3 a, Vec3 b) {
 
 }  // namespace
 
-std::unique_ptr<DetourMesh> DetourMesh::Create(unsigned char* data, int size,
+std::unique_ptr<DetourMesh> DetourMesh::Create(const dtNavMeshParams& params,
                                                const NavSettings& settings) {
     dtNavMesh* mesh = dtAllocNavMesh();
-    if (!mesh || dtStatusFailed(mesh->init(data, size, DT_TILE_FREE_DATA))) {
-        // The mesh only owns the data once init succeeded.
+    if (!mesh || dtStatusFailed(mesh->init(&params))) {
         if (mesh) dtFreeNavMesh(mesh);
-        dtFree(data);
         return nullptr;
     }
     dtNavMeshQuery* query = dtAllocNavMeshQuery();
@@ -40,6 +39,15 @@ std::unique_ptr<DetourMesh> DetourMesh::Create(unsigned char* data, int size,
         return nullptr;
     }
     return std::unique_ptr<DetourMesh>(new DetourMesh(mesh, query, settings));
+}
+
+bool DetourMesh::AddTile(unsigned char* data, int size) {
+    if (dtStatusFailed(_mesh->addTile(data, size, DT_TILE_FREE_DATA, 0, nullptr))) {
+        // The mesh only owns the data once it took the tile.
+        dtFree(data);
+        return false;
+    }
+    return true;
 }
 
 DetourMesh::DetourMesh(dtNavMesh* mesh, dtNavMeshQuery* query, const NavSettings& settings)

@@ -22,12 +22,15 @@ inline constexpr unsigned short kWalkableFlag = 1;
 // Detour call's status is checked: a failed one finds nothing.
 class DetourMesh {
 public:
-    // Takes the tile data (allocated with dtAlloc) in every case; null when Detour refuses it.
-    static std::unique_ptr<DetourMesh> Create(unsigned char* data, int size,
+    // A mesh of no tiles yet, laid out by params; null when Detour refuses the layout.
+    static std::unique_ptr<DetourMesh> Create(const dtNavMeshParams& params,
                                               const NavSettings& settings);
     ~DetourMesh();
     DetourMesh(const DetourMesh&) = delete;
     DetourMesh& operator=(const DetourMesh&) = delete;
+
+    // Takes the tile data (allocated with dtAlloc) in every case; false when Detour refuses it.
+    bool AddTile(unsigned char* data, int size);
 
     const NavSettings& Settings() const { return _settings; }
     const dtNavMesh& Mesh() const { return *_mesh; }
