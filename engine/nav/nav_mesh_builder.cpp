@@ -8,6 +8,7 @@
 #include <exception>
 #include <limits>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -105,7 +106,11 @@ std::vector<BakedTile> BakeTiles(const TileInput& input, int tilesX, int tilesZ,
         }
     };
     std::vector<std::thread> helpers;
-    for (size_t w = 1; w < threads; ++w) helpers.emplace_back(work, w);
+    try {
+        for (size_t w = 1; w < threads; ++w) helpers.emplace_back(work, w);
+    } catch (const std::system_error&) {
+        // No more threads to be had: those running and this one bake what is left.
+    }
     work(0);
     for (std::thread& t : helpers) t.join();
     for (const std::exception_ptr& e : errors)
