@@ -3,9 +3,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/reflect/enum_names.h"
+
 namespace engine {
 
 enum class AnimatorParameterType { Float = 0, Int = 1, Bool = 2, Trigger = 3 };
+constexpr std::array<EnumName<AnimatorParameterType>, 4> EnumNames(AnimatorParameterType) {
+    return {{{AnimatorParameterType::Float, "Float"},
+             {AnimatorParameterType::Int, "Int"},
+             {AnimatorParameterType::Bool, "Bool"},
+             {AnimatorParameterType::Trigger, "Trigger"}}};
+}
 
 // A named value the game sets and transitions read. Triggers are bools that a transition taking
 // them clears.
@@ -70,6 +78,14 @@ enum class AnimatorConditionMode {
     Equals = 4,
     NotEqual = 5
 };
+constexpr std::array<EnumName<AnimatorConditionMode>, 6> EnumNames(AnimatorConditionMode) {
+    return {{{AnimatorConditionMode::If, "If"},
+             {AnimatorConditionMode::IfNot, "IfNot"},
+             {AnimatorConditionMode::Greater, "Greater"},
+             {AnimatorConditionMode::Less, "Less"},
+             {AnimatorConditionMode::Equals, "Equals"},
+             {AnimatorConditionMode::NotEqual, "NotEqual"}}};
+}
 
 struct AnimatorCondition {
     std::string Parameter;

@@ -5,10 +5,16 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/ray.h"
+#include "engine/reflect/enum_names.h"
 
 namespace engine {
 
 enum class CameraClearFlags { Color, DepthOnly, Nothing };
+constexpr std::array<EnumName<CameraClearFlags>, 3> EnumNames(CameraClearFlags) {
+    return {{{CameraClearFlags::Color, "Color"},
+             {CameraClearFlags::DepthOnly, "DepthOnly"},
+             {CameraClearFlags::Nothing, "Nothing"}}};
+}
 
 // Looks along its object's forward axis (+Z), Y up, left-handed; the aspect is the screen's.
 // Screen points are pixels from the bottom-left corner, viewport points 0..1 from there; in both

@@ -2,10 +2,16 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/reflect/enum_names.h"
 
 namespace engine {
 
 enum class LightType { Directional, Point, Spot };
+constexpr std::array<EnumName<LightType>, 3> EnumNames(LightType) {
+    return {{{LightType::Directional, "Directional"},
+             {LightType::Point, "Point"},
+             {LightType::Spot, "Spot"}}};
+}
 
 // A light source; directional and spot lights shine along the object's forward axis.
 class Light final : public Component {

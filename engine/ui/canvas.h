@@ -2,6 +2,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/reflect/enum_names.h"
 #include "engine/ui/rect.h"
 
 namespace engine {
@@ -9,6 +10,10 @@ namespace engine {
 class SceneObject;
 
 enum class CanvasRenderMode { ScreenSpaceOverlay, WorldSpace };
+constexpr std::array<EnumName<CanvasRenderMode>, 2> EnumNames(CanvasRenderMode) {
+    return {{{CanvasRenderMode::ScreenSpaceOverlay, "ScreenSpaceOverlay"},
+             {CanvasRenderMode::WorldSpace, "WorldSpace"}}};
+}
 
 // The root of an interface tree. Elements are laid out in interface units; an overlay canvas
 // spans the screen and maps units to pixels by its scale factor, a world-space canvas lays its

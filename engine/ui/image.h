@@ -2,14 +2,25 @@
 
 #include <string>
 
+#include "engine/reflect/enum_names.h"
 #include "engine/ui/graphic.h"
 
 namespace engine {
 
 enum class ImageType { Simple, Sliced, Filled };
+constexpr std::array<EnumName<ImageType>, 3> EnumNames(ImageType) {
+    return {{{ImageType::Simple, "Simple"},
+             {ImageType::Sliced, "Sliced"},
+             {ImageType::Filled, "Filled"}}};
+}
 // Filled images show the fill amount of the sprite: from the left, from the bottom, or clockwise
 // from the top.
 enum class ImageFillMethod { Horizontal, Vertical, Radial360 };
+constexpr std::array<EnumName<ImageFillMethod>, 3> EnumNames(ImageFillMethod) {
+    return {{{ImageFillMethod::Horizontal, "Horizontal"},
+             {ImageFillMethod::Vertical, "Vertical"},
+             {ImageFillMethod::Radial360, "Radial360"}}};
+}
 
 // A sprite of the content, by name, stretched over the element's rectangle.
 class Image final : public Graphic {

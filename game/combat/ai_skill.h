@@ -4,6 +4,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "engine/reflect/enum_names.h"
 #include "engine/reflect/field.h"
 #include "game/combat/skill.h"
 
@@ -15,6 +16,11 @@ enum class AIType {
     Aggressive = 1,  //
     Defensive = 2,   // falls back to repositioning when it cannot attack
 };
+constexpr std::array<engine::EnumName<AIType>, 3> EnumNames(AIType) {
+    return {{{AIType::Static, "Static"},
+             {AIType::Aggressive, "Aggressive"},
+             {AIType::Defensive, "Defensive"}}};
+}
 
 // One skill an AI may use, while its character's health lies in the band.
 struct AISkill {

@@ -3,11 +3,21 @@
 #include <memory>
 #include <vector>
 
+#include "engine/reflect/enum_names.h"
+
 namespace game {
 
 class AI;
 
 enum class AIStateKind { Idle, Roam, Taunt, Chase, Attack, Reposition };
+constexpr std::array<engine::EnumName<AIStateKind>, 6> EnumNames(AIStateKind) {
+    return {{{AIStateKind::Idle, "Idle"},
+             {AIStateKind::Roam, "Roam"},
+             {AIStateKind::Taunt, "Taunt"},
+             {AIStateKind::Chase, "Chase"},
+             {AIStateKind::Attack, "Attack"},
+             {AIStateKind::Reposition, "Reposition"}}};
+}
 
 // One state of an AI: Enter starts the state's one action, Next runs when that action completes
 // and names the following state.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/reflect/enum_names.h"
+
 namespace game {
 
 // Enumerations of the combat subsystem. Values are stored in content and save files: never
@@ -7,14 +9,27 @@ namespace game {
 
 // Two characters are allies when their owners are equal.
 enum class CharacterOwner { Player = 0, Enemy = 1 };
+constexpr std::array<engine::EnumName<CharacterOwner>, 2> EnumNames(CharacterOwner) {
+    return {{{CharacterOwner::Player, "Player"}, {CharacterOwner::Enemy, "Enemy"}}};
+}
 
 enum class CharacterType { Common = 0, Unique = 1, Summon = 2 };
+constexpr std::array<engine::EnumName<CharacterType>, 3> EnumNames(CharacterType) {
+    return {{{CharacterType::Common, "Common"},
+             {CharacterType::Unique, "Unique"},
+             {CharacterType::Summon, "Summon"}}};
+}
 
 // Which pool a damage multiplier or a regeneration is for; Base is health.
 enum class PoolType { Base = 0, Armor = 1, Shield = 2 };
 
 // The animator layer a weapon needs.
 enum class WeaponAnimationLayer { Rifle = 0, Sword = 1, Double = 2 };
+constexpr std::array<engine::EnumName<WeaponAnimationLayer>, 3> EnumNames(WeaponAnimationLayer) {
+    return {{{WeaponAnimationLayer::Rifle, "Rifle"},
+             {WeaponAnimationLayer::Sword, "Sword"},
+             {WeaponAnimationLayer::Double, "Double"}}};
+}
 
 // The moments at which equipped glyphs fire.
 enum class GlyphTrigger {
@@ -71,9 +86,47 @@ enum class CharacterStat {
     Invincibility = 29,
     DeathAvoidChance = 30
 };
+constexpr std::array<engine::EnumName<CharacterStat>, 31> EnumNames(CharacterStat) {
+    return {{{CharacterStat::MaxHealth, "MaxHealth"},
+             {CharacterStat::MaxArmor, "MaxArmor"},
+             {CharacterStat::MaxShield, "MaxShield"},
+             {CharacterStat::MaxSpeed, "MaxSpeed"},
+             {CharacterStat::DamageResistance, "DamageResistance"},
+             {CharacterStat::DamageAvoidChance, "DamageAvoidChance"},
+             {CharacterStat::HealthRegenPercent, "HealthRegenPercent"},
+             {CharacterStat::ShieldRegenPercent, "ShieldRegenPercent"},
+             {CharacterStat::ArmorRegenPercent, "ArmorRegenPercent"},
+             {CharacterStat::LowLifeDamageResistance, "LowLifeDamageResistance"},
+             {CharacterStat::HealthRecoverOnKill, "HealthRecoverOnKill"},
+             {CharacterStat::ShieldRecoverOnKill, "ShieldRecoverOnKill"},
+             {CharacterStat::ArmorRecoverOnKill, "ArmorRecoverOnKill"},
+             {CharacterStat::DamageReflect, "DamageReflect"},
+             {CharacterStat::HealthToShield, "HealthToShield"},
+             {CharacterStat::ShieldToHealth, "ShieldToHealth"},
+             {CharacterStat::HealthOverride, "HealthOverride"},
+             {CharacterStat::ShieldOverride, "ShieldOverride"},
+             {CharacterStat::MaxPowerCharges, "MaxPowerCharges"},
+             {CharacterStat::MaxEnduranceCharges, "MaxEnduranceCharges"},
+             {CharacterStat::MaxFrenzyCharges, "MaxFrenzyCharges"},
+             {CharacterStat::PowerChargeChance, "PowerChargeChance"},
+             {CharacterStat::EnduranceChargeChance, "EnduranceChargeChance"},
+             {CharacterStat::FrenzyChargeChance, "FrenzyChargeChance"},
+             {CharacterStat::DashCooldown, "DashCooldown"},
+             {CharacterStat::ShieldRechargeDelay, "ShieldRechargeDelay"},
+             {CharacterStat::ShieldRechargeRate, "ShieldRechargeRate"},
+             {CharacterStat::NoShieldDamageResistance, "NoShieldDamageResistance"},
+             {CharacterStat::ChargesDuration, "ChargesDuration"},
+             {CharacterStat::Invincibility, "Invincibility"},
+             {CharacterStat::DeathAvoidChance, "DeathAvoidChance"}}};
+}
 inline constexpr int kCharacterStatCount = 31;
 
 enum class SkillStat { Power = 0, Range = 1, Cooldown = 2 };
+constexpr std::array<engine::EnumName<SkillStat>, 3> EnumNames(SkillStat) {
+    return {{{SkillStat::Power, "Power"},
+             {SkillStat::Range, "Range"},
+             {SkillStat::Cooldown, "Cooldown"}}};
+}
 
 // The stats mods, talents and buffs modify on weapons.
 enum class WeaponStat {
@@ -115,6 +168,45 @@ enum class WeaponStat {
     MaxMagazineOverride = 35,
     CritChanceOverride = 36
 };
+constexpr std::array<engine::EnumName<WeaponStat>, 37> EnumNames(WeaponStat) {
+    return {{{WeaponStat::MaxAmmo, "MaxAmmo"},
+             {WeaponStat::MaxMagazine, "MaxMagazine"},
+             {WeaponStat::Multistrike, "Multistrike"},
+             {WeaponStat::Damage, "Damage"},
+             {WeaponStat::FireRate, "FireRate"},
+             {WeaponStat::CritChance, "CritChance"},
+             {WeaponStat::CritMultiplier, "CritMultiplier"},
+             {WeaponStat::StatusChance, "StatusChance"},
+             {WeaponStat::Spread, "Spread"},
+             {WeaponStat::AOE, "AOE"},
+             {WeaponStat::PierceThrough, "PierceThrough"},
+             {WeaponStat::ElementOverrideFire, "ElementOverrideFire"},
+             {WeaponStat::ElementOverrideElectric, "ElementOverrideElectric"},
+             {WeaponStat::ElementOverrideCorrosive, "ElementOverrideCorrosive"},
+             {WeaponStat::NonElementalDamage, "NonElementalDamage"},
+             {WeaponStat::ElementalDamage, "ElementalDamage"},
+             {WeaponStat::FireDamage, "FireDamage"},
+             {WeaponStat::ElectricDamage, "ElectricDamage"},
+             {WeaponStat::CorrosiveDamage, "CorrosiveDamage"},
+             {WeaponStat::AmmoReturn, "AmmoReturn"},
+             {WeaponStat::FullLifeDamage, "FullLifeDamage"},
+             {WeaponStat::LowLifeDamage, "LowLifeDamage"},
+             {WeaponStat::MagazineLowAmountDamage, "MagazineLowAmountDamage"},
+             {WeaponStat::NonCritDamage, "NonCritDamage"},
+             {WeaponStat::FirstShotDamage, "FirstShotDamage"},
+             {WeaponStat::ShotScaledDamage, "ShotScaledDamage"},
+             {WeaponStat::RandomStatusChance, "RandomStatusChance"},
+             {WeaponStat::AmmoOnKill, "AmmoOnKill"},
+             {WeaponStat::AmmoOnCrit, "AmmoOnCrit"},
+             {WeaponStat::CritMultiplierOverride, "CritMultiplierOverride"},
+             {WeaponStat::Chain, "Chain"},
+             {WeaponStat::AOEDamage, "AOEDamage"},
+             {WeaponStat::ReloadTime, "ReloadTime"},
+             {WeaponStat::Bounce, "Bounce"},
+             {WeaponStat::MaxAmmoOverride, "MaxAmmoOverride"},
+             {WeaponStat::MaxMagazineOverride, "MaxMagazineOverride"},
+             {WeaponStat::CritChanceOverride, "CritChanceOverride"}}};
+}
 
 // When a weapon mod switches on for its duration; Permanent mods are always on.
 enum class WeaponModTrigger {
@@ -128,5 +220,16 @@ enum class WeaponModTrigger {
     Kill = 7,
     Dash = 8
 };
+constexpr std::array<engine::EnumName<WeaponModTrigger>, 9> EnumNames(WeaponModTrigger) {
+    return {{{WeaponModTrigger::Permanent, "Permanent"},
+             {WeaponModTrigger::Hit, "Hit"},
+             {WeaponModTrigger::Crit, "Crit"},
+             {WeaponModTrigger::Status, "Status"},
+             {WeaponModTrigger::Reload, "Reload"},
+             {WeaponModTrigger::Swap, "Swap"},
+             {WeaponModTrigger::UseSkill, "UseSkill"},
+             {WeaponModTrigger::Kill, "Kill"},
+             {WeaponModTrigger::Dash, "Dash"}}};
+}
 
 }  // namespace game

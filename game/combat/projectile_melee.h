@@ -4,11 +4,17 @@
 
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/physics_listener.h"
+#include "engine/reflect/enum_names.h"
 #include "game/combat/projectile.h"
 
 namespace game {
 
 enum class SwingDirection { Both = 0, Forward = 1, Backward = 2 };
+constexpr std::array<engine::EnumName<SwingDirection>, 3> EnumNames(SwingDirection) {
+    return {{{SwingDirection::Both, "Both"},
+             {SwingDirection::Forward, "Forward"},
+             {SwingDirection::Backward, "Backward"}}};
+}
 
 // A blade: a capsule trigger swept in an arc around its owner. It hits each character once per
 // swing, any number of them, and never ends through Destroy: no impact on destroy, no trigger

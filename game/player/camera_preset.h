@@ -1,11 +1,17 @@
 #pragma once
 
 #include "engine/core/math.h"
+#include "engine/reflect/enum_names.h"
 #include "game/combat/combat_enums.h"
 
 namespace game {
 
 enum class CameraPresetType { Default = 0, Rifle = 1, Sword = 2 };
+constexpr std::array<engine::EnumName<CameraPresetType>, 3> EnumNames(CameraPresetType) {
+    return {{{CameraPresetType::Default, "Default"},
+             {CameraPresetType::Rifle, "Rifle"},
+             {CameraPresetType::Sword, "Sword"}}};
+}
 
 // One framing of the follow camera.
 struct CameraPreset {

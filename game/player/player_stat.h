@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/reflect/enum_names.h"
+
 namespace game {
 
 // What the player's own talents raise. Values are stored in content: never renumber them.
@@ -13,6 +15,14 @@ enum class PlayerStat {
     DoubleGoldChance = 4,
     WeaponModTierUpgradeChance = 5
 };
+constexpr std::array<engine::EnumName<PlayerStat>, 6> EnumNames(PlayerStat) {
+    return {{{PlayerStat::ExtraStartGold, "ExtraStartGold"},
+             {PlayerStat::ExtraWeaponMods, "ExtraWeaponMods"},
+             {PlayerStat::ExtraMajorGlyphs, "ExtraMajorGlyphs"},
+             {PlayerStat::ExtraEssenceRevivals, "ExtraEssenceRevivals"},
+             {PlayerStat::DoubleGoldChance, "DoubleGoldChance"},
+             {PlayerStat::WeaponModTierUpgradeChance, "WeaponModTierUpgradeChance"}}};
+}
 
 struct PlayerStatMod {
     game::PlayerStat PlayerStat = game::PlayerStat::ExtraStartGold;

@@ -2,9 +2,16 @@
 
 #include <string>
 
+#include "engine/reflect/enum_names.h"
+
 namespace game {
 
 enum class AudioChannelType { Ambience = 0, Music = 1, Sound = 2 };
+constexpr std::array<engine::EnumName<AudioChannelType>, 3> EnumNames(AudioChannelType) {
+    return {{{AudioChannelType::Ambience, "Ambience"},
+             {AudioChannelType::Music, "Music"},
+             {AudioChannelType::Sound, "Sound"}}};
+}
 
 // A designer record of the audio manager: which mixer group a kind of sound goes to.
 struct AudioChannel {

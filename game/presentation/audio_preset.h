@@ -4,10 +4,16 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/reflect/enum_names.h"
 
 namespace game {
 
 enum class AudioFeature { Ambience = 0, Music = 1, Combat = 2 };
+constexpr std::array<engine::EnumName<AudioFeature>, 3> EnumNames(AudioFeature) {
+    return {{{AudioFeature::Ambience, "Ambience"},
+             {AudioFeature::Music, "Music"},
+             {AudioFeature::Combat, "Combat"}}};
+}
 
 // Which sound plays for one feature of a place.
 struct AudioFeatureSet {

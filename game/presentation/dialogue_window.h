@@ -7,6 +7,7 @@
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
+#include "engine/reflect/enum_names.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/pointer_handler.h"
@@ -20,6 +21,13 @@ class PlayerManager;
 struct WindowClosedEvent;
 
 enum class DialogueButtonStyle { Green = 0, Orange = 1, Red = 2, Purple = 3, Default = 4 };
+constexpr std::array<engine::EnumName<DialogueButtonStyle>, 5> EnumNames(DialogueButtonStyle) {
+    return {{{DialogueButtonStyle::Green, "Green"},
+             {DialogueButtonStyle::Orange, "Orange"},
+             {DialogueButtonStyle::Red, "Red"},
+             {DialogueButtonStyle::Purple, "Purple"},
+             {DialogueButtonStyle::Default, "Default"}}};
+}
 
 struct DialogueButton {
     ButtonAction Button;

@@ -2,6 +2,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/reflect/enum_names.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
@@ -19,6 +20,16 @@ enum class SettingsParameter {
     Sound = 6,
     Music = 7
 };
+constexpr std::array<engine::EnumName<SettingsParameter>, 8> EnumNames(SettingsParameter) {
+    return {{{SettingsParameter::AimAssist, "AimAssist"},
+             {SettingsParameter::CameraFov, "CameraFov"},
+             {SettingsParameter::CameraDistance, "CameraDistance"},
+             {SettingsParameter::Sensitivity, "Sensitivity"},
+             {SettingsParameter::Volume, "Volume"},
+             {SettingsParameter::Ambience, "Ambience"},
+             {SettingsParameter::Sound, "Sound"},
+             {SettingsParameter::Music, "Music"}}};
+}
 
 // One row of the settings: a toggle (aim assist) or a slider (the others) showing the profile's
 // value. A change writes the profile and raises SettingsParameterChangedEvent, which the camera,

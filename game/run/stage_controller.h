@@ -6,6 +6,7 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
+#include "engine/reflect/enum_names.h"
 #include "engine/reflect/field.h"
 #include "engine/routines/routine.h"
 #include "game/combat/character.h"
@@ -19,6 +20,10 @@ struct CharacterDiedEvent;
 struct PlayerLoadedEvent;
 
 enum class StageType { Passage = 0, Waves = 1, Boss = 2 };
+constexpr std::array<engine::EnumName<StageType>, 3> EnumNames(StageType) {
+    return {
+        {{StageType::Passage, "Passage"}, {StageType::Waves, "Waves"}, {StageType::Boss, "Boss"}}};
+}
 
 // Where a wave's enemy appears and whether it goes for the player, and after how long.
 struct EnemySpawnSettings {

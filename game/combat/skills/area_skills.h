@@ -5,6 +5,7 @@
 
 #include "engine/anim/animation_curve.h"
 #include "engine/core/object.h"
+#include "engine/reflect/enum_names.h"
 #include "engine/routines/routine.h"
 #include "game/combat/game_effect.h"
 #include "game/combat/skill.h"
@@ -24,6 +25,14 @@ enum class AreaStatus {
     Explosion = 4,
     Discord = 5
 };
+constexpr std::array<engine::EnumName<AreaStatus>, 6> EnumNames(AreaStatus) {
+    return {{{AreaStatus::Fire, "Fire"},
+             {AreaStatus::Electric, "Electric"},
+             {AreaStatus::Corrosive, "Corrosive"},
+             {AreaStatus::Decay, "Decay"},
+             {AreaStatus::Explosion, "Explosion"},
+             {AreaStatus::Discord, "Discord"}}};
+}
 
 class AreaStatusSkill final : public Skill {
 public:

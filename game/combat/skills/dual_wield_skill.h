@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/reflect/enum_names.h"
 #include "game/combat/skill.h"
 
 namespace engine {
@@ -28,6 +29,16 @@ enum class DualWieldSkillStat {
     PowerFactor = 6,
     Health = 7
 };
+constexpr std::array<engine::EnumName<DualWieldSkillStat>, 8> EnumNames(DualWieldSkillStat) {
+    return {{{DualWieldSkillStat::Damage, "Damage"},
+             {DualWieldSkillStat::Resistance, "Resistance"},
+             {DualWieldSkillStat::ActiveTime, "ActiveTime"},
+             {DualWieldSkillStat::TimeOnKill, "TimeOnKill"},
+             {DualWieldSkillStat::AmmoReturn, "AmmoReturn"},
+             {DualWieldSkillStat::ReloadTime, "ReloadTime"},
+             {DualWieldSkillStat::PowerFactor, "PowerFactor"},
+             {DualWieldSkillStat::Health, "Health"}}};
+}
 
 struct DualWieldSkillStatMod {
     DualWieldSkillStat Stat = DualWieldSkillStat::Damage;

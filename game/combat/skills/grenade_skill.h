@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/reflect/enum_names.h"
 #include "engine/routines/routine.h"
 #include "game/combat/skill.h"
 #include "game/combat/skills/skill_prop.h"
@@ -11,6 +12,13 @@
 namespace game {
 
 enum class GrenadeSkillStat { Damage = 0, Radius = 1, Bounce = 2, VacuumTime = 3, PuddleTime = 4 };
+constexpr std::array<engine::EnumName<GrenadeSkillStat>, 5> EnumNames(GrenadeSkillStat) {
+    return {{{GrenadeSkillStat::Damage, "Damage"},
+             {GrenadeSkillStat::Radius, "Radius"},
+             {GrenadeSkillStat::Bounce, "Bounce"},
+             {GrenadeSkillStat::VacuumTime, "VacuumTime"},
+             {GrenadeSkillStat::PuddleTime, "PuddleTime"}}};
+}
 
 struct GrenadeSkillStatMod {
     GrenadeSkillStat Stat = GrenadeSkillStat::Damage;
