@@ -18,8 +18,9 @@ struct EnumName {
 //   constexpr std::array<engine::EnumName<Rarity>, 2> EnumNames(Rarity) {
 //       return {{{Rarity::Common, "Common"}, {Rarity::Rare, "Rare"}}};
 //   }
-// Content then gives a name or (for older files) the number; anything else is refused. An
-// enumeration without names reads numbers only.
+// Content then gives a name or (for older files) the number; anything else is refused, and what
+// is written gives the name. Files hold both, so an enumerator keeps its name and its value. An
+// enumeration without names reads and writes numbers only.
 template <class E>
 concept NamedEnum = std::is_enum_v<E> && requires(E e) {
     EnumNames(e).size();

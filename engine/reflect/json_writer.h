@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/scene_object.h"
+#include "engine/reflect/enum_names.h"
 #include "engine/reflect/field.h"
 
 namespace engine {
@@ -13,7 +14,7 @@ namespace engine {
 using Json = nlohmann::ordered_json;
 
 // Writes the fields a Visit lists into a JSON object, in visit order. References are written as
-// the name of what they point at (null when empty).
+// the name of what they point at (null when empty), enumerations that declare names by name.
 class JsonWriter {
 public:
     explicit JsonWriter(Json& object) : _object(object) {
@@ -29,6 +30,11 @@ public:
     static Json Write(const T& v) {
         if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, std::string>) {
             return v;
+        } else if constexpr (NamedEnum<T>) {
+            for (const auto& entry : EnumNames(T{}))
+                if (entry.value == v) return std::string(entry.name);
+            // A value no name stands for stays a number rather than be lost.
+            return static_cast<std::underlying_type_t<T>>(v);
         } else if constexpr (std::is_enum_v<T>) {
             return static_cast<std::underlying_type_t<T>>(v);
         } else if constexpr (std::is_integral_v<T>) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/reflect/json_reader.h"
+#include "engine/reflect/json_writer.h"
 #include "engine/render/light.h"
 #include "engine/render/text_alignment.h"
 #include "game/combat/combat_enums.h"
@@ -94,5 +95,22 @@ INSTANTIATE_TEST_SUITE_P(
              "AOEDamage, ReloadTime, Bounce, MaxAmmoOverride, "
              "MaxMagazineOverride, CritChanceOverride)",
              Fields{}}));
+
+TEST(ContentEnumNamesWriter, WritesNamesThatReadBackAsTheSameValues) {
+    Json json;
+    engine::JsonWriter writer(json);
+    Fields written = kNamed;
+    written.Visit(writer);
+    EXPECT_EQ(json, Json::parse(R"({"_type": "Spot", "_alignment": "MiddleCenter",
+        "Stat": "CritChanceOverride", "Style": "Purple", "_status": "Discord"})"));
+
+    Fields read;
+    EXPECT_TRUE(ReadInto(read, json).Empty());
+    EXPECT_EQ(read, kNamed);
+}
+
+TEST(ContentEnumNamesWriter, AValueNoNameStandsForIsWrittenAsItsNumber) {
+    EXPECT_EQ(engine::JsonWriter::Write(static_cast<WeaponStat>(99)), Json(99));
+}
 
 }  // namespace
