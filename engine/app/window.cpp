@@ -108,6 +108,9 @@ bool Window::PumpEvents(World& world) {
                     desktop.ReleaseAll();
                     world.NotifyFocus(false);
                     break;
+                case SDL_WINDOWEVENT_LEAVE:
+                    desktop.MouseLeft();
+                    break;
                 case SDL_WINDOWEVENT_MINIMIZED:
                     world.NotifyPause(true);
                     break;

@@ -1,6 +1,7 @@
 #include "engine/input/desktop_input.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/geometric.hpp>
 
@@ -20,7 +21,7 @@ Vec2 ScreenSize() {
     return {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
 }
 
-std::optional<InputAction> ActionOf(DesktopKey key) {
+std::optional<InputAction> ActionOf(DesktopKey key, bool shift) {
     switch (key) {
         case DesktopKey::Q:
             return InputAction::SwapWeapon;
@@ -30,9 +31,30 @@ std::optional<InputAction> ActionOf(DesktopKey key) {
             return InputAction::Interact;
         case DesktopKey::Escape:
             return InputAction::Menu;
+        case DesktopKey::Enter:
+        case DesktopKey::Space:
+            return InputAction::Submit;
+        case DesktopKey::Tab:
+            return shift ? InputAction::FocusPrevious : InputAction::FocusNext;
+        case DesktopKey::Up:
+            return InputAction::NavigateUp;
+        case DesktopKey::Down:
+            return InputAction::NavigateDown;
+        case DesktopKey::Left:
+            return InputAction::NavigateLeft;
+        case DesktopKey::Right:
+            return InputAction::NavigateRight;
         default:
             return std::nullopt;
     }
+}
+
+// The direction a vector points in most, if it reaches the length.
+std::optional<InputAction> DirectionOf(Vec2 v, float length) {
+    if (glm::length(v) < length) return std::nullopt;
+    if (std::abs(v.x) > std::abs(v.y))
+        return v.x > 0 ? InputAction::NavigateRight : InputAction::NavigateLeft;
+    return v.y > 0 ? InputAction::NavigateUp : InputAction::NavigateDown;
 }
 }  // namespace
 
@@ -40,7 +62,7 @@ void DesktopInput::SetKey(DesktopKey key, bool down) {
     auto i = static_cast<size_t>(key);
     if (down && !_down[i]) {
         _pressed[i] = true;
-        if (auto action = ActionOf(key)) _actions.push_back(*action);
+        if (auto action = ActionOf(key, Held(DesktopKey::Shift))) _actions.push_back(*action);
         if (key == DesktopKey::Space) Dash();
     }
     _down[i] = down;
@@ -52,6 +74,7 @@ bool DesktopInput::Held(DesktopKey key) const {
 }
 
 void DesktopInput::SetMouseButton(bool down, Vec2 position) {
+    _hover = position;
     if (down && !_mouseId) {
         _mouseId = AllocateId(kMouseFinger);
         _events.push_back({Kind::Press, *_mouseId, position});
@@ -63,6 +86,7 @@ void DesktopInput::SetMouseButton(bool down, Vec2 position) {
 }
 
 void DesktopInput::SetMousePosition(Vec2 position) {
+    _hover = position;
     if (_mouseId) _events.push_back({Kind::Move, *_mouseId, position});
 }
 
@@ -90,7 +114,15 @@ void DesktopInput::FingerUp(int64_t device, int64_t finger) {
 }
 
 void DesktopInput::SetStick(PadStick stick, Vec2 value) {
-    _sticks[static_cast<int>(stick)] = value;
+    Vec2& held = _sticks[static_cast<int>(stick)];
+    if (stick == PadStick::Left) NavigateByStick(held, value);
+    held = value;
+}
+
+void DesktopInput::NavigateByStick(Vec2 previous, Vec2 value) {
+    // Once per push: the stick must come back towards the centre before it moves the focus again.
+    auto now = DirectionOf(value, kStickNavigate);
+    if (now && now != DirectionOf(previous, kStickNavigate)) _actions.push_back(*now);
 }
 
 void DesktopInput::SetPadButton(PadButton button, bool down) {
@@ -98,6 +130,7 @@ void DesktopInput::SetPadButton(PadButton button, bool down) {
     switch (button) {
         case PadButton::Dash:
             Dash();
+            _actions.push_back(InputAction::Submit);
             break;
         case PadButton::SwapWeapon:
             _actions.push_back(InputAction::SwapWeapon);
@@ -107,9 +140,22 @@ void DesktopInput::SetPadButton(PadButton button, bool down) {
             break;
         case PadButton::Interact:
             _actions.push_back(InputAction::Interact);
+            _actions.push_back(InputAction::Cancel);
             break;
         case PadButton::Menu:
             _actions.push_back(InputAction::Menu);
+            break;
+        case PadButton::Up:
+            _actions.push_back(InputAction::NavigateUp);
+            break;
+        case PadButton::Down:
+            _actions.push_back(InputAction::NavigateDown);
+            break;
+        case PadButton::Left:
+            _actions.push_back(InputAction::NavigateLeft);
+            break;
+        case PadButton::Right:
+            _actions.push_back(InputAction::NavigateRight);
             break;
     }
 }
@@ -159,7 +205,7 @@ void DesktopInput::BeginFrame(TouchSink& touches, std::vector<InputAction>& acti
                               float unscaledDeltaTime) {
     Vec2 screen = ScreenSize();
     for (const Event& e : _events) {
-        if (e.kind == Kind::Press) touches.Press(e.id, e.position);
+        if (e.kind == Kind::Press) touches.Press(e.id, e.position, true);
         if (e.kind == Kind::Move) touches.Move(e.id, e.position);
         if (e.kind == Kind::Release) touches.Release(e.id);
     }
@@ -173,7 +219,7 @@ void DesktopInput::BeginFrame(TouchSink& touches, std::vector<InputAction>& acti
         Vec2 target = moveOrigin + move * (kMoveReach * screen.y);
         if (!_moveId) {
             _moveId = AllocateId(kMoveFinger);
-            touches.Press(*_moveId, moveOrigin);
+            touches.Press(*_moveId, moveOrigin, false);
             _moveTarget = moveOrigin;
         }
         if (target != _moveTarget) touches.Move(*_moveId, target);
@@ -190,7 +236,7 @@ void DesktopInput::BeginFrame(TouchSink& touches, std::vector<InputAction>& acti
         if (!_lookId) {
             _lookId = AllocateId(kLookFinger);
             _lookPosition = kLookOrigin * screen;
-            touches.Press(*_lookId, _lookPosition);
+            touches.Press(*_lookId, _lookPosition, false);
         } else {
             _lookPosition += look * (kLookSpeed * screen.x * unscaledDeltaTime);
             touches.Move(*_lookId, _lookPosition);
@@ -208,7 +254,7 @@ void DesktopInput::BeginFrame(TouchSink& touches, std::vector<InputAction>& acti
         Vec2 point = kDashPoint * screen;
         for (; _dashesQueued > 0; --_dashesQueued) {
             for (int tap = 0; tap < 2; ++tap) {
-                touches.Press(*_dashId, point);
+                touches.Press(*_dashId, point, false);
                 touches.Release(*_dashId);
             }
             _dashFramesLeft += 4;

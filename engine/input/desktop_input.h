@@ -11,8 +11,26 @@
 
 namespace engine {
 
-enum class DesktopKey { W, A, S, D, Up, Down, Left, Right, Space, Q, E, F, Escape };
-enum class PadButton { Dash, SwapWeapon, UseSkill, Interact, Menu };
+enum class DesktopKey {
+    W,
+    A,
+    S,
+    D,
+    Up,
+    Down,
+    Left,
+    Right,
+    Space,
+    Q,
+    E,
+    F,
+    Escape,
+    Enter,
+    Tab,
+    Shift
+};
+// By what they do in a run; in a window Dash (A) submits and Interact (B) goes back.
+enum class PadButton { Dash, SwapWeapon, UseSkill, Interact, Menu, Up, Down, Left, Right };
 enum class PadStick { Left, Right };
 
 // Mouse, keyboard, touch screen and gamepad mapped onto fingers, so that a desktop plays like the
@@ -21,7 +39,9 @@ enum class PadStick { Left, Right };
 // look finger on the right half; Space and the dash button tap twice quickly on the right half.
 // Virtual fingers take ids below 5 (the move finger prefers 1, the look finger 2, the dash taps 3,
 // the mouse 0), so the double taps count and only the mouse and the move finger may swipe.
-// Positions are pixels from the bottom-left corner, y up.
+// Positions are pixels from the bottom-left corner, y up. The interface sees the mouse and real
+// fingers only (Touch::pointer), and the mouse where it rests for hover highlights; the keys,
+// d-pad and a push of the left stick also report the interface's navigation actions.
 class DesktopInput final : public TouchSource {
 public:
     // How far the move finger sits from where it was pressed, as a fraction of the screen height.
@@ -29,6 +49,8 @@ public:
     // Speed of the look finger at full arrow or stick deflection, in screen widths per second.
     static constexpr float kLookSpeed = 0.4f;
     static constexpr float kStickDeadZone = 0.2f;
+    // A stick pushed this far from the centre moves the interface's focus once.
+    static constexpr float kStickNavigate = 0.6f;
 
     // Where the virtual fingers are pressed, as fractions of the screen.
     static constexpr Vec2 kMoveOrigin{0.25f, 0.3f};
@@ -48,6 +70,10 @@ public:
     void SetPadButton(PadButton button, bool down);
     // Lifts every finger and lets go of every key and button (the window lost focus).
     void ReleaseAll();
+    // The mouse left the window (no hover).
+    void MouseLeft() { _hover.reset(); }
+
+    std::optional<Vec2> HoverPosition() const override { return _hover; }
 
     void BeginFrame(TouchSink& touches, std::vector<InputAction>& actions,
                     float unscaledDeltaTime) override;
@@ -71,12 +97,15 @@ private:
     bool InUse(int id) const;
     void Dash();
 
-    static constexpr int kKeys = static_cast<int>(DesktopKey::Escape) + 1;
+    void NavigateByStick(Vec2 previous, Vec2 value);
+
+    static constexpr int kKeys = static_cast<int>(DesktopKey::Shift) + 1;
     std::array<bool, kKeys> _down{};
     std::array<bool, kKeys> _pressed{};  // since the last frame
     Vec2 _sticks[2]{Vec2(0), Vec2(0)};
 
     std::optional<int> _mouseId;
+    std::optional<Vec2> _hover;
     std::vector<RealFinger> _real;
     std::optional<int> _moveId, _lookId;
     Vec2 _moveTarget{0}, _lookPosition{0};

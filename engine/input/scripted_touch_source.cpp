@@ -11,15 +11,17 @@ void ScriptedTouchSource::BeginFrame(TouchSink& touches, std::vector<InputAction
     _actions.clear();
 }
 
-void ScriptedTouchSource::BeginFixedStep(TouchSink& touches) {
+void ScriptedTouchSource::BeginFixedStep(TouchSink& touches, std::vector<InputAction>& actions) {
     HandOver(touches);
+    actions.insert(actions.end(), _actions.begin(), _actions.end());
+    _actions.clear();
 }
 
 void ScriptedTouchSource::HandOver(TouchSink& touches) {
     for (const Call& c : _calls) {
         switch (c.kind) {
             case Kind::Press:
-                touches.Press(c.fingerId, c.position);
+                touches.Press(c.fingerId, c.position, true);
                 break;
             case Kind::Move:
                 touches.Move(c.fingerId, c.position);

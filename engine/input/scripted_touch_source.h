@@ -8,9 +8,9 @@
 
 namespace engine {
 
-// Fingers pressed, moved and released from code. What is asked between two frames shows in the
-// next one (a press and a release asked together still give a Began and then an Ended frame);
-// what is asked in a fixed step shows in the next fixed step's touches too.
+// Fingers pressed, moved and released, and actions triggered, from code. What is asked between two
+// frames shows in the next one (a press and a release asked together still give a Began and then
+// an Ended frame); what is asked in a fixed step shows in the next fixed step's lists too.
 class ScriptedTouchSource final : public TouchSource {
 public:
     void Press(int fingerId, Vec2 position) { _calls.push_back({Kind::Press, fingerId, position}); }
@@ -21,7 +21,7 @@ public:
 
     void BeginFrame(TouchSink& touches, std::vector<InputAction>& actions,
                     float unscaledDeltaTime) override;
-    void BeginFixedStep(TouchSink& touches) override;
+    void BeginFixedStep(TouchSink& touches, std::vector<InputAction>& actions) override;
 
 private:
     void HandOver(TouchSink& touches);

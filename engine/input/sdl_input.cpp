@@ -39,6 +39,14 @@ std::optional<DesktopKey> KeyOf(SDL_Keycode key) {
             return DesktopKey::F;
         case SDLK_ESCAPE:
             return DesktopKey::Escape;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return DesktopKey::Enter;
+        case SDLK_TAB:
+            return DesktopKey::Tab;
+        case SDLK_LSHIFT:
+        case SDLK_RSHIFT:
+            return DesktopKey::Shift;
         default:
             return std::nullopt;
     }
@@ -56,6 +64,14 @@ std::optional<PadButton> ButtonOf(Uint8 button) {
             return PadButton::Interact;
         case SDL_CONTROLLER_BUTTON_START:
             return PadButton::Menu;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return PadButton::Up;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return PadButton::Down;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return PadButton::Left;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return PadButton::Right;
         default:
             return std::nullopt;
     }
@@ -93,6 +109,7 @@ void SdlInput::Handle(const SDL_Event& e, DesktopInput& input, Vec2 windowSize) 
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
             input.SetMousePosition(pixels(e.motion.x, e.motion.y));
             break;
+
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {

@@ -16,6 +16,9 @@ struct Touch {
     Vec2 position{0};
     // Movement since the previous frame (fixed step); zero in the Began one.
     Vec2 deltaPosition{0};
+    // A finger that points at things (a real one, the mouse, a scripted one), which the interface
+    // sees first; the fingers that keys and sticks hold for the thumbs never press a button.
+    bool pointer = true;
 };
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
+#include "engine/core/math.h"
 #include "engine/input/input_action.h"
 
 namespace engine {
@@ -18,9 +20,11 @@ public:
     virtual void BeginFrame(TouchSink& touches, std::vector<InputAction>& actions,
                             float unscaledDeltaTime) = 0;
     // Called at the start of every fixed step as well. A source that presses from inside fixed
-    // steps hands over its finger events here, so that the next fixed step sees them whatever
-    // the frame rate; one fed by the window has nothing new between frames.
-    virtual void BeginFixedStep(TouchSink& /*touches*/) {}
+    // steps hands over its finger events and actions here, so that the next fixed step sees them
+    // whatever the frame rate; one fed by the window has nothing new between frames.
+    virtual void BeginFixedStep(TouchSink& /*touches*/, std::vector<InputAction>& /*actions*/) {}
+    // Where a pointer rests without pressing, for hover highlights; none by default.
+    virtual std::optional<Vec2> HoverPosition() const { return std::nullopt; }
 };
 
 }  // namespace engine

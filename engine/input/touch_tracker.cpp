@@ -4,8 +4,8 @@
 
 namespace engine {
 
-void TouchTracker::Press(int fingerId, Vec2 position) {
-    _queue.push_back({Kind::Press, fingerId, position});
+void TouchTracker::Press(int fingerId, Vec2 position, bool pointer) {
+    _queue.push_back({Kind::Press, fingerId, position, pointer});
 }
 
 void TouchTracker::Move(int fingerId, Vec2 position) {
@@ -57,7 +57,8 @@ void TouchTracker::Settle() {
                     finger->touch.position = e.position;
                 } else {
                     _fingers.push_back(
-                        {{e.fingerId, TouchPhase::Began, e.position, Vec2(0)}, e.position});
+                        {{e.fingerId, TouchPhase::Began, e.position, Vec2(0), e.pointer},
+                         e.position});
                     settled.push_back(e.fingerId);
                 }
                 break;

@@ -15,7 +15,7 @@ namespace engine {
 // touch begins where it was pressed.
 class TouchTracker final : public TouchSink {
 public:
-    void Press(int fingerId, Vec2 position) override;
+    void Press(int fingerId, Vec2 position, bool pointer) override;
     void Move(int fingerId, Vec2 position) override;
     void Release(int fingerId) override;
     void Cancel(int fingerId) override;
@@ -33,6 +33,7 @@ private:
         Kind kind;
         int fingerId;
         Vec2 position;
+        bool pointer = true;
     };
     struct Finger {
         Touch touch;

@@ -14,6 +14,7 @@ public:
 
     unsigned Events() const override { return kPointerDown | kPointerClick; }
     void OnPointerClick(const PointerEvent&) override { Click(); }
+    void OnSubmit() override { Click(); }
 
     template <class V>
     void Visit(V& v) {

@@ -11,6 +11,8 @@ Color ColorBlock::Of(SelectionState state) const {
             return highlightedColor;
         case SelectionState::Pressed:
             return pressedColor;
+        case SelectionState::Selected:
+            return selectedColor;
         case SelectionState::Disabled:
             return disabledColor;
         case SelectionState::Normal:
@@ -34,10 +36,21 @@ void Selectable::SetHighlighted(bool highlighted) {
     ApplyColor();
 }
 
+void Selectable::SetHovered(bool hovered) {
+    _hovered = hovered;
+    ApplyColor();
+}
+
+void Selectable::SetFocused(bool focused) {
+    _focused = focused;
+    ApplyColor();
+}
+
 SelectionState Selectable::State() const {
     if (!IsInteractable()) return SelectionState::Disabled;
     if (_pressed) return SelectionState::Pressed;
-    if (_highlighted) return SelectionState::Highlighted;
+    if (_focused) return SelectionState::Selected;
+    if (_highlighted || _hovered) return SelectionState::Highlighted;
     return SelectionState::Normal;
 }
 
@@ -52,6 +65,7 @@ void Selectable::Awake() {
 
 void Selectable::OnDisable() {
     _pressed = false;
+    _hovered = false;
     ApplyColor();
 }
 

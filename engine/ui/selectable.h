@@ -8,7 +8,8 @@
 
 namespace engine {
 
-enum class SelectionState { Normal, Highlighted, Pressed, Disabled };
+enum class SelectionState { Normal, Highlighted, Pressed, Selected, Disabled };
+enum class FocusDirection;
 
 // The tint of a widget's target graphic in each state.
 struct ColorBlock {
@@ -16,6 +17,8 @@ struct ColorBlock {
     Color highlightedColor{0.96f, 0.96f, 0.96f, 1};
     Color pressedColor{0.78f, 0.78f, 0.78f, 1};
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+    // The keys' and the gamepad's focus: warm, so that it shows on light and dark widgets.
+    Color selectedColor{1.0f, 0.82f, 0.38f, 1};
 
     Color Of(SelectionState state) const;
 
@@ -25,6 +28,7 @@ struct ColorBlock {
         v("highlightedColor", highlightedColor);
         v("pressedColor", pressedColor);
         v("disabledColor", disabledColor);
+        v("selectedColor", selectedColor);
     }
 };
 
@@ -40,6 +44,18 @@ public:
     // Marks it as the highlighted one (a selected tab, a chosen entry).
     bool Highlighted() const { return _highlighted; }
     void SetHighlighted(bool highlighted);
+    // The mouse rests on it (the interface's hover pass sets it).
+    bool Hovered() const { return _hovered; }
+    void SetHovered(bool hovered);
+    // The keys and the gamepad work it (UIFocus sets it).
+    bool Focused() const { return _focused; }
+    void SetFocused(bool focused);
+
+    // What Enter or the gamepad's A does to it: a button clicks, a toggle flips.
+    virtual void OnSubmit() {}
+    // A direction while focused; true when the widget used it (a slider steps), false to let the
+    // focus move on.
+    virtual bool OnNavigate(FocusDirection) { return false; }
 
     SelectionState State() const;
     const ColorBlock& Colors() const { return _colors; }
@@ -75,6 +91,8 @@ private:
     Ref<Graphic> _targetGraphic;
     bool _pressed = false;
     bool _highlighted = false;
+    bool _hovered = false;
+    bool _focused = false;
 };
 
 }  // namespace engine

@@ -1,8 +1,10 @@
 #include "engine/ui/slider.h"
-#include "engine/core/scene_object.h"
 
 #include <algorithm>
 #include <cmath>
+
+#include "engine/core/scene_object.h"
+#include "engine/ui/ui_focus.h"
 
 namespace engine {
 
@@ -33,6 +35,15 @@ float Slider::NormalizedValue() const {
 
 void Slider::SetNormalizedValue(float t, bool notify) {
     SetValue(_minValue + (_maxValue - _minValue) * Clamp01(t), notify);
+}
+
+bool Slider::OnNavigate(FocusDirection direction) {
+    if (direction != FocusDirection::Left && direction != FocusDirection::Right) return false;
+    if (!IsInteractable()) return true;
+    float step = (_maxValue - _minValue) / 10.0f;
+    if (_wholeNumbers) step = std::max(1.0f, std::round(step));
+    SetValue(_value + (direction == FocusDirection::Right ? step : -step));
+    return true;
 }
 
 void Slider::OnPointerDown(const PointerEvent& e) {

@@ -29,6 +29,8 @@ public:
     void OnPointerDown(const PointerEvent& e) override;
     void OnDrag(const PointerEvent& e) override { SetFromPointer(e.position); }
     void Start() override { ShowValue(); }
+    // Left and right step a tenth of the range (one for whole numbers, if that is more).
+    bool OnNavigate(FocusDirection direction) override;
 
     template <class V>
     void Visit(V& v) {

@@ -15,6 +15,10 @@ void Toggle::OnPointerClick(const PointerEvent&) {
     if (IsInteractable()) SetIsOn(!_isOn);
 }
 
+void Toggle::OnSubmit() {
+    if (IsInteractable()) SetIsOn(!_isOn);
+}
+
 void Toggle::ShowGraphic() {
     if (Graphic* g = _graphic.Get()) g->Owner().SetActive(_isOn);
 }

@@ -16,6 +16,7 @@ public:
 
     unsigned Events() const override { return kPointerDown | kPointerClick; }
     void OnPointerClick(const PointerEvent&) override;
+    void OnSubmit() override;
     void Start() override { ShowGraphic(); }
 
     template <class V>

@@ -5,11 +5,10 @@
 
 #include "engine/input/input.h"
 #include "engine/time/time.h"
+#include "engine/ui/interface_input.h"
 #include "game/core/events/player_events.h"
 #include "game/core/events/presentation_events.h"
 #include "game/core/game_events.h"
-#include "game/presentation/settings_window.h"
-#include "game/presentation/ui_manager.h"
 
 namespace game {
 namespace {
@@ -37,27 +36,17 @@ void InputManager::FixedUpdate() {
     const float step = engine::Time::FixedDeltaTime();
     const std::vector<engine::Touch>& touches = engine::Input::Touches();
     ReleaseLostRoles(touches);
-    for (const engine::Touch& touch : touches) Handle(touch, width, step);
+    for (const engine::Touch& touch : touches)
+        if (engine::InterfaceInput::ForGame(touch)) Handle(touch, width, step);
+    HandleActions();
 
     for (float& timer : _tapTimers)
         if (timer > 0) timer -= step;
     if (_swipeTimer > 0) _swipeTimer -= step;
 }
 
-void InputManager::Update() {
-    HandleActions();
-}
-
 void InputManager::HandleActions() {
     using engine::InputAction;
-    if (engine::Input::ActionPressed(InputAction::Menu))
-        if (UIManager* ui = Game::UI()) {
-            SettingsWindow* settings = ui->Find<SettingsWindow>();
-            if (settings && settings->Active())
-                settings->Close();
-            else if (Enabled)
-                ui->OpenWindow<SettingsWindow>();
-        }
     if (!Enabled) return;
     constexpr std::pair<InputAction, CustomAction> kButtons[] = {
         {InputAction::SwapWeapon, CustomAction::PlayerSwapWeapon},

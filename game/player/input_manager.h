@@ -15,11 +15,11 @@ struct TouchGesturesEvent;
 // Turns the touches of every fixed step into the player's two thumbs: a move stick (the first
 // touch that begins on the left half of the screen) and a look input (the first on the right
 // half), and raises double taps and swipes. The thumbs drive the simulation, so they are read on
-// its steps: a finger's movement turns the camera alike at any frame rate.
+// its steps: a finger's movement turns the camera alike at any frame rate. A finger pressed on
+// the interface is the interface's until it lifts: a button press never walks or turns.
 //
 // The desktop's action keys press the player's buttons (swap weapon, use skill, take the item in
-// reach) while the gestures are on; the menu key opens the settings, or closes them again. Those
-// are read every frame, so that the menu key works in a paused game.
+// reach) while the gestures are on, on the fixed step after the key went down, as touches are.
 //
 // A role is held from the touch's begin until it ends, is cancelled by the system, the
 // application loses focus, or its finger is gone from the touches (lifted while the game was
@@ -46,7 +46,6 @@ public:
     bool TurnTouch() const { return _turnTouch; }
 
     void FixedUpdate() override;
-    void Update() override;
     void OnApplicationFocus(bool focused) override;
 
     template <class V>

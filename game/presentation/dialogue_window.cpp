@@ -95,6 +95,14 @@ bool DialogueWindow::Press(size_t index) {
     return true;
 }
 
+engine::Button* DialogueWindow::DefaultButton() const {
+    for (const engine::Ref<DialogueButtonView>& view : _views)
+        if (DialogueButtonView* v = view.Get(); v && v->Owner().ActiveInHierarchy())
+            if (UniversalButton* button = v->Button(); button && button->Active())
+                return button->Button();
+    return nullptr;
+}
+
 void DialogueWindow::Close() {
     if (_args && !_args->Closable) return;
     CloseImmediate();

@@ -112,6 +112,9 @@ public:
     void Open(const WindowArgs& args) override;
     // Refused while the dialogue is not closable.
     void Close() override;
+    bool Closable() const override { return !_args || _args->Closable; }
+    // The first button shown: the answer the dialogue leads with.
+    engine::Button* DefaultButton() const override;
     const std::optional<DialogueArgs>& Args() const { return _args; }
     const std::vector<engine::Ref<DialogueButtonView>>& Views() const { return _views; }
     engine::Text* Description() const { return _description.Get(); }

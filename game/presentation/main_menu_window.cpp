@@ -19,6 +19,11 @@
 #include "game/presentation/ui_manager.h"
 
 namespace game {
+
+engine::Button* MainMenuWindow::DefaultButton() const {
+    UniversalButton* play = _playButton.Get();
+    return play && play->Active() ? play->Button() : nullptr;
+}
 namespace {
 
 const PlayableCharacterTable* Characters() {

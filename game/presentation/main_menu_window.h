@@ -25,6 +25,7 @@ public:
     void SelectCharacter(int index);
     void SelectDifficulty(int index);
     UniversalButton* PlayButton() const { return _playButton.Get(); }
+    engine::Button* DefaultButton() const override;
     bool Locked() const;
 
     template <class V>

@@ -7,6 +7,11 @@
 
 namespace game {
 
+engine::Button* SettingsWindow::DefaultButton() const {
+    UniversalButton* close = _closeButton.Get();
+    return close ? close->Button() : nullptr;
+}
+
 std::string SettingsWindow::VersionText() {
     return "Version: " + engine::Device::AppVersion() + " (Public Beta)";
 }

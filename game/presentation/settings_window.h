@@ -19,6 +19,8 @@ public:
     void Install() override;
     void Open(const WindowArgs& args) override;
     void Close() override;
+    bool Closable() const override { return true; }
+    engine::Button* DefaultButton() const override;
 
     template <class V>
     void Visit(V& v) {

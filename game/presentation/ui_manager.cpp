@@ -4,7 +4,9 @@
 
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
+#include "engine/render/hierarchy_order.h"
 #include "engine/time/time.h"
+#include "engine/ui/interface_input.h"
 #include "engine/ui/text.h"
 #include "game/combat/weapon.h"
 #include "game/core/events/presentation_events.h"
@@ -12,6 +14,7 @@
 #include "game/loot/item.h"
 #include "game/presentation/localization_manager.h"
 #include "game/presentation/screen_notification.h"
+#include "game/presentation/settings_window.h"
 
 namespace game {
 namespace {
@@ -43,6 +46,45 @@ void UIManager::Install() {
     StopNavigation();
     GameEvents::Subscribe<WindowOpenedEvent>(this, &UIManager::OnWindowOpened);
     GameEvents::Subscribe<WindowClosedEvent>(this, &UIManager::OnWindowClosed);
+    engine::InterfaceInput::SetActionHandler(
+        *this, [this](engine::InputAction action) { return OnInterfaceAction(action); });
+    engine::InterfaceInput::SetNavigation(ActiveCount() > 0);
+}
+
+Window* UIManager::TopWindow() const {
+    // The one drawn last: opening a window puts it over the others.
+    Window* top = nullptr;
+    for (const engine::Ref<Window>& window : _windows)
+        if (Window* w = window.Get(); w && w->Active())
+            if (!top || engine::KeyOf(*w) > engine::KeyOf(*top)) top = w;
+    return top;
+}
+
+bool UIManager::OnInterfaceAction(engine::InputAction action) {
+    using engine::InputAction;
+    Window* top = TopWindow();
+    switch (action) {
+        case InputAction::Submit:
+            if (engine::Button* button = top ? top->DefaultButton() : nullptr) {
+                button->Click();
+                return true;
+            }
+            return false;
+        case InputAction::Menu:
+        case InputAction::Cancel:
+            if (top) {
+                if (!top->Closable()) return false;
+                top->Close();
+                return true;
+            }
+            if (action == InputAction::Menu && ActiveCount() == 0) {
+                OpenWindow<SettingsWindow>();
+                return true;
+            }
+            return false;
+        default:
+            return false;
+    }
 }
 
 Window* UIManager::FindExact(const std::type_info& type) const {
@@ -81,11 +123,13 @@ int UIManager::PauseCount() const {
 
 void UIManager::OnWindowOpened(const WindowOpenedEvent&) {
     ++_opened;
+    engine::InterfaceInput::SetNavigation(true);
     if (PauseCount() >= 1) Game::Pause();
     if (ActiveCount() >= 1) GameEvents::Raise(TouchGesturesEvent(false));
 }
 
 void UIManager::OnWindowClosed(const WindowClosedEvent&) {
+    if (ActiveCount() == 0) engine::InterfaceInput::SetNavigation(false);
     if (PauseCount() == 0) Game::Unpause();
     if (ActiveCount() == 0) GameEvents::Raise(TouchGesturesEvent(true));
 }

@@ -7,6 +7,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
+#include "engine/input/input_action.h"
 #include "engine/routines/routine.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/focus_hole.h"
@@ -59,6 +60,8 @@ public:
     // Grows by one with every window opened: tells whether a call opened one.
     unsigned OpenedCount() const { return _opened; }
     const std::vector<engine::Ref<Window>>& Windows() const { return _windows; }
+    // The shown window in front: the one keys and the gamepad speak to.
+    Window* TopWindow() const;
 
     bool HUD() const { return _hudShown; }
     void EnableHUD();
@@ -122,6 +125,10 @@ private:
     void Open(Window& window, const WindowArgs& args);
     void OnWindowOpened(const WindowOpenedEvent&);
     void OnWindowClosed(const WindowClosedEvent&);
+    // Enter with nothing focused presses the top window's default button; Escape closes the top
+    // window if it may be closed, or with no window open (in a run) opens the settings; the
+    // gamepad's B only closes.
+    bool OnInterfaceAction(engine::InputAction action);
     engine::Routine FadeRoutine(engine::Ref<engine::CanvasGroup> group, float target, float time,
                                 std::function<void()> callback);
     engine::Routine SlideRoutine(engine::Ref<engine::UIRect> rect, engine::Vec2 home,

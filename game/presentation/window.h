@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/ui/button.h"
 #include "game/presentation/window_args.h"
 
 namespace game {
@@ -22,6 +23,10 @@ public:
     virtual void Close() { CloseImmediate(); }
     // Hides it and raises WindowClosedEvent, if it is shown.
     void CloseImmediate();
+    // Whether Escape or the gamepad's B may close it; a window that must be answered says no.
+    virtual bool Closable() const { return false; }
+    // What Enter presses when nothing is focused.
+    virtual engine::Button* DefaultButton() const { return nullptr; }
 
     template <class V>
     void Visit(V& v) {

@@ -394,14 +394,15 @@ TEST_F(PlayerManagerTest, ButtonsKeysAndDoubleTapsReachTheCharacter) {
     EXPECT_EQ(buttons.Events()[1].Custom, CustomAction::PlayerUseSkill);
     EXPECT_EQ(buttons.Events()[2].Custom, CustomAction::PlayerEquipItem);
 
-    // The menu key opens the settings over the run, and closes them again.
+    // The menu key opens the settings over the run, and closes them again (on the next fixed
+    // step: two frames at 60 Hz hold one).
     auto* settings = Game::UI()->Find<SettingsWindow>();
     script.Trigger(engine::InputAction::Menu);
-    world.StepFrames(1);
+    world.StepFrames(2);
     EXPECT_TRUE(settings->Active());
     EXPECT_FALSE(Game::Input()->Enabled);  // the windows switch the gestures off
     script.Trigger(engine::InputAction::Menu);
-    world.StepFrames(1);
+    world.StepFrames(2);
     EXPECT_FALSE(settings->Active());
 
     Raised<PlayerDefeatedEvent> defeats;
