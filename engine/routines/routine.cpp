@@ -51,14 +51,15 @@ void NextFixedStep::await_suspend(Routine::Handle h) const {
     RoutineScheduler::Current().Wait(StateOf(h), WaitKind::FixedStep);
 }
 
-void WaitSeconds::await_suspend(Routine::Handle h) const {
+void WaitFixedSeconds::await_suspend(Routine::Handle h) const {
     RoutineState& s = StateOf(h);
-    if (Time::InFixedStep()) {
-        s.until = static_cast<double>(Time::FixedStepCount() +
-                                      FixedStepsIn(seconds, Time::State().fixedStep));
-        RoutineScheduler::Current().Wait(s, WaitKind::FixedSeconds);
-        return;
-    }
+    s.until = static_cast<double>(Time::FixedStepCount() +
+                                  FixedStepsIn(seconds, Time::State().fixedStep));
+    RoutineScheduler::Current().Wait(s, WaitKind::FixedSeconds);
+}
+
+void WaitScaledSeconds::await_suspend(Routine::Handle h) const {
+    RoutineState& s = StateOf(h);
     s.until = Time::TimeSinceStartup() + seconds;
     RoutineScheduler::Current().Wait(s, WaitKind::ScaledSeconds);
 }

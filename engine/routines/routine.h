@@ -145,9 +145,22 @@ struct NextFixedStep {
     void await_resume() const noexcept {}
 };
 
-// Seconds of scaled time: a time scale of 0 holds it. Begun inside a fixed step it counts fixed
-// time and resumes after the fixed step that reaches it.
-struct WaitSeconds {
+// Each timed wait names its clock, whoever starts it and wherever: the simulation counts fixed
+// steps, presentation counts frames of scaled or real time.
+
+// Seconds of the simulation: counted in whole fixed steps from the current one, resumed in the
+// fixed pass, so a delay ends on the same step at any frame rate (a time scale of 0 holds it,
+// since no fixed step runs). Begun outside a fixed step (a button pressed while paused) it still
+// counts the fixed steps to come.
+struct WaitFixedSeconds {
+    double seconds;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const;
+    void await_resume() const noexcept {}
+};
+
+// Seconds of scaled frame time, checked after each frame: for presentation that stops in a pause.
+struct WaitScaledSeconds {
     double seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const;

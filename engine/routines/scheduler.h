@@ -11,12 +11,11 @@ namespace engine {
 // during a frame (a fixed step) is first looked at in the next one. A routine waiting for another
 // one resumes as soon as that one ends, in the same pass.
 //
-// Which list a wait goes to: next-fixed-step waits to the fixed one. Scaled-seconds waits, and
-// waits for another routine, go to the fixed list when they begin inside a fixed step (a fixed
-// update, or a routine the fixed pass resumed): they count fixed steps and resume in the fixed
-// pass, so a delay in the simulation ends on the same step at any frame rate. Next-frame,
-// real-seconds and predicate waits go to the frame list wherever they begin: a fade on real
-// time begun by the simulation still runs while the game is paused.
+// Which list a wait goes to is the wait's own: next-fixed-step and fixed-seconds waits to the
+// fixed one, so a delay in the simulation ends on the same step at any frame rate; next-frame,
+// scaled-seconds, real-seconds and predicate waits to the frame list wherever they begin (a fade
+// on real time begun by the simulation still runs while the game is paused). A wait for another
+// routine goes to the fixed list when it begins inside a fixed step.
 class RoutineScheduler {
 public:
     RoutineScheduler();

@@ -349,10 +349,10 @@ engine::Routine AI::WaitRoutine(float time, std::function<bool()> predicate, Act
     if (predicate) {
         while (!predicate()) co_await engine::NextFixedStep{};
     } else {
-        co_await engine::WaitSeconds{time};
+        co_await engine::WaitFixedSeconds{time};
     }
-    co_await engine::WaitSeconds{WAIT_RELEASE};
-    co_await engine::WaitSeconds{SWITCH_STATE_DELAY};
+    co_await engine::WaitFixedSeconds{WAIT_RELEASE};
+    co_await engine::WaitFixedSeconds{SWITCH_STATE_DELAY};
     if (action) action();
 }
 
@@ -394,7 +394,7 @@ engine::Routine AI::MoveRoutine(engine::Vec3 destination, engine::Ref<game::Char
         co_await engine::NextFixedStep{};
         replan -= engine::Time::FixedDeltaTime();
     }
-    co_await engine::WaitSeconds{SWITCH_STATE_DELAY};
+    co_await engine::WaitFixedSeconds{SWITCH_STATE_DELAY};
     if (action) action();
 }
 
@@ -425,7 +425,7 @@ engine::Routine AI::AimRoutine(engine::Ref<game::Character> target, float time, 
         timer -= step;
         co_await engine::NextFixedStep{};
     }
-    co_await engine::WaitSeconds{SWITCH_STATE_DELAY};
+    co_await engine::WaitFixedSeconds{SWITCH_STATE_DELAY};
     if (action) action();
 }
 

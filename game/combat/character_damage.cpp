@@ -154,7 +154,7 @@ void Character::Restore() {
 }
 
 engine::Routine Character::ShieldRecharge() {
-    co_await engine::WaitSeconds{ModedShieldRechargeDelay()};
+    co_await engine::WaitFixedSeconds{ModedShieldRechargeDelay()};
     // A figure without a base rate never recharges, whatever its stats add to the rate.
     if (_shieldRechargeRate == 0) co_return;
     while (true) {
@@ -228,11 +228,11 @@ void Character::GainChargesByChance(ChargeType kind, float chance) {
 }
 
 engine::Routine Character::ChargeDecay(ChargeType kind) {
-    co_await engine::WaitSeconds{ModedChargesDuration()};
+    co_await engine::WaitFixedSeconds{ModedChargesDuration()};
     while (ChargeCount(kind) > 0) {
         --ChargeCount(kind);
         GameEvents::Raise(ChargesLostEvent(this, kind, 1));
-        co_await engine::WaitSeconds{1};
+        co_await engine::WaitFixedSeconds{1};
     }
 }
 

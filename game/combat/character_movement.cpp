@@ -137,7 +137,7 @@ engine::Routine Character::DashRoutine(engine::Vec3 direction) {
     GameEvents::Raise(DashStartedEvent(this));
     AnimatorTrigger(_animatorDash, "Dash");
     _impulse = engine::SafeNormalize(direction) * (_dashRange / DASH_DURATION);
-    co_await engine::WaitSeconds{DASH_DURATION};
+    co_await engine::WaitFixedSeconds{DASH_DURATION};
     _dashing = false;
     GameEvents::Raise(DashEndedEvent(this));
 }

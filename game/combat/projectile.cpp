@@ -95,7 +95,7 @@ void Projectile::Destroy() {
 
 engine::Routine Projectile::DeactivateLater(float seconds) {
     _deactivation = true;
-    co_await engine::WaitSeconds{seconds};
+    co_await engine::WaitFixedSeconds{seconds};
     Owner().SetActive(false);
     _deactivation = false;
 }

@@ -56,7 +56,7 @@ engine::Routine ProjectileMelee::Swing(engine::Vec3 forward, float reach) {
     auto direction = [&](float angle) { return engine::AngleAxis(angle, axis) * forward; };
 
     Place(direction(from), reach);
-    if (_startDelay > 0) co_await engine::WaitSeconds{_startDelay};
+    if (_startDelay > 0) co_await engine::WaitFixedSeconds{_startDelay};
     if (engine::CapsuleCollider* blade = _blade.Get()) blade->SetEnabled(true);
     for (float elapsed = 0; elapsed < duration;) {
         co_await engine::NextFixedStep{};
@@ -69,7 +69,7 @@ engine::Routine ProjectileMelee::Swing(engine::Vec3 forward, float reach) {
     co_await engine::NextFixedStep{};  // the last placement still meets what it reached
     if (engine::CapsuleCollider* blade = _blade.Get()) blade->SetEnabled(false);
     _swinging = false;
-    co_await engine::WaitSeconds{_deactivationTime};
+    co_await engine::WaitFixedSeconds{_deactivationTime};
     Owner().SetActive(false);
 }
 

@@ -1,5 +1,8 @@
 #include "game/core/game.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <stdexcept>
 #include <typeindex>
 
@@ -36,7 +39,7 @@ struct RootState {
     std::vector<Registration> registry;  // in install order
     bool paused = false;
     bool installed = false;
-    float tickAccumulator = 0;
+    int tickSteps = 0;  // fixed steps since the last tick
     int ticks = 0;
 };
 
@@ -226,14 +229,17 @@ void Game::StartServices() {
         GameEvents::Raise(InstallSourceEvent(engine::Device::InstallerName()));
 }
 
-void Game::Update() {
+void Game::FixedUpdate() {
     RootState& s = State();
-    if (s.tickAccumulator > GAME_TICK) {
-        s.tickAccumulator = 0;  // the excess is dropped
-        engine::LogInfo("[Game] Second tick {}", ++s.ticks);
-        GameEvents::Raise(SecondTickEvent());
-    }
-    s.tickAccumulator += engine::Time::DeltaTime();
+    if (s.root != this) return;
+    const long steps = std::max(1L, std::lround(GAME_TICK / engine::Time::FixedDeltaTime()));
+    if (++s.tickSteps < steps) return;
+    s.tickSteps = 0;
+    engine::LogInfo("[Game] Second tick {}", ++s.ticks);
+    GameEvents::Raise(SecondTickEvent());
+}
+
+void Game::Update() {
     // Real time, so play time counts the pauses too.
     if (ProfileManager* profile = Profile())
         profile->SetTotalGameTime(profile->TotalGameTime() + engine::Time::UnscaledDeltaTime());
@@ -244,6 +250,7 @@ void Game::HashState(engine::Hasher& h) const {
     if (s.root != this) return;
     h.Value(static_cast<uint8_t>(s.paused));
     h.Value(static_cast<uint8_t>(s.installed));
+    h.Value(static_cast<int32_t>(s.tickSteps));
     h.Value(static_cast<uint64_t>(s.registry.size()));
     for (const Registration& r : s.registry) h.RefTarget(r.manager.Get());
 }

@@ -86,6 +86,9 @@ public:
 
     void Awake() override;
     void Start() override;
+    // SecondTickEvent every GAME_TICK of simulated time, counted in whole fixed steps (a float
+    // adding the step would pass 1.0 a step late): one a game second at any frame rate.
+    void FixedUpdate() override;
     void Update() override;
     void OnApplicationFocus(bool focused) override;
     void OnDestroy() override;

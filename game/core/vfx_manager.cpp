@@ -106,7 +106,7 @@ GameEffect* VFXManager::Launch(std::string_view name, engine::Vec3 position, eng
 
 engine::Routine VFXManager::Show(GameEffect* effect, float seconds) {
     engine::Ref<GameEffect> ref = effect;
-    co_await engine::WaitSeconds{std::max(0.0f, seconds)};
+    co_await engine::WaitFixedSeconds{std::max(0.0f, seconds)};
     if (GameEffect* e = ref.Get()) {
         e->Stop();
         e->Owner().SetActive(false);

@@ -368,7 +368,7 @@ bool PlayerManager::PayRevival(int cost) {
 engine::Routine PlayerManager::ReviveRoutine(engine::Ref<game::Character> character) {
     if (VFXManager* vfx = Game::VFX(); vfx && character)
         vfx->Play("VFX_CharacterReviveStart", character->Owner().Position(), REVIVE_DELAY);
-    co_await engine::WaitSeconds{REVIVE_DELAY};
+    co_await engine::WaitFixedSeconds{REVIVE_DELAY};
     // The run may have ended meanwhile (a surrender, a restart): revive only the same, live run.
     game::Character* now = character.Get();
     if (!now || now != _character.Get() || !_sessionInProgress) co_return;

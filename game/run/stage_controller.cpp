@@ -210,7 +210,7 @@ engine::Routine StageController::SpawnWaveRoutine(SpawnRoll roll) {
             else
                 --_pendingSpawns;
             if (++spawnIndex >= settings) spawnIndex = 0;
-            co_await engine::WaitSeconds{DELAY_BETWEEN_SPAWNS};
+            co_await engine::WaitFixedSeconds{DELAY_BETWEEN_SPAWNS};
             timer += DELAY_BETWEEN_SPAWNS;
         }
     }
@@ -229,7 +229,7 @@ engine::Routine StageController::SpawnEnemyRoutine(engine::Ref<Character> enemy,
 
     if (VFXManager* vfx = Game::VFX(); vfx && !_spawnVFX.empty())
         vfx->Play(_spawnVFX, position, kSpawnEffectValue);
-    co_await engine::WaitSeconds{_spawnTime};
+    co_await engine::WaitFixedSeconds{_spawnTime};
 
     --_pendingSpawns;
     const Character* original = enemy.Get();
@@ -245,7 +245,7 @@ engine::Routine StageController::SpawnEnemyRoutine(engine::Ref<Character> enemy,
     if (!settings.Chase) co_return;
 
     engine::Ref<Character> chaser = spawned;
-    co_await engine::WaitSeconds{std::max(settings.ChaseDelay - timer, 0.0f) + kChaseGrace};
+    co_await engine::WaitFixedSeconds{std::max(settings.ChaseDelay - timer, 0.0f) + kChaseGrace};
     Character* now = chaser.Get();
     AI* ai = now && !now->Dead() ? now->GetComponent<AI>() : nullptr;
     if (ai && !ai->Enemy()) ai->TryChase(CHASE_RANGE);

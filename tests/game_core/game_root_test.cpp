@@ -97,12 +97,14 @@ TEST_F(GameRoot, GetFindsOnlyTheExactClass) {
     EXPECT_NE(Game::Profile(), nullptr);
 }
 
-TEST_F(GameRoot, TicksOnlyAfterTheAccumulatorPassesOneAndRestartsFromZero) {
+TEST_F(GameRoot, TicksOncePerGameSecondAtAnyFrameRate) {
     CreateRoot({});
-    // Frame 4 brings the accumulator to exactly 1.0; frame 5 sees 1.0, which is not past the tick.
-    QuarterFrames(11);
-    EXPECT_EQ(recorder.tickFrames, (std::vector<int>{6, 11}));
-    EXPECT_TRUE(log.Contains("Second tick 2"));
+    for (int hz : {30, 60, 144}) {
+        recorder.tickFrames.clear();
+        for (int frame = 0; frame < 600 * hz; ++frame) world.Step(1.0 / hz);
+        EXPECT_EQ(recorder.tickFrames.size(), 600u) << hz << " Hz";
+    }
+    EXPECT_TRUE(log.Contains("Second tick 1800"));
 }
 
 TEST_F(GameRoot, PauseDoesNotNestAndRaisesOnlyOnChange) {
@@ -128,8 +130,8 @@ TEST_F(GameRoot, WhilePausedNoTickButPlayTimeGrows) {
     EXPECT_TRUE(recorder.tickFrames.empty());
     EXPECT_DOUBLE_EQ(profile->TotalGameTime() - before, 3.0);
     Game::Unpause();
-    QuarterFrames(6);
-    EXPECT_EQ(recorder.tickFrames, (std::vector<int>{18}));
+    for (int frame = 0; frame < 60; ++frame) world.Step(1.0 / 60);
+    EXPECT_EQ(recorder.tickFrames.size(), 1u);
 }
 
 TEST_F(GameRoot, FocusChangesAreRaised) {

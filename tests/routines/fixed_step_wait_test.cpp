@@ -26,14 +26,14 @@ struct DelayFromFixedUpdate : Component {
         StartRoutine(Delay());
     }
     Routine Delay() {
-        co_await WaitSeconds{seconds};
+        co_await WaitFixedSeconds{seconds};
         endedOnStep = Time::FixedStepCount();
         endedInFixedStep = Time::InFixedStep();
         clockAtEnd = Time::TimeSinceStartup();
     }
 };
 
-TEST(FixedStepWaits, AScaledWaitBegunInAFixedStepEndsOnTheSameStepAtAnyFrameRate) {
+TEST(FixedStepWaits, AFixedWaitBegunInAFixedStepEndsOnTheSameStepAtAnyFrameRate) {
     for (int fps : {30, 60, 144, 7}) {
         World world;
         world.TimeValues().targetFrameRate = fps;
@@ -94,7 +94,7 @@ TEST(FixedStepWaits, FrameRealTimeAndPredicateWaitsBegunInAFixedStepKeepTheirKin
     EXPECT_EQ(c->realWaitResumes, 1);
 }
 
-// A scaled wait begun by a routine the fixed pass resumed, and one begun in a frame update.
+// A fixed wait begun by a routine the fixed pass resumed, and a scaled one begun in a frame update.
 struct ChainedWaits : Component {
     bool started = false;
     uint64_t chainEndedOnStep = 0;
@@ -114,12 +114,12 @@ struct ChainedWaits : Component {
     }
     Routine Chain() {
         co_await NextFixedStep{};
-        co_await WaitSeconds{0.1};
+        co_await WaitFixedSeconds{0.1};
         chainEndedOnStep = Time::FixedStepCount();
         chainEndedInFixedStep = Time::InFixedStep();
     }
     Routine FrameWait() {
-        co_await WaitSeconds{0.1};
+        co_await WaitScaledSeconds{0.1};
         frameWaitEndedInFixedStep = Time::InFixedStep();
         frameWaitEndedAt = Time::TimeSinceStartup();
     }
@@ -134,6 +134,42 @@ TEST(FixedStepWaits, SimulationRoutinesStayOnTheFixedClockAndFrameRoutinesOnTheF
     EXPECT_TRUE(c->chainEndedInFixedStep);
     EXPECT_FALSE(c->frameWaitEndedInFixedStep);
     EXPECT_NEAR(c->frameWaitEndedAt - c->frameWaitStartedAt, 0.1, 1e-9);
+}
+
+// A simulation delay begun by a frame update while the game is paused (a button's revival).
+struct FixedWaitFromAPausedFrame : Component {
+    bool started = false;
+    uint64_t startedOnStep = 0;
+    uint64_t endedOnStep = 0;
+    bool endedInFixedStep = false;
+    void Update() override {
+        if (started || Time::TimeScale() > 0) return;
+        started = true;
+        startedOnStep = Time::FixedStepCount();
+        StartRoutine(Delay());
+    }
+    Routine Delay() {
+        co_await WaitFixedSeconds{0.1};
+        endedOnStep = Time::FixedStepCount();
+        endedInFixedStep = Time::InFixedStep();
+    }
+};
+
+TEST(FixedStepWaits, AFixedWaitBegunOutsideAFixedStepCountsTheStepsToCome) {
+    for (int fps : {30, 144}) {
+        World world;
+        world.TimeValues().targetFrameRate = fps;
+        auto* c = SceneObject::Create("Host")->AddComponent<FixedWaitFromAPausedFrame>();
+        world.StepFrames(fps / 2);
+        Time::SetTimeScale(0);
+        world.StepFrames(fps);  // a paused second holds it
+        ASSERT_TRUE(c->started) << fps;
+        EXPECT_EQ(c->endedOnStep, 0u) << fps;
+        Time::SetTimeScale(1);
+        world.StepFrames(fps);
+        EXPECT_EQ(c->endedOnStep, c->startedOnStep + 5) << fps;
+        EXPECT_TRUE(c->endedInFixedStep) << fps;
+    }
 }
 
 struct Marker : Component {

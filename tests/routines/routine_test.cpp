@@ -17,7 +17,7 @@ struct Host : Component {
     RoutineHandle self;
 
     Routine Waits(double scaled, double real) {
-        co_await WaitSeconds{scaled};
+        co_await WaitScaledSeconds{scaled};
         log.push_back("scaled");
         co_await WaitRealSeconds{real};
         log.push_back("real");
@@ -58,7 +58,7 @@ struct Host : Component {
         log.push_back("frame parent");
     }
     Routine ZeroWait() {
-        co_await WaitSeconds{0};
+        co_await WaitScaledSeconds{0};
         log.push_back("zero");
     }
 };

@@ -38,7 +38,7 @@ struct Kicker : Component {
     void Update() override { glow += Time::DeltaTime(); }
     Routine Hops() {
         for (;;) {
-            co_await WaitSeconds{Random::Range(0.2f, 0.6f)};
+            co_await WaitFixedSeconds{Random::Range(0.2f, 0.6f)};
             Body().SetVelocity(Body().Velocity() + Vec3(0, 3, 0));
             ++kicks;
         }

@@ -18,7 +18,7 @@ struct WaitInstruction {
         if (realtime)
             engine::WaitRealSeconds{seconds}.await_suspend(h);
         else
-            engine::WaitSeconds{seconds}.await_suspend(h);
+            engine::WaitScaledSeconds{seconds}.await_suspend(h);
     }
     void await_resume() const noexcept {}
 };

@@ -94,7 +94,7 @@ bool PhoenixFeatherSkill::Perform() {
 engine::Routine PhoenixFeatherSkill::CastEffect() {
     if (const game::Character* owner = Character())
         PlayEffectAt(_castVFX.Get(), owner->BodySocket());
-    co_await engine::WaitSeconds{PHOENIX_CAST_VFX_TIME};
+    co_await engine::WaitFixedSeconds{PHOENIX_CAST_VFX_TIME};
     StopEffect(_castVFX.Get());
 }
 

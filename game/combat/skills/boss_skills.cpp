@@ -95,12 +95,12 @@ engine::Routine SummonSkill::Cast() {
     _minions.SetDrop(_summonDrop.Get());
     if (AI* ai = HoldingAI(_ai)) ai->Wait(_castTime);
     AnimatorTrigger(_castAnimation);
-    co_await engine::WaitSeconds{_castVFXDelay};
+    co_await engine::WaitFixedSeconds{_castVFXDelay};
     PlayEffect(_castVFX.Get());
-    co_await engine::WaitSeconds{std::max(0.0f, _castTime - _castVFXDelay)};
+    co_await engine::WaitFixedSeconds{std::max(0.0f, _castTime - _castVFXDelay)};
     for (const Summon& entry : _summons)
         for (int i = 0; i < entry.Count; ++i) {
-            co_await engine::WaitSeconds{_summonDelay};
+            co_await engine::WaitFixedSeconds{_summonDelay};
             game::Character* owner = Character();
             const game::Character* prefab = entry.Character.Get();
             if (!owner || owner->Dead() || !prefab) co_return;
@@ -244,7 +244,7 @@ engine::Routine DisintegrationSpheresSkill::Loops() {
             sphere->Place(centre + facing * offset + engine::kUp * _spawnHeight, engine::kIdentity);
             StartRoutine(Drop(sphere, claim));
         }
-        co_await engine::WaitSeconds{_loopDelay};
+        co_await engine::WaitFixedSeconds{_loopDelay};
     }
 }
 

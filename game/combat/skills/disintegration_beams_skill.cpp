@@ -85,7 +85,7 @@ engine::Routine DisintegrationBeamsSkill::Beams() {
 
     AnimatorBool(_castAnimation, false);
     AnimatorTrigger(_castAnimation);
-    co_await engine::WaitSeconds{_damageDelay};
+    co_await engine::WaitFixedSeconds{_damageDelay};
 
     StopEffect(_signalLeft.Get());
     StopEffect(_signalRight.Get());

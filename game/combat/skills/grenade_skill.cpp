@@ -175,7 +175,7 @@ engine::Routine GrenadeSkill::Flight(engine::Ref<SkillProp> grenadeRef, uint32_t
         co_return;
     }
 
-    co_await engine::WaitSeconds{DEACTIVATE_DELAY};
+    co_await engine::WaitFixedSeconds{DEACTIVATE_DELAY};
     if ((grenade = grenadeRef.Get()) && grenade->Claimed(claim)) grenade->Owner().SetActive(false);
 }
 
@@ -196,11 +196,11 @@ engine::Routine GrenadeSkill::Puddle(engine::Ref<SkillProp> puddleRef, uint32_t 
             Damage(*c, roll * ModedPower() * _puddleDamagePercent, DamageType::Corrosive);
             if (game::Character* alive = target.Get()) CorrosiveStatus::Create(*alive, owner, roll);
         }
-        co_await engine::WaitSeconds{1};
+        co_await engine::WaitFixedSeconds{1};
         if (!(puddle = puddleRef.Get()) || !puddle->Claimed(claim)) co_return;
     }
     puddle->StopIdle();
-    co_await engine::WaitSeconds{DEACTIVATE_DELAY};
+    co_await engine::WaitFixedSeconds{DEACTIVATE_DELAY};
     if ((puddle = puddleRef.Get()) && puddle->Claimed(claim)) puddle->Owner().SetActive(false);
 }
 

@@ -156,7 +156,7 @@ engine::Routine LaserTrapSkill::Spawn() {
         const uint32_t claim = trap->Claim();
         trap->Place(owner->SkillSocket(), engine::kIdentity);
         StartRoutine(Trap(trap, claim, owner->SkillSocket(), point));
-        co_await engine::WaitSeconds{_spawnDelay};
+        co_await engine::WaitFixedSeconds{_spawnDelay};
     }
 }
 

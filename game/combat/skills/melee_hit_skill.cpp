@@ -23,7 +23,7 @@ bool MeleeHitSkill::Perform() {
 engine::Routine MeleeHitSkill::Strike(engine::Ref<game::Character> enemyRef) {
     if (AI* ai = HoldingAI(_ai)) ai->Wait(_animationTime);
     AnimatorTrigger(_castAnimation);
-    co_await engine::WaitSeconds{_damageDelay};
+    co_await engine::WaitFixedSeconds{_damageDelay};
     game::Character* owner = Character();
     game::Character* enemy = enemyRef.Get();
     if (owner && enemy && !owner->Dead()) {

@@ -57,14 +57,14 @@ bool GroundRocksSkill::Perform() {
 
 engine::Routine GroundRocksSkill::Slam() {
     const float first = std::min(_slamAnimationDelay, _slamVFXDelay);
-    co_await engine::WaitSeconds{first};
+    co_await engine::WaitFixedSeconds{first};
     if (_slamAnimationDelay <= _slamVFXDelay) {
         AnimatorTrigger(_slamAnimation);
-        co_await engine::WaitSeconds{_slamVFXDelay - first};
+        co_await engine::WaitFixedSeconds{_slamVFXDelay - first};
         PlayEffect(_slamVFX.Get());
     } else {
         PlayEffect(_slamVFX.Get());
-        co_await engine::WaitSeconds{_slamAnimationDelay - first};
+        co_await engine::WaitFixedSeconds{_slamAnimationDelay - first};
         AnimatorTrigger(_slamAnimation);
     }
 }
@@ -95,7 +95,7 @@ bool ThrowBigRockSkill::Perform() {
 }
 
 engine::Routine ThrowBigRockSkill::Throw(engine::Ref<game::Character> target) {
-    co_await engine::WaitSeconds{_throwDelay};
+    co_await engine::WaitFixedSeconds{_throwDelay};
     game::Character* owner = Character();
     const SkillProp* prefab = _throwRock.Get();
     if (!owner || owner->Dead() || !target || !prefab) co_return;
@@ -142,7 +142,7 @@ engine::Routine ThrowRocksSkill::Spawn() {
         const uint32_t claim = rock->Claim();
         rock->Place(owner->OverheadSocket() + offset, engine::kIdentity);
         StartRoutine(Rock(rock, claim, offset));
-        co_await engine::WaitSeconds{_spawnDelay};
+        co_await engine::WaitFixedSeconds{_spawnDelay};
     }
 }
 
@@ -194,7 +194,7 @@ bool AvalancheSkill::Perform() {
 engine::Routine AvalancheSkill::Cast() {
     if (AI* ai = HoldingAI(_ai)) ai->Wait(_animationTime);
     AnimatorTrigger(_castAnimation);
-    co_await engine::WaitSeconds{_castTime};
+    co_await engine::WaitFixedSeconds{_castTime};
     game::Character* owner = Character();
     if (!owner || !_avalanche.Get()) co_return;
     const engine::Vec3 origin = owner->Owner().Position();
@@ -216,7 +216,7 @@ engine::Routine AvalancheSkill::Cast() {
         const uint32_t claim = rock->Claim();
         rock->Place(point + engine::kUp * _fallHeight, engine::kIdentity);
         StartRoutine(Fall(rock, claim, point));
-        co_await engine::WaitSeconds{_spawnRate};
+        co_await engine::WaitFixedSeconds{_spawnRate};
     }
 }
 
@@ -269,7 +269,7 @@ engine::Routine ColumnThrowSkill::Throw(engine::Ref<game::Character> target) {
         co_await engine::NextFixedStep{};
     }
     AnimatorTrigger(_throwAnimation);
-    co_await engine::WaitSeconds{_throwDelay};
+    co_await engine::WaitFixedSeconds{_throwDelay};
     if (!(owner = Character()) || owner->Dead() || !(column = columnRef.Get()) ||
         !column->Claimed(claim)) {
         co_await RetireProp(columnRef, claim, 0);

@@ -51,7 +51,7 @@ engine::Routine FlyProp(engine::Ref<SkillProp> prop, uint32_t claim, engine::Vec
 }
 
 engine::Routine RetireProp(engine::Ref<SkillProp> prop, uint32_t claim, float delay) {
-    co_await engine::WaitSeconds{delay};
+    co_await engine::WaitFixedSeconds{delay};
     if (SkillProp* p = prop.Get(); p && p->Claimed(claim)) p->Owner().SetActive(false);
 }
 
