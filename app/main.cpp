@@ -2,10 +2,13 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/app/application.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/world.h"
 #include "game/core/launch_options.h"
 #include "game/core/register_game_types.h"
 #include "game/core/tables/reload_tables.h"
 #include "game/persistence/save_storage.h"
+#include "game/run/autoplay/autoplayer.h"
 
 int main(int argc, char** argv) {
     bool reloadTables = false;
@@ -24,6 +27,12 @@ int main(int argc, char** argv) {
                      "A built-in player plays; the exit code is 0 on victory, 1 on defeat");
         cli.add_option("--difficulty", game::LaunchOptions::Difficulty,
                        "Difficulty of the new run, by name (default: the easiest enabled one)");
+    };
+    game.beforeFirstScene = [](engine::World& world) {
+        if (!game::LaunchOptions::Autoplay) return;
+        // Kept across every scene, as the game root is: it plays from the boot to the end.
+        engine::SceneObject::Create("Autoplayer", world.PersistentScene())
+            ->AddComponent<game::Autoplayer>();
     };
     game.beforeRun = [&](const engine::AppOptions& options) {
         if (!reloadTables) return -1;

@@ -169,6 +169,7 @@ int Application::Run(const AppOptions& given, const GameDescription& game) {
         AudioSystem::Current().Open(headless ? AudioOutput::Loopback : AudioOutput::Device);
         if (window && !window->Attach(world) && screenshot) code = 1;
 
+        if (game.beforeFirstScene) game.beforeFirstScene(world);
         std::string first = options.scene.empty() ? game.bootScene : options.scene;
         LogInfo("{} {}: {} mode, seed {}, data in {}", game.title, VG_VERSION,
                 headless ? "headless" : "window", options.seed, dataDir.string());

@@ -12,6 +12,7 @@ class App;
 namespace engine {
 
 class Storage;
+class World;
 
 // What a game tells the shell about itself.
 struct GameDescription {
@@ -25,6 +26,9 @@ struct GameDescription {
     // returns an exit code to end there, or -1 to go on with the game.
     std::function<void(CLI::App&)> addFlags;
     std::function<int(const AppOptions&)> beforeRun;
+    // Called in the new world once the content is loaded, before the first scene: what the game
+    // adds to a run from the command line (a built-in player).
+    std::function<void(World&)> beforeFirstScene;
 };
 
 // The application shell: parses the command line, opens a window (or runs headless), loads the

@@ -38,6 +38,7 @@ struct RootState {
     Game* root = nullptr;
     std::vector<Registration> registry;  // in install order
     bool paused = false;
+    bool held = false;  // by a loading screen; presentation, so not hashed
     bool installed = false;
     int tickSteps = 0;  // fixed steps since the last tick
     int ticks = 0;
@@ -71,11 +72,17 @@ bool Game::Installed() {
     return State().installed;
 }
 
+namespace {
+void ApplyTimeScale(const RootState& s) {
+    engine::Time::SetTimeScale(s.paused || s.held ? 0.0f : 1.0f);
+}
+}  // namespace
+
 void Game::Pause() {
     RootState& s = State();
     if (s.paused) return;
     s.paused = true;
-    engine::Time::SetTimeScale(0);
+    ApplyTimeScale(s);
     GameEvents::Raise(GamePauseEvent(true));
 }
 
@@ -83,8 +90,19 @@ void Game::Unpause() {
     RootState& s = State();
     if (!s.paused) return;
     s.paused = false;
-    engine::Time::SetTimeScale(1);
+    ApplyTimeScale(s);
     GameEvents::Raise(GamePauseEvent(false));
+}
+
+void Game::HoldSimulation(bool hold) {
+    RootState& s = State();
+    if (s.held == hold) return;
+    s.held = hold;
+    ApplyTimeScale(s);
+}
+
+bool Game::SimulationHeld() {
+    return State().held;
 }
 
 void Game::Awake() {
@@ -262,7 +280,7 @@ void Game::OnApplicationFocus(bool focused) {
 void Game::OnDestroy() {
     RootState& s = State();
     if (s.root != this) return;
-    if (s.paused) engine::Time::SetTimeScale(1);
+    if (s.paused || s.held) engine::Time::SetTimeScale(1);
     s = RootState();
 }
 

@@ -71,6 +71,10 @@ public:
     // Pausing does not nest: one Unpause undoes any number of Pause calls.
     static void Pause();
     static void Unpause();
+    // Stops the simulation apart from the windows' pause (a loading screen fading on real time):
+    // the time scale is 0 while either holds. Raises no GamePauseEvent.
+    static void HoldSimulation(bool hold);
+    static bool SimulationHeld();
     // Back to the main menu: closes every window and loads the hub scene, then opens the menu.
     static void Restart();
 

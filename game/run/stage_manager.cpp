@@ -1,6 +1,7 @@
 #include "game/run/stage_manager.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/assets/content.h"
 #include "engine/core/log.h"
@@ -20,8 +21,8 @@
 #include "game/core/tables/difficulty.h"
 #include "game/core/tables/special_enemy_table.h"
 #include "game/core/tables/stages_table.h"
+#include "game/presentation/ui_manager.h"
 #include "game/progression/glyph.h"
-#include "game/run/autoplay/autoplayer.h"
 #include "game/run/difficulty_buff.h"
 #include "game/run/run_start.h"
 
@@ -54,8 +55,6 @@ void StageManager::Install() {
     GameEvents::Subscribe<CharacterSpawnedEvent>(this, &StageManager::OnCharacterSpawned);
     // The main menu's play button; the run checkpoint answers it once it exists.
     GameEvents::Subscribe<NewRunRequestedEvent>(this, &StageManager::OnNewRunRequested);
-    if (LaunchOptions::Autoplay && !Owner().GetComponent<Autoplayer>())
-        Owner().AddComponent<Autoplayer>();
 }
 
 void StageManager::SetDifficulty(game::Difficulty* difficulty) {
@@ -92,6 +91,8 @@ bool StageManager::Load(int index, bool previewMode, Callback onLoadingStart,
     Transition(TransitionDirection::In,
                [this, stage, sceneName, previewMode, start = std::move(onLoadingStart),
                 end = std::move(onLoadingEnd)] {
+                   // A pausing window would hold the load's fixed steps: it goes first.
+                   if (UIManager* ui = Game::UI(); ui && ui->PauseCount() > 0) ui->CloseAll();
                    LoadScene(
                        sceneName, previewMode,
                        [start, stage] {
@@ -138,10 +139,13 @@ engine::Routine StageManager::LoadSceneRoutine(std::string sceneName, Callback o
                                                Callback onLoadingEnd) {
     engine::SceneManager& scenes = engine::SceneManager::Current();
     engine::World& world = engine::World::Current();
-    engine::Scene* previous = scenes.ActiveScene();
-    const int previousHandle = previous ? previous->Handle() : 0;
     _loading = true;
     _progress = 0;
+    // The scene is built on fixed steps, the first of them after whatever pause asked for it, so
+    // that the stage arrives on the same step at any frame rate.
+    co_await engine::NextFixedStep{};
+    engine::Scene* previous = scenes.ActiveScene();
+    const int previousHandle = previous ? previous->Handle() : 0;
     if (onLoadingStart) onLoadingStart();
     GameEvents::Raise(SceneLoadingEvent(sceneName));
 
@@ -192,16 +196,24 @@ engine::Routine StageManager::TransitionRoutine(TransitionDirection direction, C
     const bool in = direction == TransitionDirection::In;
     const float start = in ? 0.0f : 1.0f;
     const float end = in ? 1.0f : 0.0f;
+    // The fade runs on real time, through a pause, and the simulation stands still under it: how
+    // many frames it takes changes nothing the fixed steps see.
+    struct Hold {
+        Hold() { Game::HoldSimulation(true); }
+        ~Hold() { Game::HoldSimulation(false); }
+    };
+    std::optional<Hold> hold(std::in_place);
     ShowLoadingScreen(true, start);
     float t = 0;
-    co_await engine::NextFixedStep{};
+    co_await engine::NextFrame{};
     while (true) {
-        t += _transitionTime > 0 ? engine::Time::FixedDeltaTime() / _transitionTime : 1.0f;
+        t += _transitionTime > 0 ? engine::Time::UnscaledDeltaTime() / _transitionTime : 1.0f;
         if (t >= 1) break;
         ShowLoadingScreen(true, start + std::clamp(t, 0.0f, 1.0f) * (end - start));
-        co_await engine::NextFixedStep{};
+        co_await engine::NextFrame{};
     }
     ShowLoadingScreen(true, end);
+    hold.reset();
     if (onEnd) onEnd();
     if (!in) ShowLoadingScreen(false, end);
 }

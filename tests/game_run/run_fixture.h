@@ -36,9 +36,11 @@ protected:
     }
 
     // Frames until the stage manager has loaded and faded back in.
+    // Until the load and the fade that follows it are over.
     void Settle() {
         for (int i = 0; i < 600 && (stage->Loading() || stage->LoadPending()); ++i)
             world.StepFrames(1);
+        for (int i = 0; i < 600 && Game::SimulationHeld(); ++i) world.StepFrames(1);
         world.StepFrames(30);
     }
 

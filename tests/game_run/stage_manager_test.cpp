@@ -99,6 +99,37 @@ TEST_F(RunTest, ALoadTakesAsManyFixedStepsAtAnyFrameRate) {
     EXPECT_EQ(took[0], took[2]);
 }
 
+TEST_F(RunTest, AFadeEndsWhilePausedAndTheSceneIsBuiltOnTheFirstFixedStepAfter) {
+    // The fade runs on real time and holds the simulation: begun in a paused game it ends.
+    Game::Pause();
+    bool faded = false;
+    stage->Transition(TransitionDirection::In, [&] { faded = true; });
+    EXPECT_TRUE(Game::SimulationHeld());
+    const uint64_t pausedOn = engine::Time::FixedStepCount();
+    world.StepFrames(120);
+    EXPECT_TRUE(faded);
+    EXPECT_FALSE(Game::SimulationHeld());
+    EXPECT_EQ(engine::Time::FixedStepCount(), pausedOn);
+
+    // A load asked for while paused waits for the pause to end, then arrives on the same step
+    // after it at any frame rate, however long its fades and the pause took.
+    std::vector<uint64_t> took;
+    for (int hz : {30, 144}) {
+        SceneArrival arrival;
+        Game::Pause();
+        ASSERT_TRUE(stage->LoadScene(hz == 30 ? "S_Forest2" : "S_Forest3", false));
+        for (int frame = 0; frame < hz * 2; ++frame) world.Step(1.0 / hz);
+        EXPECT_EQ(arrival.step, 0u) << hz;
+        const uint64_t from = engine::Time::FixedStepCount();
+        Game::Unpause();
+        for (int frame = 0; frame < 5000 && !arrival.step; ++frame) world.Step(1.0 / hz);
+        ASSERT_NE(arrival.step, 0u) << hz;
+        took.push_back(arrival.step - from);
+        Settle();
+    }
+    EXPECT_EQ(took[0], took[1]);
+}
+
 TEST(SpawnRollTest, FractionsBecomeAChanceOfOneMore) {
     engine::Random::Seed(7);
     EnemySpawn half{nullptr, 2.5f, 2.5f};

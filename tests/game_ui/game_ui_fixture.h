@@ -63,7 +63,7 @@ protected:
     void BootToMenu() {
         storage.Write("Player.save", R"({"TermsAndConditions": true})");
         Boot();
-        StepUntil([&] { return Menu()->Active(); });
+        StepUntil([&] { return Menu()->Active() && !Game::SimulationHeld(); });
         ASSERT_TRUE(Menu()->Active());
     }
 
