@@ -25,6 +25,8 @@ int main(int argc, char** argv) {
                      "Accept the terms if asked and press play on the main menu");
         cli.add_flag("--autoplay", game::LaunchOptions::Autoplay,
                      "A built-in player plays; the exit code is 0 on victory, 1 on defeat");
+        cli.add_option("--practice", game::LaunchOptions::Practice,
+                       "Past the terms, go to this training ground instead of the main menu");
         cli.add_option("--difficulty", game::LaunchOptions::Difficulty,
                        "Difficulty of the new run, by name (default: the easiest enabled one)");
     };

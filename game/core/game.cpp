@@ -1,4 +1,5 @@
 #include "game/core/game.h"
+#include "game/run/run_start.h"
 
 #include <algorithm>
 #include <cmath>
@@ -196,6 +197,10 @@ void Game::Restart() {
     StageManager* stage = Stage();
     if (!stage) {
         engine::LogError("[Game] No StageManager: the hub scene {} cannot be loaded", HUB_SCENE);
+        return;
+    }
+    if (!LaunchOptions::Practice.empty()) {
+        StartPractice(LaunchOptions::Practice);
         return;
     }
     const bool loading = stage->LoadScene(HUB_SCENE, true, {}, [] {

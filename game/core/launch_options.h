@@ -13,6 +13,9 @@ struct LaunchOptions {
     static inline std::string Difficulty;
     // A built-in player plays the run.
     static inline bool Autoplay = false;
+    // A training ground the game goes to instead of the main menu, once the terms are accepted:
+    // the player's character in that scene, with no run around it.
+    static inline std::string Practice;
 };
 
 }  // namespace game

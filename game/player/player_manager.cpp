@@ -15,6 +15,7 @@
 #include "game/combat/character.h"
 #include "game/core/core_manager.h"
 #include "game/core/events/combat_events.h"
+#include "game/core/events/core_events.h"
 #include "game/core/events/player_events.h"
 #include "game/core/events/presentation_events.h"
 #include "game/core/events/run_events.h"
@@ -83,6 +84,7 @@ void PlayerManager::Install() {
     GameEvents::Subscribe<WeaponFiredEvent>(this, &PlayerManager::OnWeaponFired);
     GameEvents::Subscribe<CharacterDiedEvent>(this, &PlayerManager::OnCharacterDied);
     GameEvents::Subscribe<DoubleTapEvent>(this, &PlayerManager::OnDoubleTap);
+    GameEvents::Subscribe<SecondTickEvent>(this, &PlayerManager::OnSecondTick);
     GameEvents::Subscribe<SceneLoadingEvent>(this, &PlayerManager::OnSceneLoading);
     GameEvents::Subscribe<SceneLoadedEvent>(this, &PlayerManager::OnSceneLoaded);
     GameEvents::Subscribe<UniversalButtonPressedEvent>(this,
@@ -409,10 +411,24 @@ void PlayerManager::OnCharacterDamaged(const CharacterDamagedEvent& e) {
 
 void PlayerManager::OnWeaponFired(const WeaponFiredEvent& e) {
     if (!IsPlayerCharacter(e.Character)) return;
+    engine::LogInfo("[PlayerManager] The player fired {}",
+                    e.Weapon ? e.Weapon->Owner().Name() : "nothing");
     game::CameraController* camera = _cameraController.Get();
     if (!camera) return;
     camera->Recoil(e.Weapon ? WeaponRecoil(*e.Weapon) : 0.0f);
     camera->Knockback();
+}
+
+void PlayerManager::OnSecondTick(const SecondTickEvent&) {
+    const game::Character* character = _character.Get();
+    if (!character) return;
+    const engine::SceneObject& o = character->Owner();
+    const engine::Vec3 p = o.Position();
+    const game::CameraController* camera = _cameraController.Get();
+    engine::LogInfo(
+        "[PlayerManager] The player is at ({:.2f}, {:.2f}, {:.2f}) facing {:.0f} degrees, "
+        "looking {:.0f}",
+        p.x, p.y, p.z, o.EulerAngles().y, camera ? camera->Yaw() : 0.0f);
 }
 
 void PlayerManager::OnDoubleTap(const DoubleTapEvent& e) {

@@ -27,6 +27,7 @@ struct SceneLoadedEvent;
 struct SceneLoadingEvent;
 struct UniversalButtonPressedEvent;
 struct WeaponFiredEvent;
+struct SecondTickEvent;
 
 // The player's side of a run: spawns the player's character and turns the input into its
 // movement, aim, dash, skill and weapon swaps; keeps the run's gold, the profile's essence, the
@@ -138,6 +139,8 @@ private:
     void OnWeaponFired(const WeaponFiredEvent& e);
     void OnCharacterDied(const CharacterDiedEvent& e);
     void OnDoubleTap(const DoubleTapEvent& e);
+    // Where the player stands, once a game second in the log: what a bug report needs.
+    void OnSecondTick(const SecondTickEvent& e);
     void OnSceneLoading(const SceneLoadingEvent& e);
     void OnSceneLoaded(const SceneLoadedEvent& e);
     void OnUniversalButtonPressed(const UniversalButtonPressedEvent& e);

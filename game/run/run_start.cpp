@@ -58,22 +58,29 @@ Difficulty* NewRunDifficulty() {
     return table->GetByIndex(profile ? profile->DifficultyIndex() : 0);
 }
 
-bool StartNewRun() {
-    StageManager* stage = Game::Stage();
+namespace {
+
+// The profile's chosen character; null, with the reason logged, without stages or characters.
+Character* ChosenHero(const char* what) {
     const CoreManager* core = Game::Core();
     const PlayableCharacterTable* characters = core ? core->Get<PlayableCharacterTable>() : nullptr;
-    if (!stage || !characters || characters->PlayableCharacters.empty()) {
+    if (!Game::Stage() || !characters || characters->PlayableCharacters.empty()) {
         engine::LogError(
-            "[RunStart] No run starts: the stages or the playable characters are "
-            "missing");
-        return false;
+            "[RunStart] No {} starts: the stages or the playable characters are missing", what);
+        return nullptr;
     }
+    const ProfileManager* profile = Game::Profile();
+    return characters->GetByIndex(profile ? profile->PlayableCharacterIndex() : 0).Character.Get();
+}
+
+}  // namespace
+
+bool StartNewRun() {
+    engine::Ref<Character> hero = ChosenHero("run");
+    if (!hero) return false;
+    StageManager* stage = Game::Stage();
     Difficulty* difficulty = NewRunDifficulty();
     if (!difficulty) return false;
-    const ProfileManager* profile = Game::Profile();
-    const PlayableCharacter& row =
-        characters->GetByIndex(profile ? profile->PlayableCharacterIndex() : 0);
-    engine::Ref<Character> hero = row.Character;
 
     // As closing every window would.
     GameEvents::Raise(TouchGesturesEvent(true));
@@ -87,6 +94,22 @@ bool StartNewRun() {
         return false;
     }
     engine::LogInfo("[RunStart] A new run starts on {}", difficulty->Name);
+    return true;
+}
+
+bool StartPractice(const std::string& sceneName) {
+    engine::Ref<Character> hero = ChosenHero("practice");
+    if (!hero) return false;
+    GameEvents::Raise(TouchGesturesEvent(true));
+    const bool started = Game::Stage()->LoadScene(sceneName, false, {}, [hero] {
+        if (UIManager* ui = Game::UI()) ui->CloseAll();
+        if (PlayerManager* player = Game::Player()) player->Load(hero.Get());
+    });
+    if (!started) {
+        engine::LogError("[RunStart] No practice starts: the scene {} cannot be loaded", sceneName);
+        return false;
+    }
+    engine::LogInfo("[RunStart] Practice in {}", sceneName);
     return true;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace game {
 
 class Difficulty;
@@ -15,5 +17,10 @@ Difficulty* NewRunDifficulty();
 //
 // Until the run checkpoint exists this stands in for it, and nothing is written to disk.
 bool StartNewRun();
+
+// Loads a training ground and, once it is in, closes every window and loads the player's
+// character there: no difficulty, no stage counters, nothing saved of a run. False, with the
+// reason logged, when the scene cannot be loaded.
+bool StartPractice(const std::string& sceneName);
 
 }  // namespace game
