@@ -6,7 +6,13 @@
 #include "engine/input/desktop_input.h"
 #include "engine/render/screen.h"
 #include "engine/time/time.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/interface_input.h"
+#include "engine/ui/ui_rect.h"
 #include "game/core/events/player_events.h"
+#include "game/core/events/presentation_events.h"
 #include "game/player/input_manager.h"
 #include "tests/game_player/player_fixture.h"
 
@@ -289,6 +295,62 @@ TEST_F(InputManagerTest, DesktopKeysPlayAsTouches) {
     StepSeconds(0.1);
     EXPECT_FALSE(input->MoveTouch());
     EXPECT_FALSE(input->TurnTouch());
+}
+
+// A finger that goes down on a button is the interface's: it presses the button and never
+// becomes a thumb, while the same drag beside the button looks.
+TEST_F(InputManagerTest, ADragThatStartsOnAButtonTurnsNothing) {
+    NewManager();
+    world.EnsureSystem<engine::InterfaceInput>();
+    engine::SceneObject* canvas = engine::SceneObject::Create("Canvas");
+    canvas->AddComponent<engine::UIRect>();
+    canvas->AddComponent<engine::Canvas>();
+    engine::SceneObject* object = engine::SceneObject::Create("Button");
+    object->SetParent(canvas);
+    auto* rect = object->AddComponent<engine::UIRect>();
+    rect->SetAnchors({0, 0}, {0, 0});
+    rect->SetPivot({0, 0});
+    rect->SetAnchoredPosition({1000, 500});
+    rect->SetSizeDelta({200, 100});
+    object->AddComponent<engine::Image>();
+    int clicks = 0;
+    object->AddComponent<engine::Button>()->OnClick().Add([&] { ++clicks; });
+
+    Play({{Press(0, {1100, 550})}, {Move(0, {1180, 560})}, {Move(0, {1250, 600})}});
+    EXPECT_FALSE(input->TurnTouch());
+    EXPECT_EQ(input->Turn(), Vec2(0));
+    Play({{Release(0)}, {}});
+    EXPECT_FALSE(input->TurnTouch());
+    EXPECT_EQ(clicks, 0);  // dragged off: no click either
+
+    Play({{Press(0, {1100, 550})}, {Release(0)}, {}});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(input->TurnTouch());
+
+    // Beside the button, the right half's first finger is the look thumb.
+    Play({{Press(1, {900, 300})}, {Move(1, {964, 300})}});
+    EXPECT_TRUE(input->TurnTouch());
+    EXPECT_GT(input->Turn().x, 0.0f);
+}
+
+// The action keys reach the player on the fixed step after they were pressed: a frame with no
+// fixed step in it keeps them for the next one.
+TEST_F(InputManagerTest, ActionKeysLandOnTheNextFixedStep) {
+    NewManager();
+    Raised<UniversalButtonPressedEvent> buttons;
+    world.TimeValues().targetFrameRate = 144;
+    // Up to just after a fixed step: the next frames have none for a while.
+    const uint64_t step = engine::Time::FixedStepCount();
+    while (engine::Time::FixedStepCount() == step) world.StepFrames(1);
+    script.Trigger(engine::InputAction::UseSkill);
+    world.StepFrames(1);
+    EXPECT_EQ(buttons.Count(), 0u);
+    const uint64_t pressedBefore = engine::Time::FixedStepCount();
+    while (buttons.Count() == 0 && engine::Time::FixedStepCount() < pressedBefore + 3)
+        world.StepFrames(1);
+    ASSERT_EQ(buttons.Count(), 1u);
+    EXPECT_EQ(buttons.Events()[0].Custom, CustomAction::PlayerUseSkill);
+    EXPECT_EQ(engine::Time::FixedStepCount(), pressedBefore + 1);
 }
 
 }  // namespace

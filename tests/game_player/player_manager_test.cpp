@@ -247,7 +247,17 @@ TEST_F(PlayerManagerTest, ADeathWithRevivalsLeftOffersAPaidRevival) {
     EXPECT_EQ(revivals.Count(), 0u);
 
     player->AddEssence(20);
-    EXPECT_TRUE(PressDialogue(0));
+    struct Landing : engine::Object {
+        void On(const CharacterRevivedEvent&) {
+            inFixedStep = engine::Time::InFixedStep();
+            step = engine::Time::FixedStepCount();
+        }
+        bool inFixedStep = false;
+        uint64_t step = 0;
+    } landing;
+    GameEvents::Subscribe<CharacterRevivedEvent>(&landing, &Landing::On);
+    const uint64_t paidOn = engine::Time::FixedStepCount();
+    EXPECT_TRUE(PressDialogue(0));  // pressed between frames, as a click is
     EXPECT_EQ(player->Essence(), 10);
     EXPECT_EQ(player->EssenceRevivals(), 0);
     ASSERT_EQ(revivals.Count(), 1u);
@@ -257,6 +267,10 @@ TEST_F(PlayerManagerTest, ADeathWithRevivalsLeftOffersAPaidRevival) {
     StepSeconds(0.2);
     EXPECT_FALSE(hero->Dead());
     EXPECT_EQ(revived.Count(), 1u);
+    // The wait counts the simulation's steps and the revival lands in one of them.
+    EXPECT_TRUE(landing.inFixedStep);
+    EXPECT_EQ(landing.step, paidOn + 150);
+    GameEvents::Unsubscribe<CharacterRevivedEvent>(&landing, &Landing::On);
 
     // The second death has no revival left: the run ends.
     Raised<PlayerDefeatedEvent> defeats;

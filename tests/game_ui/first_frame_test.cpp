@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/scene.h"
+#include "engine/input/input_system.h"
+#include "engine/input/scripted_touch_source.h"
+#include "engine/ui/ui_focus.h"
 #include "game/combat/character.h"
 #include "game/core/launch_options.h"
 #include "game/core/tables/stages_table.h"
@@ -90,6 +93,42 @@ TEST_F(FirstFrame, FromAnEmptySaveDirectoryTapsLeadIntoTheFirstStage) {
     EXPECT_FALSE(Menu()->Active());
     EXPECT_FALSE(Game::Paused());
     EXPECT_TRUE(log.Contains("[RunStart] A new run starts"));
+    EXPECT_EQ(log.Errors(), 0);
+}
+
+// The same start through the input system, as a window's keys and a touch screen would give it:
+// Enter takes the terms' default answer, a finger pressed and lifted on Play presses it, and Tab
+// with Enter reaches the settings.
+TEST_F(FirstFrame, EnterAcceptsTheTermsAndAFingerOnPlayStartsTheRun) {
+    auto& script =
+        world.EnsureSystem<engine::InputSystem>().EnsureSource<engine::ScriptedTouchSource>();
+    Boot();
+    ASSERT_TRUE(Dialogue()->Active());
+    script.Trigger(engine::InputAction::Cancel);  // the terms must be answered
+    StepSeconds(0.1);
+    EXPECT_TRUE(Dialogue()->Active());
+    script.Trigger(engine::InputAction::Submit);
+    StepSeconds(0.1);
+    EXPECT_TRUE(Game::Profile()->TermsAndConditions());
+    StepUntil([&] { return Menu()->Active() && !Game::SimulationHeld(); });
+    ASSERT_TRUE(Menu()->Active());
+
+    // Focus first moves to the top-left widget; Escape on the menu (not closable) does nothing.
+    script.Trigger(engine::InputAction::Menu);
+    script.Trigger(engine::InputAction::FocusNext);
+    StepSeconds(0.1);
+    EXPECT_TRUE(Menu()->Active());
+    ASSERT_NE(engine::UIFocus::Current(), nullptr);
+
+    const auto play =
+        engine::UIPointer::CenterOf(*engine::UIPointer::FindPath(test::kMenu + "PlayButton"));
+    ASSERT_TRUE(play);
+    script.Press(0, *play);
+    StepSeconds(0.1);
+    EXPECT_EQ(events.newRuns, 0);  // a click is a press and a release
+    script.Release(0);
+    StepSeconds(0.1);
+    EXPECT_EQ(events.newRuns, 1);
     EXPECT_EQ(log.Errors(), 0);
 }
 

@@ -15,7 +15,6 @@
 #include "game/combat/character.h"
 #include "game/core/events/combat_events.h"
 #include "game/core/events/player_events.h"
-#include "game/core/events/presentation_events.h"
 #include "game/core/events/run_events.h"
 #include "game/core/game_events.h"
 #include "game/core/tables/stage.h"
@@ -142,13 +141,13 @@ void Autoplayer::Decide(const Observation& o) {
         else
             Walk(o, side + ahead * 0.2f);
         if (o.SkillReady && _skillTimer <= 0 && best < 15) {
-            Press(static_cast<int>(CustomAction::PlayerUseSkill));
+            _touches->Trigger(engine::InputAction::UseSkill);
             _skillTimer = 1;
         }
         const bool hurt = o.MaxHealth > 0 && o.Health < 0.4f * o.MaxHealth;
         if (o.DashReady && _tapStep == 0 && (best < 2.5f || hurt)) DashTap();
         if (o.Weapons > 1 && o.Magazine == 0 && o.Ammo == 0 && _skillTimer <= 0) {
-            Press(static_cast<int>(CustomAction::PlayerSwapWeapon));
+            _touches->Trigger(engine::InputAction::SwapWeapon);
             _skillTimer = 1;
         }
         return;
@@ -253,10 +252,6 @@ void Autoplayer::DashTap() {
     _touches->Press(TAP_FINGER, kLookOrigin + engine::Vec2(200, -150));
     _touches->Release(TAP_FINGER);
     _tapStep = 1;
-}
-
-void Autoplayer::Press(int custom) {
-    GameEvents::Raise(UniversalButtonPressedEvent(nullptr, static_cast<CustomAction>(custom)));
 }
 
 void Autoplayer::AnswerRevival(const Observation& o) {

@@ -20,10 +20,10 @@ struct PlayerDefeatedEvent;
 struct StageLoadedEvent;
 
 // The built-in player of --autoplay. It decides from the observation alone (what the screen
-// shows) and acts only as fingers would: a left thumb on the move stick, a right thumb turning
-// the camera, double taps on the right half to dash, and the HUD's buttons. It goes for the
-// enemies it sees, looks around when it sees none, walks through open exits, and answers the
-// revival offer as a player would. It prints the run's progress and a summary, and ends the
+// shows) and acts only as fingers and keys would: a left thumb on the move stick, a right thumb
+// turning the camera, double taps on the right half to dash, and the skill and swap keys. It goes
+// for the enemies it sees, looks around when it sees none, walks through open exits, and answers
+// the revival offer as a player would. It prints the run's progress and a summary, and ends the
 // program with 0 on victory and 1 on defeat.
 class Autoplayer final : public engine::Component {
 public:
@@ -50,7 +50,6 @@ private:
     void Turn(float dx, float dy);
     void Drag(float dx, float dy);
     void DashTap();
-    void Press(int custom);
     void AnswerRevival(const Observation& o);
     void Print(const char* what);
     void End(bool victory);
