@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include <stdexcept>
 #include <typeindex>
@@ -10,6 +11,8 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
+#include "engine/input/input_system.h"
+#include "engine/input/scripted_touch_source.h"
 #include "engine/platform/device.h"
 #include "engine/reflect/hasher.h"
 #include "engine/time/time.h"
@@ -215,34 +218,55 @@ void Game::Restart() {
             HUB_SCENE);
 }
 
+engine::Routine Game::NextInputPass() {
+    // The interface takes fingers on fixed steps, or by frames while the game is paused.
+    if (engine::Time::TimeScale() > 0)
+        co_await engine::NextFixedStep{};
+    else
+        co_await engine::NextFrame{};
+}
+
 engine::Routine Game::PressPlay() {
-    // Taps go through hit testing, as a finger's would: first the terms, then play. They land on
-    // fixed steps, as the built-in player's touches do, so that the run starts on the same step
-    // at any frame rate; a paused game (behind the terms) has none and is waited on by frames. A
-    // tap that does not reach the button (a fading loading screen over it) is tried again.
+    // A finger of the scripted source presses and lifts over the terms' answer, then over play,
+    // through the same input path as a touch screen's, so that the run starts on the same step
+    // at any frame rate. A press that does not reach the button (a fading loading screen over
+    // it) is tried again.
+    constexpr int kFinger = 9;
+    auto& fingers = engine::World::Current()
+                        .EnsureSystem<engine::InputSystem>()
+                        .EnsureSource<engine::ScriptedTouchSource>();
     while (true) {
-        if (engine::Time::TimeScale() > 0)
-            co_await engine::NextFixedStep{};
-        else
-            co_await engine::NextFrame{};
+        co_await NextInputPass();
         UIManager* ui = UI();
         if (!ui) co_return;
         const ProfileManager* profile = Profile();
+        const engine::SceneObject* target = nullptr;
         DialogueWindow* dialogue = ui->Find<DialogueWindow>();
-        if (profile && !profile->TermsAndConditions() && dialogue && dialogue->Active()) {
+        MainMenuWindow* menu = ui->Find<MainMenuWindow>();
+        const bool terms =
+            profile && !profile->TermsAndConditions() && dialogue && dialogue->Active();
+        if (terms) {
             for (const engine::Ref<DialogueButtonView>& view : dialogue->Views())
                 if (view && view->Owner().ActiveInHierarchy()) {
-                    engine::UIPointer::Tap(view->Owner());
+                    target = &view->Owner();
                     break;
                 }
-            continue;
+        } else if (UniversalButton* play = menu && menu->Active() ? menu->PlayButton() : nullptr;
+                   play && play->Owner().ActiveInHierarchy()) {
+            target = &play->Owner();
         }
-        MainMenuWindow* menu = ui->Find<MainMenuWindow>();
-        UniversalButton* play = menu && menu->Active() ? menu->PlayButton() : nullptr;
-        if (!play || !play->Owner().ActiveInHierarchy()) continue;
-        if (!engine::UIPointer::Tap(play->Owner())) continue;
-        engine::LogInfo("[Game] --new-run: play pressed");
-        co_return;
+        const std::optional<engine::Vec2> at =
+            target ? engine::UIPointer::CenterOf(*target) : std::nullopt;
+        if (!at) continue;
+        fingers.Press(kFinger, *at);
+        co_await NextInputPass();
+        fingers.Release(kFinger);
+        co_await NextInputPass();
+        const StageManager* stage = Stage();
+        if (!terms && stage && (stage->Loading() || stage->LoadPending())) {
+            engine::LogInfo("[Game] --new-run: play pressed");
+            co_return;
+        }
     }
 }
 

@@ -104,6 +104,7 @@ private:
     void StartServices();
     void ShowTerms();
     engine::Routine PressPlay();
+    engine::Routine NextInputPass();
 
     std::vector<engine::Ref<Manager>> _managers;
 };
