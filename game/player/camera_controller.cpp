@@ -145,7 +145,13 @@ void CameraController::SetFollow(Character* character) {
     _followTarget = character;
     if (!character) return;
     Owner().SetPosition(FollowPoint(*character));
+    Jumped();
     if (const Weapon* weapon = character->ActiveWeapon()) SwitchCameraPreset(weapon->Stance());
+}
+
+void CameraController::Jumped() {
+    Owner().SnapPose();
+    _snapAtNextStep = true;
 }
 
 void CameraController::SetRotation(engine::Quat rotation) {
@@ -157,6 +163,7 @@ void CameraController::SetRotation(engine::Quat rotation) {
 void CameraController::SetPosition(engine::Vec3 position) {
     _followTarget = nullptr;
     Owner().SetPosition(position);
+    Jumped();
     SwitchCameraPreset(CameraPresetType::Default);
 }
 
@@ -165,7 +172,8 @@ void CameraController::SetPosition(engine::Vec3 position) {
 void CameraController::Shake(float strength) {
     _shakeTimeLeft = _shakeTime;
     if (_shakeCooldownLeft > 0) return;
-    _shakeVector = engine::Random::OnUnitSphere() * strength;
+    const uint64_t first = _shakeRandom();
+    _shakeVector = engine::Random::OnUnitSphereFromDraws(first, _shakeRandom()) * strength;
     _shakeCooldownLeft = _shakeCooldown;
 }
 
@@ -217,6 +225,10 @@ void CameraController::Look(float step) {
 void CameraController::FixedUpdate() {
     const float step = engine::Time::FixedDeltaTime();
     Look(step);
+    if (_snapAtNextStep) {
+        _snapAtNextStep = false;
+        Owner().SnapPose();  // held for the rest of this step, whatever it moves
+    }
     if (!_camera || !_cameraHolder || !_forwardHolder) return;
     StepKnockback(step);
     StepRecoil(step);
