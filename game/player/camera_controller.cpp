@@ -32,12 +32,6 @@ float SignedDegrees(float degrees) {
     return d;
 }
 
-// The normalised linear blend, the short way round.
-engine::Quat Nlerp(engine::Quat a, engine::Quat b, float t) {
-    if (glm::dot(a, b) < 0) b = -b;
-    return glm::normalize(a * (1 - t) + b * t);
-}
-
 constexpr engine::LayerMask kProbeLayers = engine::kAllLayers &
                                            ~engine::LayerBit(CameraController::IGNORED_LAYER_A) &
                                            ~engine::LayerBit(CameraController::IGNORED_LAYER_B);
@@ -117,7 +111,7 @@ engine::Routine CameraController::Transition(CameraPreset preset, float duration
     while (t < 1) {
         const float e = std::clamp(_presetSwitchCurve.Evaluate(t), 0.0f, 1.0f);
         SetPresetValues({start.holderPosition + (end.holderPosition - start.holderPosition) * e,
-                         Nlerp(start.rotation, end.rotation, e),
+                         engine::Nlerp(start.rotation, end.rotation, e),
                          start.fov + (end.fov - start.fov) * e});
         co_await engine::NextFixedStep{};
         t += engine::Time::FixedDeltaTime() / duration;
