@@ -61,11 +61,6 @@ Quat Slerp(Quat a, Quat b, float t) {
     return glm::slerp(a, b, Clamp01(t));
 }
 
-Quat Nlerp(Quat a, Quat b, float t) {
-    if (glm::dot(a, b) < 0) b = -b;
-    return glm::normalize(a * (1 - t) + b * t);
-}
-
 float Angle(Quat a, Quat b) {
     float d = std::min(std::abs(glm::dot(glm::normalize(a), glm::normalize(b))), 1.0f);
     return glm::degrees(2.0f * std::acos(d));
