@@ -8,6 +8,7 @@
 #include "engine/time/time.h"
 
 namespace engine {
+
 SceneObject::SceneObject(std::string name, Scene* scene)
     : _snappedStep(Time::State().fixedStepCount), _scene(scene) {
     SetName(std::move(name));
@@ -193,7 +194,8 @@ bool SceneObject::DrawnWorld(const TimeState& time, Drawn& out) const {
     if (blends) {
         const auto t = static_cast<float>(time.stepFraction);
         position = glm::mix(_stepStartPosition, position, t);
-        // A step turns an object a few degrees, where Nlerp matches a slerp at a third the cost.
+        // A step turns an object a few degrees, where Nlerp matches a slerp for a fraction of the
+        // cost.
         rotation = Nlerp(_stepStartRotation, rotation, t);
         scale = glm::mix(_stepStartScale, scale, t);
     }
