@@ -1,15 +1,18 @@
 // Goal on the reference machine: gathering a frame of 5,000 renderers at the root of a scene
-// (pooled projectiles and pickups) within 0.5 ms.
+// (pooled projectiles and pickups) within 0.5 ms; and the poses they are drawn at, all of them
+// moving between two fixed steps, within 0.5 ms more.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <random>
 #include <vector>
 
+#include "engine/core/math.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_frame.h"
+#include "engine/render/renderer.h"
 #include "engine/render/shader_globals.h"
 
 using namespace engine;
@@ -39,6 +42,38 @@ void GatherRootRenderers(benchmark::State& state) {
     state.counters["renderers"] = static_cast<double>(drawn);
 }
 BENCHMARK(GatherRootRenderers)->Arg(2000)->Arg(5000)->Unit(benchmark::kMicrosecond);
+
+// Flies a metre a step, turning as it goes.
+struct Flier : Component {
+    void FixedUpdate() override {
+        Owner().SetPosition(Owner().Position() + Owner().Forward());
+        Owner().SetRotation(Owner().Rotation() * Euler(0, 2, 0));
+    }
+};
+
+// The world matrices the backend draws 5,000 renderers with: resting (the simulation's own), or
+// all moving and so blended between the last two steps.
+void DrawnPoses(benchmark::State& state) {
+    World world;
+    const bool moving = state.range(0) != 0;
+    for (int i = 0; i < 5000; ++i) {
+        SceneObject* o = SceneObject::Create("Pooled");
+        o->SetPosition({static_cast<float>(i % 100), 0, static_cast<float>(i / 100)});
+        o->AddComponent<MeshRenderer>();
+        if (moving) o->AddComponent<Flier>();
+    }
+    world.StepFrames(1);
+    world.Step(0.03);  // a step and a half: mid-way to the next
+    ShaderGlobals globals;
+    const RenderFrame frame = GatherFrame(world, globals);
+    for (auto _ : state) {
+        Vec4 sum(0);
+        for (const Renderer* r : frame.renderers) sum += r->Owner().DrawnLocalToWorld()[3];
+        benchmark::DoNotOptimize(sum);
+    }
+    state.counters["renderers"] = static_cast<double>(frame.renderers.size());
+}
+BENCHMARK(DrawnPoses)->ArgName("moving")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

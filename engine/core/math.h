@@ -35,6 +35,11 @@ Quat AngleAxis(float degrees, Vec3 axis);
 Quat LookRotation(Vec3 forward, Vec3 up = kUp);
 Quat LookRotation(Vec3 forward, Vec3 up, Quat fallback);
 Quat Slerp(Quat a, Quat b, float t);
+// The normalised linear blend, the short way round: near a slerp for small angles, and cheaper.
+inline Quat Nlerp(Quat a, Quat b, float t) {
+    if (glm::dot(a, b) < 0) b = -b;
+    return glm::normalize(a * (1 - t) + b * t);
+}
 // Rotates from towards to by at most maxDegrees.
 Quat RotateTowards(Quat from, Quat to, float maxDegrees);
 float Angle(Quat a, Quat b);

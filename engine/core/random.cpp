@@ -78,11 +78,16 @@ Vec2 Random::InsideUnitCircle() {
     return {radius * std::cos(angle), radius * std::sin(angle)};
 }
 
-Vec3 Random::OnUnitSphere() {
-    float z = Range(-1.0f, 1.0f);
-    float angle = Value() * 2.0f * std::numbers::pi_v<float>;
+Vec3 Random::OnUnitSphereFromDraws(uint64_t first, uint64_t second) {
+    float z = RangeFromDraw(-1.0f, 1.0f, first);
+    float angle = ValueFromDraw(second) * 2.0f * std::numbers::pi_v<float>;
     float r = std::sqrt(std::max(0.0f, 1.0f - z * z));
     return {r * std::cos(angle), r * std::sin(angle), z};
+}
+
+Vec3 Random::OnUnitSphere() {
+    const uint64_t first = Next();
+    return OnUnitSphereFromDraws(first, Next());
 }
 
 Vec3 Random::InsideUnitSphere() {

@@ -37,6 +37,9 @@ public:
     // The integer of [min, max) a draw gives; nothing for a draw in the rejected top, which would
     // make the low values likelier (Range draws again).
     static std::optional<int> RangeFromDraw(int min, int max, uint64_t draw);
+    // The point of the unit sphere two raw draws give, so that presentation, which draws from
+    // generators of its own, spreads its directions as the simulation does.
+    static Vec3 OnUnitSphereFromDraws(uint64_t first, uint64_t second);
 
 private:
     static std::mt19937_64& Engine();

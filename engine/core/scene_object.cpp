@@ -5,10 +5,12 @@
 
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
+#include "engine/time/time.h"
 
 namespace engine {
 
-SceneObject::SceneObject(std::string name, Scene* scene) : _scene(scene) {
+SceneObject::SceneObject(std::string name, Scene* scene)
+    : _snappedStep(Time::State().fixedStepCount), _scene(scene) {
     SetName(std::move(name));
 }
 
@@ -52,17 +54,23 @@ void SceneObject::UpdateWorld() const {
 }
 
 void SceneObject::SetLocalPosition(Vec3 p) {
+    const bool stepped = RecordStepStart();
     _localPosition = p;
+    if (!stepped) _stepStartPosition = p;
     MarkWorldDirty();
 }
 
 void SceneObject::SetLocalRotation(Quat q) {
+    const bool stepped = RecordStepStart();
     _localRotation = glm::normalize(q);
+    if (!stepped) _stepStartRotation = _localRotation;
     MarkWorldDirty();
 }
 
 void SceneObject::SetLocalScale(Vec3 s) {
+    const bool stepped = RecordStepStart();
     _localScale = s;
+    if (!stepped) _stepStartScale = s;
     MarkWorldDirty();
 }
 
@@ -145,6 +153,81 @@ Vec3 SceneObject::InverseTransformDirection(Vec3 d) const {
     return glm::inverse(Rotation()) * d;
 }
 
+// --- Drawn pose
+
+bool SceneObject::RecordStepStart() {
+    const TimeState& time = Time::State();
+    if (!time.inFixedStep) return false;
+    if (_movedStep != time.fixedStepCount) {
+        _movedStep = time.fixedStepCount;
+        _stepStartPosition = _localPosition;
+        _stepStartRotation = _localRotation;
+        _stepStartScale = _localScale;
+    }
+    return true;
+}
+
+// Holds until the next fixed step: one taken inside a step holds for the rest of it, whatever moves
+// the step still makes.
+void SceneObject::Snap() {
+    _snappedStep = Time::State().fixedStepCount;
+}
+
+void SceneObject::SnapPose() {
+    Snap();
+    for (auto& child : _children) child->SnapPose();
+}
+
+bool SceneObject::BlendsLastStep(const TimeState& time) const {
+    return !time.inFixedStep && _movedStep == time.fixedStepCount &&
+           _snappedStep != time.fixedStepCount;
+}
+
+bool SceneObject::DrawnWorld(const TimeState& time, Drawn& out) const {
+    Drawn parent;
+    const bool parentBlends = _parent && _parent->DrawnWorld(time, parent);
+    const bool blends = BlendsLastStep(time);
+    if (!blends && !parentBlends) return false;
+    Vec3 position = _localPosition;
+    Quat rotation = _localRotation;
+    Vec3 scale = _localScale;
+    if (blends) {
+        const auto t = static_cast<float>(time.stepFraction);
+        position = glm::mix(_stepStartPosition, position, t);
+        // A step turns an object a few degrees, where Nlerp matches a slerp for a fraction of the
+        // cost.
+        rotation = Nlerp(_stepStartRotation, rotation, t);
+        scale = glm::mix(_stepStartScale, scale, t);
+    }
+    const Mat4 local = TRS(position, rotation, scale);
+    if (!_parent) {
+        out = {local, rotation};
+        return true;
+    }
+    if (!parentBlends) parent = {_parent->LocalToWorld(), _parent->Rotation()};
+    out = {parent.localToWorld * local, glm::normalize(parent.rotation * rotation)};
+    return true;
+}
+
+Mat4 SceneObject::DrawnLocalToWorld() const {
+    Drawn drawn;
+    return DrawnWorld(Time::State(), drawn) ? drawn.localToWorld : LocalToWorld();
+}
+
+Vec3 SceneObject::DrawnPosition() const {
+    Drawn drawn;
+    return DrawnWorld(Time::State(), drawn) ? Vec3(drawn.localToWorld[3]) : Position();
+}
+
+Quat SceneObject::DrawnRotation() const {
+    Drawn drawn;
+    return DrawnWorld(Time::State(), drawn) ? drawn.rotation : Rotation();
+}
+
+Vec3 SceneObject::DrawnTransformPoint(Vec3 p) const {
+    return engine::TransformPoint(DrawnLocalToWorld(), p);
+}
+
 // --- Hierarchy
 
 std::unique_ptr<SceneObject> SceneObject::Detach() {
@@ -196,6 +279,8 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPose) {
         _worldDirty = false;
         MarkWorldDirty();
     }
+    // Its pose before was in the old parent's space.
+    Snap();
     RefreshActivity();
 }
 
@@ -262,6 +347,8 @@ bool SceneObject::IsLive() const {
 void SceneObject::SetActive(bool active) {
     if (_activeSelf == active) return;
     _activeSelf = active;
+    // Taken from a pool: drawn first where it is put, not on its way from where it was last.
+    if (active) SnapPose();
     RefreshActivity();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 namespace engine {
 
 class Scene;
+struct TimeState;
 
 // An object in a scene: a transform in a hierarchy, an active flag and components.
 class SceneObject final : public Object {
@@ -57,6 +59,20 @@ public:
     Vec3 InverseTransformVector(Vec3 v) const;
     Vec3 TransformDirection(Vec3 d) const;
     Vec3 InverseTransformDirection(Vec3 d) const;
+
+    // --- Drawn pose. The simulation moves objects on fixed steps and a frame falls between two:
+    // the renderer draws an object that moved in the last step between where it stood before that
+    // step and where it stands now, by the frame's fraction of a step, so that motion looks smooth
+    // at any frame rate. Moves made between fixed steps are drawn as made. Drawing and other
+    // presentation read these; the simulation only ever reads the pose above.
+    Mat4 DrawnLocalToWorld() const;
+    Vec3 DrawnPosition() const;
+    Quat DrawnRotation() const;
+    Vec3 DrawnTransformPoint(Vec3 p) const;
+    // Draws the object and everything under it where they stand now, with no blend from where they
+    // stood, until they next move: for warps. A new object, one made active and one given another
+    // parent snap by themselves.
+    void SnapPose();
 
     // --- Hierarchy.
     SceneObject* Parent() const { return _parent; }
@@ -142,12 +158,32 @@ private:
     void AdoptInto(std::unique_ptr<SceneObject> self, SceneObject* parent, Scene* scene);
     void SetSceneRecursive(Scene* scene);
 
+    struct Drawn {
+        Mat4 localToWorld;
+        Quat rotation;
+    };
+    // Keeps the pose the fixed step started from at the object's first move in it; false outside
+    // fixed steps.
+    bool RecordStepStart();
+    void Snap();
+    bool BlendsLastStep(const TimeState& time) const;
+    // False when neither the object nor an ancestor blends: the simulation's pose is drawn then.
+    bool DrawnWorld(const TimeState& time, Drawn& out) const;
+
+    static constexpr uint64_t kNoStep = UINT64_MAX;
+
     Vec3 _localPosition{0};
     Quat _localRotation{1, 0, 0, 0};
     Vec3 _localScale{1};
     mutable Mat4 _localToWorld{1};
     mutable Quat _worldRotation{1, 0, 0, 0};
     mutable bool _worldDirty = true;
+    // The local pose before the first move of fixed step _movedStep.
+    Vec3 _stepStartPosition{0};
+    Quat _stepStartRotation{1, 0, 0, 0};
+    Vec3 _stepStartScale{1};
+    uint64_t _movedStep = kNoStep;
+    uint64_t _snappedStep = kNoStep;
 
     SceneObject* _parent = nullptr;
     Scene* _scene = nullptr;

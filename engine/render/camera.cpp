@@ -14,6 +14,10 @@ namespace engine {
 namespace {
 // Keeps points on the camera plane finite instead of dividing by zero.
 constexpr float kMinDepth = 1e-6f;
+
+Mat4 View(Vec3 position, Quat rotation) {
+    return glm::translate(glm::mat4_cast(glm::conjugate(rotation)), -position);
+}
 }  // namespace
 
 Camera* Camera::Main() {
@@ -39,9 +43,11 @@ float Camera::Aspect() const {
 }
 
 Mat4 Camera::ViewMatrix() const {
-    const SceneObject& o = Owner();
-    Mat4 inverseRotation = glm::mat4_cast(glm::conjugate(o.Rotation()));
-    return glm::translate(inverseRotation, -o.Position());
+    return View(Owner().Position(), Owner().Rotation());
+}
+
+Mat4 Camera::DrawnViewMatrix() const {
+    return View(Owner().DrawnPosition(), Owner().DrawnRotation());
 }
 
 Mat4 Camera::ProjectionMatrix() const {

@@ -58,6 +58,9 @@ public:
     float Aspect() const;
     // World to camera space (+Z ahead); the object's scale is ignored.
     Mat4 ViewMatrix() const;
+    // The same from the pose the camera is drawn at this frame (see SceneObject::DrawnPosition):
+    // what the renderer looks through. The points and rays below are the simulation's.
+    Mat4 DrawnViewMatrix() const;
     // Camera space to clip space, depth -1..1.
     Mat4 ProjectionMatrix() const;
 

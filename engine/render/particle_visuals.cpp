@@ -36,7 +36,7 @@ void ParticleVisuals::Build(const std::vector<const ParticleSystem*>& systems, d
         }
         float life = std::clamp(system->StartLifetime(), 0.05f, kMaxLife);
         float scale = system->Scale();
-        Vec3 origin = system->Owner().Position();
+        Vec3 origin = system->Owner().DrawnPosition();
         Color color = system->StartColor();
         double elapsed = time - state.started;
         for (int k = 0; k < kParticlesPerSystem; ++k) {

@@ -19,7 +19,7 @@ struct ParticleSprite {
 };
 
 // Turns the playback state of particle systems into particles to draw. A system sends out a
-// steady stream from its object's position (so an attached effect follows its object) while it
+// steady stream from where its object is drawn (so an attached effect follows its object) while it
 // emits; each particle flies outwards and fades over its life, and those already out finish their
 // flight after emission stops. Directions come from the system's instance id, so a frame looks
 // the same on every run.

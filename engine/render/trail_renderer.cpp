@@ -15,7 +15,8 @@ void TrailRenderer::LateUpdate() {
                                 [&](const Point& p) { return now - p.time <= _time; });
     _points.erase(_points.begin(), expired);
     if (!_emitting) return;
-    Vec3 position = Owner().Position();
+    // Where the object is drawn, so that the ribbon ends at it and bends smoothly.
+    Vec3 position = Owner().DrawnPosition();
     if (_points.empty() || glm::distance(_points.back().position, position) >= _minVertexDistance)
         _points.push_back({position, now});
 }

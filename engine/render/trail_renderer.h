@@ -7,7 +7,7 @@
 
 namespace engine {
 
-// A ribbon behind a moving object: while emitting, the object's world position is sampled after
+// A ribbon behind a moving object: while emitting, the position it is drawn at is sampled after
 // every frame's updates whenever it moved at least the minimum vertex distance, and samples older
 // than the trail time (scaled seconds) are dropped.
 class TrailRenderer final : public Renderer {

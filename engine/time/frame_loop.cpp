@@ -42,6 +42,7 @@ void FrameLoop::Advance(double realDelta, FrameHandler& handler) {
     }
     if (_accumulator + kSlack >= step) _accumulator = std::fmod(_accumulator, step);
     if (_accumulator < 0) _accumulator = 0;
+    _state.stepFraction = step > 0 ? std::clamp(_accumulator / step, 0.0, 1.0) : 0.0;
 
     handler.Frame();
 }

@@ -63,5 +63,8 @@ void Time::SetTargetFrameRate(int fps) {
 bool Time::InFixedStep() {
     return g_state->inFixedStep;
 }
+float Time::StepFraction() {
+    return static_cast<float>(g_state->stepFraction);
+}
 
 }  // namespace engine

@@ -22,6 +22,9 @@ struct TimeState {
     double realtime = 0;           // real time since start-up
     uint64_t frameCount = 0;
     bool inFixedStep = false;
+    // How far the frame stands between the last fixed step and the next, in [0, 1): the renderer
+    // draws moving objects that far from the step before the last towards the last.
+    double stepFraction = 0;
 };
 
 // The fixed steps that make up `seconds` of scaled time (at least one): seconds given as a float
@@ -49,6 +52,8 @@ public:
     static int TargetFrameRate();
     static void SetTargetFrameRate(int fps);
     static bool InFixedStep();
+    // Between the last fixed step and the next, in [0, 1).
+    static float StepFraction();
 
     static TimeState& State();
     // The world that owns the state installs it; a default state serves when none is.

@@ -276,6 +276,7 @@ void Character::Revive() {
 void Character::Warp(engine::Vec3 position, engine::Quat rotation) {
     Restart(_spawnGrow, SpawnGrow());
     engine::Component::Owner().SetPositionAndRotation(position, rotation);
+    engine::Component::Owner().SnapPose();
     if (engine::Rigidbody* body = _body.Get()) body->SetVelocity(engine::Vec3(0));
     GameEvents::Raise(CharacterWarpedEvent(this, position, rotation));
 }

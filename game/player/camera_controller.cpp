@@ -32,12 +32,6 @@ float SignedDegrees(float degrees) {
     return d;
 }
 
-// The normalised linear blend, the short way round.
-engine::Quat Nlerp(engine::Quat a, engine::Quat b, float t) {
-    if (glm::dot(a, b) < 0) b = -b;
-    return glm::normalize(a * (1 - t) + b * t);
-}
-
 constexpr engine::LayerMask kProbeLayers = engine::kAllLayers &
                                            ~engine::LayerBit(CameraController::IGNORED_LAYER_A) &
                                            ~engine::LayerBit(CameraController::IGNORED_LAYER_B);
@@ -117,7 +111,7 @@ engine::Routine CameraController::Transition(CameraPreset preset, float duration
     while (t < 1) {
         const float e = std::clamp(_presetSwitchCurve.Evaluate(t), 0.0f, 1.0f);
         SetPresetValues({start.holderPosition + (end.holderPosition - start.holderPosition) * e,
-                         Nlerp(start.rotation, end.rotation, e),
+                         engine::Nlerp(start.rotation, end.rotation, e),
                          start.fov + (end.fov - start.fov) * e});
         co_await engine::NextFixedStep{};
         t += engine::Time::FixedDeltaTime() / duration;
@@ -145,7 +139,13 @@ void CameraController::SetFollow(Character* character) {
     _followTarget = character;
     if (!character) return;
     Owner().SetPosition(FollowPoint(*character));
+    Jumped();
     if (const Weapon* weapon = character->ActiveWeapon()) SwitchCameraPreset(weapon->Stance());
+}
+
+void CameraController::Jumped() {
+    Owner().SnapPose();
+    _snapAtNextStep = true;
 }
 
 void CameraController::SetRotation(engine::Quat rotation) {
@@ -157,6 +157,7 @@ void CameraController::SetRotation(engine::Quat rotation) {
 void CameraController::SetPosition(engine::Vec3 position) {
     _followTarget = nullptr;
     Owner().SetPosition(position);
+    Jumped();
     SwitchCameraPreset(CameraPresetType::Default);
 }
 
@@ -165,7 +166,8 @@ void CameraController::SetPosition(engine::Vec3 position) {
 void CameraController::Shake(float strength) {
     _shakeTimeLeft = _shakeTime;
     if (_shakeCooldownLeft > 0) return;
-    _shakeVector = engine::Random::OnUnitSphere() * strength;
+    const uint64_t first = _shakeRandom();
+    _shakeVector = engine::Random::OnUnitSphereFromDraws(first, _shakeRandom()) * strength;
     _shakeCooldownLeft = _shakeCooldown;
 }
 
@@ -217,6 +219,10 @@ void CameraController::Look(float step) {
 void CameraController::FixedUpdate() {
     const float step = engine::Time::FixedDeltaTime();
     Look(step);
+    if (_snapAtNextStep) {
+        _snapAtNextStep = false;
+        Owner().SnapPose();  // held for the rest of this step, whatever it moves
+    }
     if (!_camera || !_cameraHolder || !_forwardHolder) return;
     StepKnockback(step);
     StepRecoil(step);

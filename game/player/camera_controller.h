@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <random>
 #include <vector>
 
 #include "engine/anim/animation_curve.h"
@@ -52,7 +53,8 @@ public:
     // Stands free at the position in the default framing.
     void SetPosition(engine::Vec3 position);
 
-    // Restarts the decay; a new direction only once the cooldown is over.
+    // Restarts the decay; a new direction only once the cooldown is over, drawn from the rig's own
+    // generator: whether a stage has a rig never moves the shared generator's later rolls.
     void Shake(float strength) override;
     // Where the camera looks: the direction the player's skills are thrown along.
     engine::Vec3 Forward() const override;
@@ -125,6 +127,9 @@ private:
     engine::Routine Transition(CameraPreset preset, float duration);
     void SetPresetValues(const PresetValues& values);
     engine::Vec3 FollowPoint(const Character& character) const;
+    // Drawn at the new place at once, not swept there; the turn and framing the next step makes
+    // after the jump are not swept either.
+    void Jumped();
 
     void Look(float step);
     void StepKnockback(float step);
@@ -173,6 +178,7 @@ private:
     float _pitch = 0;
     engine::Vec3 _desiredHolderPosition{0};
     engine::Vec3 _shakeVector{0};
+    std::mt19937_64 _shakeRandom{0x5a4e};
     float _shakeTimeLeft = 0;
     float _shakeCooldownLeft = 0;
     float _recoilTarget = 0;
@@ -181,6 +187,7 @@ private:
     float _recoilPitch = 0;
     float _knockbackTimeLeft = 0;
     float _knockback = 0;
+    bool _snapAtNextStep = false;
 };
 
 }  // namespace game

@@ -49,6 +49,17 @@ TEST(Math, LookRotationAndAnglesStayFinite) {
     EXPECT_NEAR(SignedAngle(kForward, kRight, kUp), 90, 1e-4f);
 }
 
+TEST(Math, NlerpBlendsTheShortWayRoundAsASlerpDoesForSmallTurns) {
+    const Quat from = Euler(0, 10, 0);
+    const Quat to = -Euler(0, 40, 0);  // the same turn with the far sign
+    for (float t : {0.0f, 0.25f, 0.5f, 1.0f}) {
+        SCOPED_TRACE(t);
+        EXPECT_NEAR(Angle(Nlerp(from, to, t), Slerp(from, to, t)), 0.0f, 0.1f);
+        EXPECT_NEAR(glm::length(Nlerp(from, to, t)), 1.0f, 1e-5f);
+    }
+    ExpectNear(Nlerp(from, to, 0.5f) * kForward, Euler(0, 25, 0) * kForward);
+}
+
 TEST(Transform, LocalAndWorldSpacesConvertBothWays) {
     World world;
     SceneObject* parent = SceneObject::Create("Parent");

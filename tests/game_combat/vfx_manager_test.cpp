@@ -1,11 +1,23 @@
 #include "game/core/vfx_manager.h"
+
+#include <functional>
+
 #include "engine/assets/content.h"
+#include "engine/core/scene_object.h"
 #include "engine/render/particle_system.h"
 #include "game/combat/game_effect.h"
 #include "tests/game_combat/combat_fixture.h"
 
 namespace game::test {
 namespace {
+
+// Runs its action once, inside the next fixed step, as hits play their effects.
+struct NextStep : engine::Component {
+    std::function<void()> action;
+    void FixedUpdate() override {
+        if (action) std::exchange(action, nullptr)();
+    }
+};
 
 class VFXManagerTest : public CombatTest {
 protected:
@@ -15,6 +27,12 @@ protected:
                            {"components", {{{"type", "VFXManager"}, {"_maxInstances", 2}}}}})
                   ->GetComponent<VFXManager>();
         vfx->Install();
+    }
+    void DuringNextStep(std::function<void()> action) {
+        auto* step = engine::SceneObject::Create("Step")->AddComponent<NextStep>();
+        step->action = std::move(action);
+        while (step->action) world.StepFrames(1);
+        world.Destroy(&step->Owner());
     }
     VFXManager* vfx = nullptr;
 };
@@ -49,6 +67,25 @@ TEST_F(VFXManagerTest, AnAttachedEffectFollowsItsParentAndAnUnknownNameIsSkipped
 
     vfx->Play("VFX_NoSuchEffect", {0, 0, 0}, 1);
     EXPECT_EQ(vfx->InstanceCount("VFX_NoSuchEffect"), 0u);
+}
+
+TEST_F(VFXManagerTest, ACopyPlayedAgainIsDrawnAtItsNewPlaceNotOnItsWayThere) {
+    world.TimeValues().targetFrameRate = 144;
+    DuringNextStep([&] {
+        vfx->Play("VFX_StatusFire", {1, 0, 0}, 5);
+        vfx->Play("VFX_StatusFire", {2, 0, 0}, 5);
+    });
+    world.StepFrames(10);
+    // At the cap: the copy at 1 m is taken for a play 50 m off.
+    DuringNextStep([&] { vfx->Play("VFX_StatusFire", {50, 0, 0}, 5); });
+    engine::SceneObject* moved = nullptr;
+    for (const auto& scene : world.Scenes())
+        for (const auto& root : scene->Roots())
+            if (root->GetComponent<GameEffect>() && root->Position() == engine::Vec3(50, 0, 0))
+                moved = root.get();
+    ASSERT_NE(moved, nullptr);
+    EXPECT_EQ(vfx->InstanceCount("VFX_StatusFire"), 2u);
+    EXPECT_EQ(moved->DrawnPosition(), engine::Vec3(50, 0, 0));
 }
 
 }  // namespace

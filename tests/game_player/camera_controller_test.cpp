@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/core/random.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/time/time.h"
@@ -27,6 +29,12 @@ using engine::Vec3;
 float Signed(float degrees) {
     return degrees > 180.0f ? degrees - 360.0f : degrees;
 }
+
+// Runs its action inside every fixed step, as the simulation's own calls come.
+struct EveryStep : engine::Component {
+    std::function<void()> action;
+    void FixedUpdate() override { action(); }
+};
 
 // Default stands back at (0, 0, -3) and ignores the settings; Rifle is closer, tilted, wider and
 // takes the settings. The switch curve is a straight line, so blends are easy to read.
@@ -327,6 +335,23 @@ TEST_F(CameraControllerTest, ShakeDuringItsCooldownProlongsItWithTheSameStrength
     EXPECT_GT(largest, 0.4f);
 }
 
+TEST_F(CameraControllerTest, ShakeDrawsItsDirectionsFromTheRigsOwnGenerator) {
+    CameraController* rig = Rig();
+    StepSeconds(0.6);
+    engine::Random::Seed(11);
+    std::vector<Vec3> directions;
+    for (int i = 0; i < 3; ++i) {
+        rig->Shake(5);
+        world.StepFrames(3);
+        directions.push_back(glm::normalize(rig->Camera()->Owner().LocalPosition()));
+        StepSeconds(1);
+    }
+    // Criticals and spread roll after it as if there were no rig at all.
+    EXPECT_EQ(engine::Random::DrawsSinceSeed(), 0u);
+    EXPECT_LT(std::abs(glm::dot(directions[0], directions[1])), 0.999f);
+    EXPECT_LT(std::abs(glm::dot(directions[1], directions[2])), 0.999f);
+}
+
 TEST_F(CameraControllerTest, SkillsShakeTheRunningRigAndThrowAlongItsViewUntilItGoes) {
     CameraController* rig = Rig();
     rig->SetRotation(engine::Euler(Vec3(0, 90, 0)));
@@ -420,6 +445,42 @@ TEST_F(CameraControllerTest, FollowsItsCharacterAcrossWarpsAndStandsFreeWhenPlac
     world.Destroy(&hero->Owner());
     StepSeconds(0.1);
     EXPECT_EQ(rig->FollowTarget(), nullptr);
+}
+
+// The hero walks, the rig follows, and in the middle of a fixed step the hero is warped far off
+// and turned: neither is ever drawn on the way, the camera's turn included.
+TEST_F(CameraControllerTest, AWarpDrawsTheHeroAndTheCameraAtTheNewPlaceAtOnce) {
+    world.TimeValues().targetFrameRate = 144;
+    CameraController* rig = Rig();
+    Character* hero = NewCharacter(Vec3(0));
+    rig->SetFollow(hero);
+    const Vec3 far(100, 0, 0);
+    uint64_t warpAt = 0;
+    auto* walker = engine::SceneObject::Create("Walker")->AddComponent<EveryStep>();
+    walker->action = [&] {
+        if (engine::Time::FixedStepCount() == warpAt) {
+            hero->Warp(far, engine::Euler(0, 90, 0));
+        } else {
+            hero->Owner().Translate(Vec3(0.1f, 0, 0));
+        }
+    };
+    StepSeconds(0.5);
+    warpAt = world.TimeValues().fixedStepCount + 3;
+    const engine::SceneObject& eye = rig->Camera()->Owner();
+    int blended = 0;
+    while (world.TimeValues().fixedStepCount < warpAt + 10) {
+        world.StepFrames(1);
+        const float heroX = hero->Owner().DrawnPosition().x;
+        const float eyeX = eye.DrawnPosition().x;
+        EXPECT_TRUE(heroX < 10 || heroX >= far.x) << heroX;
+        EXPECT_TRUE(eyeX < 10 || eyeX > far.x - 10) << eyeX;
+        const Vec3 look = eye.DrawnRotation() * engine::kForward;
+        const float yaw = glm::degrees(std::atan2(look.x, look.z));
+        EXPECT_TRUE(std::abs(yaw) < 1 || std::abs(yaw - 90) < 1) << yaw;
+        if (eye.DrawnPosition() != eye.Position()) ++blended;
+    }
+    EXPECT_GT(blended, 10) << "drawn between steps before and after the warp";
+    EXPECT_NEAR(rig->Yaw(), 90.0f, 1e-3f);
 }
 
 }  // namespace

@@ -76,17 +76,24 @@ protected:
     }
 
     // Runs frames of the given lengths until exactly `steps` fixed steps have run: the last frame
-    // is cut short so that it ends on that step.
-    static uint64_t RunSteps(uint64_t steps, const std::function<double()>& nextDelta) {
+    // is cut short so that it ends on that step. Drawing reads every ball's drawn pose after each
+    // frame, as the renderer does.
+    static uint64_t RunSteps(uint64_t steps, const std::function<double()>& nextDelta,
+                             bool drawing = false) {
         World world;
         Build(42);
         const double step = world.TimeValues().fixedStep;
+        int blended = 0;
         while (world.TimeValues().fixedStepCount < steps) {
             const double room =
                 static_cast<double>(steps - world.TimeValues().fixedStepCount) * step -
                 world.Loop().Accumulator();
             world.Step(std::min(nextDelta(), room));
+            if (drawing)
+                for (const auto& root : world.ActiveScene()->Roots())
+                    blended += root->DrawnLocalToWorld() != root->LocalToWorld() ? 1 : 0;
         }
+        EXPECT_EQ(blended > 0, drawing);
         EXPECT_EQ(world.TimeValues().fixedStepCount, steps);
         return StateHash(world);
     }
@@ -97,6 +104,10 @@ TEST_F(Scenario, TheSameSimulationEndsWithTheSameStateHashAtAnyFrameRate) {
     const uint64_t at60 = RunSteps(kSteps, [] { return 1.0 / 60; });
     EXPECT_EQ(RunSteps(kSteps, [] { return 1.0 / 30; }), at60);
     EXPECT_EQ(RunSteps(kSteps, [] { return 1.0 / 144; }), at60);
+    // Drawn between steps, the simulation never sees it.
+    EXPECT_EQ(RunSteps(
+                  kSteps, [] { return 1.0 / 144; }, true),
+              at60);
     // Frames of 1 ms to 150 ms in a fixed jumble, all under the catch-up cap.
     uint32_t jitter = 12345;
     EXPECT_EQ(RunSteps(kSteps,

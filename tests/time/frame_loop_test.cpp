@@ -33,6 +33,7 @@ TEST(FrameLoop, AccumulatesFixedStepsAndCapsTheCatchUp) {
         EXPECT_EQ(counter.fixed, c.expectedFixed) << c.frameDelta << " x " << c.frames;
         EXPECT_EQ(counter.frames, c.frames);
         EXPECT_LT(loop.Accumulator(), state.fixedStep);
+        EXPECT_DOUBLE_EQ(state.stepFraction, loop.Accumulator() / state.fixedStep);
     }
 }
 

@@ -225,15 +225,15 @@ void GlRenderBackend::SetLights(const RenderFrame& frame, const Camera& camera) 
         if (light->Type() == LightType::Directional) {
             if (sun) continue;
             sun = true;
-            sunDirection = light->Owner().Forward();
+            sunDirection = light->Owner().DrawnRotation() * kForward;
             sunColor = color;
         } else if (points < gl_shaders::kMaxPointLights) {
-            pointPositions[points] = Vec4(light->Owner().Position(), light->Range());
+            pointPositions[points] = Vec4(light->Owner().DrawnPosition(), light->Range());
             pointColors[points] = color;
             ++points;
         }
     }
-    _lit->Set("uCameraPosition", camera.Owner().Position());
+    _lit->Set("uCameraPosition", camera.Owner().DrawnPosition());
     _lit->Set("uAmbient", Vec3(ambient.r, ambient.g, ambient.b));
     _lit->Set("uSunDirection", sunDirection);
     _lit->Set("uSunColor", sunColor);
@@ -264,23 +264,25 @@ void GlRenderBackend::DrawCamera(const Camera& camera, const RenderFrame& frame)
         case CameraClearFlags::Nothing:
             break;
     }
-    const Mat4 viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
+    // Everything is drawn where it stands between the last two fixed steps, the camera too.
+    const Mat4 viewProjection = camera.ProjectionMatrix() * camera.DrawnViewMatrix();
     const SceneObject& eye = camera.Owner();
-    const Vec3 eyePosition = eye.Position();
-    const Vec3 right = eye.Right(), up = eye.Up();
+    const Vec3 eyePosition = eye.DrawnPosition();
+    const Quat eyeRotation = eye.DrawnRotation();
+    const Vec3 right = eyeRotation * kRight, up = eyeRotation * kUp;
     auto distanceTo = [&](Vec3 p) { return glm::distance(p, eyePosition); };
     // Pixels per world unit at one unit ahead (perspective) or anywhere (orthographic).
     const float pixelsPerUnit =
         static_cast<float>(Screen::Height()) * 0.5f /
         (camera.Orthographic() ? camera.OrthographicSize()
                                : std::tan(glm::radians(camera.FieldOfView()) * 0.5f));
-    const Vec3 forward = eye.Forward();
+    const Vec3 forward = eyeRotation * kForward;
     // How big a mesh looks: the radius of its bounds on screen.
-    auto PixelRadius = [&](const SceneObject& o, float meshRadius) {
+    auto PixelRadius = [&](const SceneObject& o, Vec3 position, float meshRadius) {
         Vec3 s = glm::abs(o.LossyScale());
         float radius = meshRadius * std::max({s.x, s.y, s.z});
         if (camera.Orthographic()) return radius * pixelsPerUnit;
-        float depth = glm::dot(o.Position() - eyePosition, forward);
+        float depth = glm::dot(position - eyePosition, forward);
         return depth > 1e-3f ? radius * pixelsPerUnit / depth : 1e9f;
     };
 
@@ -307,15 +309,16 @@ void GlRenderBackend::DrawCamera(const Camera& camera, const RenderFrame& frame)
             GlMesh* mesh = Mesh(*data);
             const MeshData* coarseData = library.FindCoarse(meshRenderer->Mesh());
             GlMesh* coarse = coarseData ? Mesh(*coarseData) : mesh;
-            if (PixelRadius(owner, mesh->Radius()) < kCoarseBelowPixels) mesh = coarse;
-            const Mat4& model = owner.LocalToWorld();
+            const Mat4 model = owner.DrawnLocalToWorld();
+            const Vec3 position(model[3]);
+            if (PixelRadius(owner, position, mesh->Radius()) < kCoarseBelowPixels) mesh = coarse;
             for (size_t s = 0; s < mesh->SubmeshCount(); ++s) {
                 size_t count = renderer->MaterialCount();
                 const Material* material =
                     count ? renderer->DrawnMaterial(std::min(s, count - 1)) : nullptr;
                 MeshInstance instance = InstanceOf(model, material);
                 if (instance.color.a < 0.999f) {
-                    transparent.push_back({distanceTo(owner.Position()), mesh, s, instance, {}});
+                    transparent.push_back({distanceTo(position), mesh, s, instance, {}});
                     continue;
                 }
                 auto [it, added] = groupOf.try_emplace({mesh, s}, groups.size());
@@ -325,12 +328,13 @@ void GlRenderBackend::DrawCamera(const Camera& camera, const RenderFrame& frame)
         } else if (auto* sprite = dynamic_cast<const SpriteRenderer*>(renderer)) {
             Vec4 color = ToVec(Tint(sprite->GetColor(), MaterialColor(*sprite)));
             GLuint texture = _textures->Sprite(sprite->Sprite());
+            const Mat4 model = owner.DrawnLocalToWorld();
             transparent.push_back(
-                {distanceTo(owner.Position()), nullptr, 0, {}, [this, sprite, color, texture] {
-                     const SceneObject& o = sprite->Owner();
-                     Vec3 p[4] = {
-                         o.TransformPoint({-0.5f, -0.5f, 0}), o.TransformPoint({0.5f, -0.5f, 0}),
-                         o.TransformPoint({0.5f, 0.5f, 0}), o.TransformPoint({-0.5f, 0.5f, 0})};
+                {distanceTo(Vec3(model[3])), nullptr, 0, {}, [this, sprite, model, color, texture] {
+                     Vec3 p[4] = {TransformPoint(model, {-0.5f, -0.5f, 0}),
+                                  TransformPoint(model, {0.5f, -0.5f, 0}),
+                                  TransformPoint(model, {0.5f, 0.5f, 0}),
+                                  TransformPoint(model, {-0.5f, 0.5f, 0})};
                      float u0 = sprite->FlipX() ? 1.0f : 0.0f, v0 = sprite->FlipY() ? 0.0f : 1.0f;
                      Vec2 uv[4] = {{u0, v0}, {1 - u0, v0}, {1 - u0, 1 - v0}, {u0, 1 - v0}};
                      _batch->Quad(texture, 0, p, uv, color);
@@ -338,8 +342,9 @@ void GlRenderBackend::DrawCamera(const Camera& camera, const RenderFrame& frame)
         } else if (auto* trail = dynamic_cast<const TrailRenderer*>(renderer)) {
             std::vector<Vec3> points;
             for (const TrailRenderer::Point& p : trail->Points()) points.push_back(p.position);
-            if (trail->Emitting() && (points.empty() || points.back() != owner.Position()))
-                points.push_back(owner.Position());
+            const Vec3 end = owner.DrawnPosition();
+            if (trail->Emitting() && (points.empty() || points.back() != end))
+                points.push_back(end);
             if (points.size() < 2) continue;
             Color tint = MaterialColor(*trail);
             Vec4 tail = ToVec(Tint(trail->EndColor(), tint)),
@@ -352,8 +357,10 @@ void GlRenderBackend::DrawCamera(const Camera& camera, const RenderFrame& frame)
         } else if (auto* line = dynamic_cast<const LineRenderer*>(renderer)) {
             std::vector<Vec3> points = line->Positions();
             if (points.size() < 2) continue;
-            if (!line->UseWorldSpace())
-                for (Vec3& p : points) p = owner.TransformPoint(p);
+            if (!line->UseWorldSpace()) {
+                const Mat4 model = owner.DrawnLocalToWorld();
+                for (Vec3& p : points) p = TransformPoint(model, p);
+            }
             Color tint = MaterialColor(*line);
             Vec4 first = ToVec(Tint(line->StartColor(), tint)),
                  last = ToVec(Tint(line->EndColor(), tint));
@@ -381,7 +388,7 @@ void GlRenderBackend::DrawCamera(const Camera& camera, const RenderFrame& frame)
         GLuint atlas = _textures->FontAtlas(*_font);
         for (const WorldText* text : frame.texts) {
             if (!camera.DrawsLayer(text->Owner().Layer()) || text->GetText().empty()) continue;
-            Vec3 origin = text->Owner().Position();
+            Vec3 origin = text->Owner().DrawnPosition();
             Quat rotation = text->DrawRotation(camera);
             TextLayoutSettings settings;
             settings.fontSize = text->FontSize();
@@ -433,7 +440,8 @@ void GlRenderBackend::DrawCamera(const Camera& camera, const RenderFrame& frame)
                    !groups.empty();
     if (shadows) {
         float half = shadowDistance * 0.5f;
-        Mat4 lightClip = _shadows->Aim(sun->Owner().Rotation(), eyePosition + forward * half, half);
+        Mat4 lightClip =
+            _shadows->Aim(sun->Owner().DrawnRotation(), eyePosition + forward * half, half);
         _shadows->Begin();
         // Back faces into the map: lit surfaces never shadow themselves.
         glCullFace(GL_FRONT);
@@ -500,7 +508,7 @@ void GlRenderBackend::DrawOverlay(const RenderFrame& frame) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     _unlit->Use();
-    _unlit->Set("uViewProjection", camera->ProjectionMatrix() * camera->ViewMatrix());
+    _unlit->Set("uViewProjection", camera->ProjectionMatrix() * camera->DrawnViewMatrix());
     _batch->Flush(*_unlit);
     glDisable(GL_BLEND);
 }
