@@ -8,6 +8,7 @@ scripts/setup.sh
 jobs=$(nproc)
 cmake --preset debug >/dev/null
 cmake --build --preset debug -j "$jobs"
+scripts/check_duplicate_symbols.sh build/debug
 ctest --preset debug -j "$jobs"
 
 # The engine alone, with the game switched off.

@@ -155,7 +155,7 @@ DifficultyBuff::DifficultyBuff(const Difficulty& difficulty, int level) {
 
 Buff* DifficultyBuff::Create(Character& target, const Difficulty& difficulty, int level) {
     auto buff = std::make_shared<DifficultyBuff>(difficulty, level);
-    return buff->ApplyTyped(target, nullptr);
+    return buff->ApplyTyped(target, &target);
 }
 
 }  // namespace game
