@@ -88,7 +88,9 @@ float Character::ModedDeathAvoidChance() const {
     return std::clamp(StatScale(CharacterStat::DeathAvoidChance), 0.0f, 1.0f);
 }
 float Character::ModedInvincibility() const {
-    return std::clamp(StatScale(CharacterStat::Invincibility), 0.0f, 1.0f);
+    // A NaN sum (infinite mods cancelling) counts as none, as a negative one does.
+    const float s = StatScale(CharacterStat::Invincibility);
+    return s > 0 ? std::min(s, 1.0f) : 0.0f;
 }
 float Character::ModedHealthRegenPercent() const {
     return StatScale(CharacterStat::HealthRegenPercent);

@@ -8,6 +8,7 @@
 #include "game/combat/character_highlight_effects.h"
 #include "game/combat/character_hitbox.h"
 #include "game/combat/charge.h"
+#include "game/combat/combat_content_checks.h"
 #include "game/combat/navigation_agent_manager.h"
 #include "game/combat/projectile_common.h"
 #include "game/combat/projectile_hitscan.h"
@@ -35,6 +36,7 @@ void RegisterCombatTypes() {
     types.Register<AI>("AI");
     types.Register<CharacterEffects>("CharacterEffects");
     types.Register<CharacterHighlightEffects>("CharacterHighlightEffects");
+    AddCombatContentChecks();
 }
 
 }  // namespace game

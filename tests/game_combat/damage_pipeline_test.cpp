@@ -46,6 +46,8 @@ std::vector<DamageCase> Cases() {
          DamageType::Base, false, 100, 0, 30, 20, kHit},
         {"InvincibilityAboveOneRemovesAll", plain, stat(CharacterStat::Invincibility, 1.5f), 40,
          DamageType::Base, false, 100, 0, 50, 0, kHit},
+        {"NegativeInvincibilityCountsAsNone", plain, stat(CharacterStat::Invincibility, -0.5f), 40,
+         DamageType::Base, false, 100, 0, 10, 40, kHit},
         {"ResistanceIsCappedAtNinetyPercent", plain, stat(CharacterStat::DamageResistance, 1.2f),
          100, DamageType::Base, false, 100, 0, 40, 10, kHit},
         {"NegativeResistanceAddsDamage", plain, stat(CharacterStat::DamageResistance, -0.5f), 20,
@@ -131,6 +133,18 @@ TEST_P(DamagePipeline, TakesEachStepInOrder) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, DamagePipeline, ::testing::ValuesIn(Cases()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CombatTest, TheHeadRadiusGrowsWithTheFigure) {
+    Character* target = Spawn("Target", {{"_maxHealth", 1000}, {"_maxShield", 0}});
+    const engine::Vec3 aside(0.4f, 0, 0);  // beside a head of radius 0.25
+    target->DealDamage(nullptr, 10, DamageType::Base, target->HeadSocket() + aside, 0, false);
+    target->Owner().SetLocalScale(engine::Vec3(2));
+    EXPECT_FLOAT_EQ(target->HeadSize(), 0.5f);
+    target->DealDamage(nullptr, 10, DamageType::Base, target->HeadSocket() + aside, 0, false);
+    ASSERT_EQ(log.damaged.size(), 2u);
+    EXPECT_FALSE(log.damaged[0].Headshot);
+    EXPECT_TRUE(log.damaged[1].Headshot) << "a figure twice the size has a head twice as wide";
+}
 
 TEST_F(CombatTest, ACorpseTakesNothingDrawsNothingAndRaisesNothing) {
     Character* attacker = Spawn("Attacker", {{"Owner", 1}}, {5, 0, 0});

@@ -5,6 +5,7 @@
 
 #include "engine/core/object.h"
 #include "engine/reflect/enum_names.h"
+#include "engine/reflect/field.h"
 #include "engine/routines/routine.h"
 #include "game/combat/skill.h"
 #include "game/combat/skills/skill_prop.h"
@@ -81,7 +82,7 @@ public:
         v("_lifeTime", _lifeTime);
         v("_speed", _speed);
         v("_angle", _angle);
-        v("_bounceMod", _bounceMod);
+        v("_bounceMod", _bounceMod, engine::kCount);
         v("_vacuumTimeMod", _vacuumTimeMod);
         v("_puddleTimeMod", _puddleTimeMod);
     }
