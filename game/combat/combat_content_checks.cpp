@@ -7,21 +7,28 @@
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
 #include "engine/scene/content_validator.h"
+#include "game/combat/projectile_melee.h"
 #include "game/combat/weapon.h"
 
 namespace game {
 namespace {
 
-void WarnOfMultistrike(const engine::SceneObject& root, const std::string& file) {
+void CheckWeapons(const engine::SceneObject& root, const std::string& file,
+                  engine::LoadErrors& errors) {
     std::vector<Weapon*> weapons;
     root.GetComponentsInChildren(weapons, true);
-    for (const Weapon* weapon : weapons)
+    for (const Weapon* weapon : weapons) {
+        const std::string object = weapon->Owner().Path() + " (Weapon)";
+        if (dynamic_cast<const ProjectileMelee*>(weapon->ProjectileTemplate()) &&
+            !(weapon->ModedAOE() > 0))
+            errors.Add({file, object, "_aoe",
+                        "a melee weapon needs a reach: its blade reaches as far as its _aoe"});
         if (weapon->Multistrike() > MULTISTRIKE_WARNING)
             engine::LogWarning(
-                "{}: object '{} (Weapon)': field '_multistrike': {} projectiles a "
-                "shot (more than {}); the shot fires at most {}",
-                file, weapon->Owner().Path(), weapon->Multistrike(), MULTISTRIKE_WARNING,
-                Weapon::MAX_MULTISTRIKE);
+                "{}: object '{}': field '_multistrike': {} projectiles a shot "
+                "(more than {}); a shot fires at most {}",
+                file, object, weapon->Multistrike(), MULTISTRIKE_WARNING, Weapon::MAX_MULTISTRIKE);
+    }
 }
 
 }  // namespace
@@ -31,14 +38,14 @@ void AddCombatContentChecks() {
     if (added) return;
     added = true;
     engine::AddContentCheck([](const engine::Content& content, const engine::Scene* scene,
-                               const std::string& file, engine::LoadErrors&) {
+                               const std::string& file, engine::LoadErrors& errors) {
         if (scene) {
-            for (const auto& root : scene->Roots()) WarnOfMultistrike(*root, file);
+            for (const auto& root : scene->Roots()) CheckWeapons(*root, file, errors);
             return;
         }
         for (const std::string& name : content.TemplateNames())
             if (const engine::SceneObject* root = content.FindTemplate(name))
-                WarnOfMultistrike(*root, "template " + name);
+                CheckWeapons(*root, "template " + name, errors);
     });
 }
 

@@ -141,6 +141,20 @@ TEST_F(AITest, AStaticAIStaysPutTurnsToItsEnemyAndAttacks) {
     (void)player;
 }
 
+TEST_F(AITest, TheShippedMeleeGruntStrikesAPlayerStandingInItsReach) {
+    Character* player = Player({0, 0, 0}, 100000);
+    engine::SceneObject* grunt =
+        SpawnObject({{"name", "Grunt"}, {"template", "EN_Grunt"}, {"position", {1.5, 0, 0}}});
+    AI* ai = grunt->GetComponent<AI>();
+    RunUntil(
+        10, [] { return false; }, ai);
+    EXPECT_EQ(ai->Enemy(), player);
+    EXPECT_TRUE(Passed("Attack"));
+    // A claw every 0.9 s while attacking, with short breaks to chase and reposition.
+    EXPECT_GE(log.Count("Damaged Player<-EN_Grunt"), 6);
+    EXPECT_LT(player->Health(), 100000);
+}
+
 TEST_F(AITest, AfterAnAttackTheRepositionChanceMovesItSidewaysBeforeTheNextChase) {
     Character* player = Player({4, 0, 0});
     AI* ai = Enemy("Grunt", {-2, 0, 0}, {{"_repositionChance", 1}});

@@ -69,19 +69,28 @@ TEST_F(WeaponsTest, ContentCountsOutOfRangeAreLoadErrorsAndStatSumsAreClamped) {
     EXPECT_EQ(gun->ModedMaxAmmo(), engine::kMaxCount);
 }
 
-TEST_F(WeaponsTest, TheValidatorWarnsOfAWeaponFiringMoreThanTenProjectilesAShot) {
+TEST_F(WeaponsTest, TheValidatorRefusesABladeWithoutReachAndWarnsOfMoreThanTenProjectiles) {
     const fs::path dir = fs::temp_directory_path() / ("vg_counts_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir / "templates");
-    std::ofstream(dir / "templates" / "WPN_Spray.json")
-        << R"({"components": [{"type": "Weapon", "Name": "Spray", "_multistrike": 12}]})";
-    std::ofstream(dir / "templates" / "WPN_Pair.json")
-        << R"({"components": [{"type": "Weapon", "Name": "Pair", "_multistrike": 10}]})";
+    auto write = [&](const char* name, const char* fields) {
+        std::ofstream(dir / "templates" / (std::string(name) + ".json"))
+            << R"({"components": [{"type": "Weapon", "Name": "W")" << fields << "}]}";
+    };
+    write("WPN_Spray", R"(, "_multistrike": 12)");
+    write("WPN_Pair", R"(, "_multistrike": 10)");
+    std::ofstream(dir / "templates" / "PRJ_Cut.json")
+        << R"({"components": [{"type": "ProjectileMelee"}]})";
+    write("WPN_Stub", R"(, "_projectile": "PRJ_Cut")");
+    write("WPN_Sword", R"(, "_projectile": "PRJ_Cut", "_aoe": 2)");
     engine::test::LogCapture lines;
     const engine::LoadErrors errors = engine::ValidateContent(dir);
     fs::remove_all(dir);
-    EXPECT_TRUE(errors.Empty()) << errors.Summary();  // a warning, not a problem
-    EXPECT_EQ(lines.Count(engine::Severity::Warning), 1);
+    ASSERT_EQ(errors.Size(), 1u) << errors.Summary();
+    EXPECT_EQ(errors.All()[0].Describe(),
+              "template WPN_Stub: object 'WPN_Stub (Weapon)': field '_aoe': a melee weapon needs "
+              "a reach: its blade reaches as far as its _aoe");
+    EXPECT_EQ(lines.Count(engine::Severity::Warning), 1) << "a warning, not a problem";
     EXPECT_TRUE(lines.Contains(
         "template WPN_Spray: object 'WPN_Spray (Weapon)': field '_multistrike': 12 projectiles"));
 }
