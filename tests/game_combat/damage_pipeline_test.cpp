@@ -198,6 +198,41 @@ TEST_F(CombatTest, ReflectionHitsTheAttackerFirstAndIsNeverReflectedBack) {
                                         "Damaged Target<-Attacker 40.0", "Hit Target<-Attacker"}));
 }
 
+// Counts the reflections under way (each reflected hit of a critical weapon is announced before
+// it lands) and, should they run away, ends the fight, so that a reflection bouncing back and
+// forth fails an expectation instead of overflowing the stack.
+struct ReflectionWatch {
+    ReflectionWatch() { GameEvents::Subscribe<CriticalHitEvent>(this, &ReflectionWatch::On); }
+    ~ReflectionWatch() { GameEvents::Unsubscribe<CriticalHitEvent>(this, &ReflectionWatch::On); }
+    void On(const CriticalHitEvent& e) {
+        if (++reflections < 4) return;
+        e.Target->Kill();
+        e.Source->Kill();
+    }
+    int reflections = 0;
+};
+
+TEST_F(CombatTest, AReflectedHitIsNeverReflectedAgain) {
+    auto armed = [](const std::string& name, int owner, engine::Vec3 at) {
+        engine::Json json =
+            Figure(name, {{"Owner", owner}, {"_maxHealth", 1000}, {"_maxShield", 0}}, at);
+        json["children"].push_back(
+            {{"name", "Gun"},
+             {"components", {{{"type", "Weapon"}, {"Name", "Gun"}, {"_critChance", 1}}}}});
+        return json;
+    };
+    Character* attacker = Spawn(armed("Attacker", 1, {5, 0, 0}));
+    Character* target = Spawn(armed("Target", 0, {0, 0, 0}));
+    Give(*target, CharacterStat::DamageReflect, 1.0f);
+    Give(*attacker, CharacterStat::DamageReflect, 1.0f);
+    ReflectionWatch watch;
+    target->DealDamage(attacker, 10, DamageType::Base);
+    EXPECT_EQ(watch.reflections, 1);
+    EXPECT_FALSE(attacker->Dead());
+    EXPECT_FLOAT_EQ(attacker->Health(), 1000 - 10 * 2);  // reflected as a critical hit
+    EXPECT_FLOAT_EQ(target->Health(), 1000 - 10);
+}
+
 TEST_F(CombatTest, AKillRestoresTheKillerByItsRecoverStats) {
     Character* killer =
         Spawn("Killer", {{"Owner", 1}, {"_maxHealth", 100}, {"_maxShield", 100}}, {5, 0, 0});
