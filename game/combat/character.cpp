@@ -268,7 +268,7 @@ void Character::Load() {
     self.GetComponentsInChildren(glyphs, true);
     for (Glyph* glyph : glyphs) Equip(glyph);
 
-    SubscribeListeners(true);
+    SubscribeListeners();
     if (engine::Animator* animator = _animator.Get())
         animator->AddListener(this,
                               [this](const engine::AnimationEvent& e) { OnAnimationEvent(e); });
@@ -288,27 +288,21 @@ void Character::Start() {
 }
 
 void Character::OnDestroy() {
-    SubscribeListeners(false);
+    _listeners.Release();
     if (engine::Animator* animator = _animator.Get()) animator->RemoveListener(this);
 }
 
-void Character::SubscribeListeners(bool subscribe) {
-    auto change = [subscribe, this]<class E>(void (Character::*method)(const E&)) {
-        if (subscribe)
-            GameEvents::Subscribe<E>(this, method);
-        else
-            GameEvents::Unsubscribe<E>(this, method);
-    };
-    change(&Character::OnDamaged);
-    change(&Character::OnSkillUsed);
-    change(&Character::OnKilled);
-    change(&Character::OnDashEnded);
-    change(&Character::OnDashStarted);
-    change(&Character::OnCriticalHit);
-    change(&Character::OnStatusApplied);
-    change(&Character::OnWeaponReload);
-    change(&Character::OnWeaponSelected);
-    change(&Character::OnSecondTick);
+void Character::SubscribeListeners() {
+    _listeners.Add(this, &Character::OnDamaged);
+    _listeners.Add(this, &Character::OnSkillUsed);
+    _listeners.Add(this, &Character::OnKilled);
+    _listeners.Add(this, &Character::OnDashEnded);
+    _listeners.Add(this, &Character::OnDashStarted);
+    _listeners.Add(this, &Character::OnCriticalHit);
+    _listeners.Add(this, &Character::OnStatusApplied);
+    _listeners.Add(this, &Character::OnWeaponReload);
+    _listeners.Add(this, &Character::OnWeaponSelected);
+    _listeners.Add(this, &Character::OnSecondTick);
 }
 
 void Character::HashRecords(engine::Hasher& h) const {

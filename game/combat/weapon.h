@@ -11,6 +11,7 @@
 #include "game/combat/projectile.h"
 #include "game/combat/projectile_pool.h"
 #include "game/combat/weapon_mod.h"
+#include "game/core/event_subscriptions.h"
 #include "game/core/events/event_enums.h"
 #include "game/loot/item.h"
 
@@ -222,7 +223,8 @@ private:
     void SetReloading(bool reloading);
     void ShowActive();
     void GainAmmo(float fraction);
-    void Subscribe(bool subscribe);
+    // The owner's events, while equipped.
+    void Subscribe();
     void OnSkillUsed(const SkillUsedEvent& e);
     void OnKilled(const CharacterKilledEvent& e);
     void OnDashEnded(const DashEndedEvent& e);
@@ -272,7 +274,7 @@ private:
     bool _firstShot = false;
     int _shotCounter = 0;
     bool _initialized = false;
-    bool _subscribed = false;
+    EventSubscriptions _listeners;
     engine::Ref<engine::MeshRenderer> _mesh;
     ProjectilePool _pool;
 };
