@@ -2,6 +2,7 @@
 #include "game/combat/projectile_common.h"
 #include "game/combat/projectile_hitscan.h"
 #include "game/combat/projectile_melee.h"
+#include "game/combat/projectile_missile.h"
 #include "game/combat/projectile_physical.h"
 #include "tests/game_weapons/weapons_fixture.h"
 

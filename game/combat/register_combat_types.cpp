@@ -1,4 +1,4 @@
-#include "game/combat/combat_types.h"
+#include "game/combat/register_combat_types.h"
 
 #include "engine/reflect/type_registry.h"
 #include "game/combat/ai.h"
@@ -13,8 +13,9 @@
 #include "game/combat/projectile_common.h"
 #include "game/combat/projectile_hitscan.h"
 #include "game/combat/projectile_melee.h"
+#include "game/combat/projectile_missile.h"
 #include "game/combat/projectile_physical.h"
-#include "game/combat/skills/skill_types.h"
+#include "game/combat/skills/register_skill_types.h"
 #include "game/combat/training_aim.h"
 
 namespace game {
