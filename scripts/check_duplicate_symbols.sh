@@ -13,10 +13,12 @@ if [ ${#libraries[@]} -eq 0 ]; then
   exit 1
 fi
 
-# "archive:member: address type name" for every defined symbol; keep "name archive:member" of the
-# strong global ones.
-duplicates=$(nm -A --defined-only "${libraries[@]}" 2>/dev/null |
-  awk 'NF >= 3 && $(NF-1) ~ /^[TDBRGS]$/ { sub(/:[^:]*$/, "", $1); print $NF, $1 }' |
+# "archive:member: address type name" for every defined symbol (objects without any only make nm
+# say so); keep "name archive:member" of the strong global ones.
+listing=$(nm -A --defined-only "${libraries[@]}" 2> >(grep -v ': no symbols$' >&2)) ||
+  { echo "nm could not read the libraries under $build" >&2; exit 1; }
+duplicates=$(awk 'NF >= 3 && $(NF-1) ~ /^[TDBRGS]$/ { sub(/:[^:]*$/, "", $1); print $NF, $1 }' \
+    <<<"$listing" |
   sort |
   awk '$1 == name { if (!shown) print first; print; shown = 1; next }
        { name = $1; first = $0; shown = 0 }')
