@@ -14,6 +14,7 @@
 #include "game/combat/skill.h"
 #include "game/combat/statuses.h"
 #include "game/combat/weapon.h"
+#include "game/core/chance_to_count.h"
 #include "game/core/events/combat_events.h"
 #include "game/core/events/core_events.h"
 #include "game/core/game_events.h"
@@ -128,13 +129,16 @@ float Character::ModedChargesDuration() const {
         1.0f, CHARGES_DURATION + CHARGES_DURATION * StatScale(CharacterStat::ChargesDuration));
 }
 int Character::ModedMaxPowerCharges() const {
-    return BASE_MAX_CHARGES + static_cast<int>(StatScale(CharacterStat::MaxPowerCharges));
+    return BASE_MAX_CHARGES +
+           static_cast<int>(BoundedCount(StatScale(CharacterStat::MaxPowerCharges)));
 }
 int Character::ModedMaxFrenzyCharges() const {
-    return BASE_MAX_CHARGES + static_cast<int>(StatScale(CharacterStat::MaxFrenzyCharges));
+    return BASE_MAX_CHARGES +
+           static_cast<int>(BoundedCount(StatScale(CharacterStat::MaxFrenzyCharges)));
 }
 int Character::ModedMaxEnduranceCharges() const {
-    return BASE_MAX_CHARGES + static_cast<int>(StatScale(CharacterStat::MaxEnduranceCharges));
+    return BASE_MAX_CHARGES +
+           static_cast<int>(BoundedCount(StatScale(CharacterStat::MaxEnduranceCharges)));
 }
 int Character::ModedMaxCharges(ChargeType kind) const {
     switch (kind) {

@@ -18,12 +18,9 @@
 namespace game {
 namespace {
 
-// Halves go to the even neighbour. Stat sums may be huge or NaN: the result stays a count that
-// the int arithmetic around it can take.
+// Halves go to the even neighbour.
 int Nearest(float x) {
-    if (std::isnan(x)) return 0;
-    const float limit = static_cast<float>(engine::kMaxCount);
-    return static_cast<int>(std::nearbyint(std::clamp(x, -limit, limit)));
+    return static_cast<int>(std::nearbyint(BoundedCount(x)));
 }
 
 }  // namespace

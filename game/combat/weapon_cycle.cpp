@@ -9,6 +9,7 @@
 #include "game/combat/character.h"
 #include "game/combat/projectile.h"
 #include "game/combat/weapon.h"
+#include "game/core/chance_to_count.h"
 #include "game/core/events/combat_events.h"
 #include "game/core/events/run_events.h"
 #include "game/core/game_events.h"
@@ -39,9 +40,8 @@ void Weapon::SetMagazine(int n) {
 
 void Weapon::GainAmmo(float fraction) {
     if (fraction <= 0) return;
-    const float grown =
-        std::trunc(static_cast<float>(_ammo) + static_cast<float>(_ammo) * fraction);
-    _ammo = std::min(static_cast<int>(grown), ModedMaxAmmo());
+    const float grown = static_cast<float>(_ammo) + static_cast<float>(_ammo) * fraction;
+    _ammo = std::min(static_cast<int>(BoundedCount(grown)), ModedMaxAmmo());
 }
 
 // --- Mods.

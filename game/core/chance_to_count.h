@@ -9,4 +9,8 @@ namespace game {
 // its numbers fall.
 int ChanceToCount(float x);
 
+// x within the counts that int arithmetic takes safely, [-engine::kMaxCount, engine::kMaxCount],
+// before a stat sum is cast to a count; a NaN is 0.
+float BoundedCount(float x);
+
 }  // namespace game

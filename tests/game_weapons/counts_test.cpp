@@ -67,6 +67,11 @@ TEST_F(WeaponsTest, ContentCountsOutOfRangeAreLoadErrorsAndStatSumsAreClamped) {
     EXPECT_EQ(gun->ModedMultistrike(), Weapon::MAX_MULTISTRIKE);
     EXPECT_EQ(gun->ModedPierceThrough(), 0);
     EXPECT_EQ(gun->ModedMaxAmmo(), engine::kMaxCount);
+    GiveWeapon(*hero, WeaponStat::AmmoOnKill, 1e30f);
+    GameEvents::Raise(CharacterKilledEvent(Target("Victim", {0, 0, 9}), hero));
+    EXPECT_EQ(gun->Ammo(), engine::kMaxCount) << "grown by a huge share, up to the maximum";
+    Give(*hero, CharacterStat::MaxPowerCharges, 1e30f);
+    EXPECT_EQ(hero->ModedMaxPowerCharges(), 3 + engine::kMaxCount);
 }
 
 TEST_F(WeaponsTest, TheValidatorRefusesABladeWithoutReachAndWarnsOfMoreThanTenProjectiles) {
