@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the sanitizer (debug) preset, runs every test and the content check, then a short smoke
-# run of each fuzz target. Exits non-zero on any failure.
+# Builds the sanitizer (debug) preset, checks that no symbol is defined twice in our libraries,
+# runs every test and the content check, then a short smoke run of each fuzz target. Exits
+# non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
