@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the sanitizer (debug) preset, runs every test and the content check, then a short smoke
-# run of each fuzz target. Exits non-zero on any failure.
+# Builds the sanitizer (debug) preset, checks that no symbol is defined twice in our libraries,
+# runs every test and the content check, then a short smoke run of each fuzz target. Exits
+# non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -8,6 +9,7 @@ scripts/setup.sh
 jobs=$(nproc)
 cmake --preset debug >/dev/null
 cmake --build --preset debug -j "$jobs"
+scripts/check_duplicate_symbols.sh build/debug
 ctest --preset debug -j "$jobs"
 
 # The engine alone, with the game switched off.

@@ -23,7 +23,12 @@ enum FieldFlags : unsigned {
     // Frame-driven presentation (a blink, a fade): left out of the state hash, which must read
     // the same at any frame rate.
     kPresentation = 8,
+    // A number that becomes a whole count (projectiles, bounces, enemies): content must give 0 to
+    // kMaxCount, so that turning it into an integer stays defined.
+    kCount = 16,
 };
+
+inline constexpr int kMaxCount = 10000;
 
 template <class T>
 struct IsRef : std::false_type {};

@@ -50,6 +50,9 @@ public:
         if (it == _object.end()) return;
         if ((flags & kRuntime) && _ctx.strictKeys)
             return _ctx.Fail(_prefix + name, "run-time state, which content may not set");
+        if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+            if (flags & kCount) return ReadCount(*it, field, _prefix + name);
+        }
         Read(*it, field, _prefix + name);
     }
 
@@ -119,6 +122,16 @@ private:
         double d = j.get<double>();
         return std::isfinite(d) &&
                std::abs(d) <= static_cast<double>(std::numeric_limits<T>::max());
+    }
+
+    template <class T>
+    void ReadCount(const Json& j, T& out, const std::string& path) {
+        T value = out;
+        Read(j, value, path);
+        if (value >= 0 && value <= static_cast<T>(kMaxCount))
+            out = value;
+        else
+            _ctx.Fail(path, "a count must lie between 0 and " + std::to_string(kMaxCount));
     }
 
     // True when it took the value; otherwise the problem is reported and out is left alone.

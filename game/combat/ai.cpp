@@ -74,7 +74,10 @@ void AI::Start() {
     TakeAgent();
     if (!_entered) SwitchState(_enemy ? AIStateKind::Taunt : AIStateKind::Idle);
     _started = true;
-    Subscribe(true);
+    _listeners.Add(this, &AI::OnCharacterDied);
+    _listeners.Add(this, &AI::OnCharacterDamaged);
+    _listeners.Add(this, &AI::OnStatusApplied);
+    _listeners.Add(this, &AI::OnBuffRemoved);
 }
 
 void AI::OnEnable() {
@@ -89,7 +92,7 @@ void AI::OnDisable() {
 
 void AI::OnDestroy() {
     StopRoutine(_action);
-    if (_started) Subscribe(false);
+    _listeners.Release();
     ReleaseAgent();
 }
 
@@ -100,19 +103,6 @@ void AI::ReleaseAgent() {
         _pair->AI = nullptr;
     }
     _pair.reset();
-}
-
-void AI::Subscribe(bool subscribe) {
-    auto change = [subscribe, this]<class E>(void (AI::*method)(const E&)) {
-        if (subscribe)
-            GameEvents::Subscribe<E>(this, method);
-        else
-            GameEvents::Unsubscribe<E>(this, method);
-    };
-    change(&AI::OnCharacterDied);
-    change(&AI::OnCharacterDamaged);
-    change(&AI::OnStatusApplied);
-    change(&AI::OnBuffRemoved);
 }
 
 bool AI::TakeAgent() {

@@ -12,6 +12,7 @@
 #include "engine/routines/routine.h"
 #include "game/combat/ai_skill.h"
 #include "game/combat/ai_states.h"
+#include "game/core/event_subscriptions.h"
 
 namespace game {
 
@@ -133,7 +134,6 @@ public:
     }
 
 private:
-    void Subscribe(bool subscribe);
     void OnCharacterDied(const CharacterDiedEvent& e);
     void OnCharacterDamaged(const CharacterDamagedEvent& e);
     void OnStatusApplied(const StatusAppliedEvent& e);
@@ -188,6 +188,7 @@ private:
     std::vector<std::unique_ptr<AIState>> _states;
     AIStateKind _current = AIStateKind::Idle;
     bool _started = false;
+    EventSubscriptions _listeners;
     bool _entered = false;  // a state was entered
     engine::RoutineHandle _action;
     std::vector<NavigationAgentPair*> _nearby;

@@ -14,6 +14,7 @@
 #include "game/combat/skill.h"
 #include "game/combat/statuses.h"
 #include "game/combat/weapon.h"
+#include "game/core/chance_to_count.h"
 #include "game/core/events/combat_events.h"
 #include "game/core/events/core_events.h"
 #include "game/core/game_events.h"
@@ -88,7 +89,9 @@ float Character::ModedDeathAvoidChance() const {
     return std::clamp(StatScale(CharacterStat::DeathAvoidChance), 0.0f, 1.0f);
 }
 float Character::ModedInvincibility() const {
-    return std::clamp(StatScale(CharacterStat::Invincibility), 0.0f, 1.0f);
+    // A NaN sum (infinite mods cancelling) counts as none, as a negative one does.
+    const float s = StatScale(CharacterStat::Invincibility);
+    return s > 0 ? std::min(s, 1.0f) : 0.0f;
 }
 float Character::ModedHealthRegenPercent() const {
     return StatScale(CharacterStat::HealthRegenPercent);
@@ -126,13 +129,16 @@ float Character::ModedChargesDuration() const {
         1.0f, CHARGES_DURATION + CHARGES_DURATION * StatScale(CharacterStat::ChargesDuration));
 }
 int Character::ModedMaxPowerCharges() const {
-    return BASE_MAX_CHARGES + static_cast<int>(StatScale(CharacterStat::MaxPowerCharges));
+    return BASE_MAX_CHARGES +
+           static_cast<int>(BoundedCount(StatScale(CharacterStat::MaxPowerCharges)));
 }
 int Character::ModedMaxFrenzyCharges() const {
-    return BASE_MAX_CHARGES + static_cast<int>(StatScale(CharacterStat::MaxFrenzyCharges));
+    return BASE_MAX_CHARGES +
+           static_cast<int>(BoundedCount(StatScale(CharacterStat::MaxFrenzyCharges)));
 }
 int Character::ModedMaxEnduranceCharges() const {
-    return BASE_MAX_CHARGES + static_cast<int>(StatScale(CharacterStat::MaxEnduranceCharges));
+    return BASE_MAX_CHARGES +
+           static_cast<int>(BoundedCount(StatScale(CharacterStat::MaxEnduranceCharges)));
 }
 int Character::ModedMaxCharges(ChargeType kind) const {
     switch (kind) {
@@ -266,7 +272,7 @@ void Character::Load() {
     self.GetComponentsInChildren(glyphs, true);
     for (Glyph* glyph : glyphs) Equip(glyph);
 
-    SubscribeListeners(true);
+    SubscribeListeners();
     if (engine::Animator* animator = _animator.Get())
         animator->AddListener(this,
                               [this](const engine::AnimationEvent& e) { OnAnimationEvent(e); });
@@ -286,27 +292,21 @@ void Character::Start() {
 }
 
 void Character::OnDestroy() {
-    SubscribeListeners(false);
+    _listeners.Release();
     if (engine::Animator* animator = _animator.Get()) animator->RemoveListener(this);
 }
 
-void Character::SubscribeListeners(bool subscribe) {
-    auto change = [subscribe, this]<class E>(void (Character::*method)(const E&)) {
-        if (subscribe)
-            GameEvents::Subscribe<E>(this, method);
-        else
-            GameEvents::Unsubscribe<E>(this, method);
-    };
-    change(&Character::OnDamaged);
-    change(&Character::OnSkillUsed);
-    change(&Character::OnKilled);
-    change(&Character::OnDashEnded);
-    change(&Character::OnDashStarted);
-    change(&Character::OnCriticalHit);
-    change(&Character::OnStatusApplied);
-    change(&Character::OnWeaponReload);
-    change(&Character::OnWeaponSelected);
-    change(&Character::OnSecondTick);
+void Character::SubscribeListeners() {
+    _listeners.Add(this, &Character::OnDamaged);
+    _listeners.Add(this, &Character::OnSkillUsed);
+    _listeners.Add(this, &Character::OnKilled);
+    _listeners.Add(this, &Character::OnDashEnded);
+    _listeners.Add(this, &Character::OnDashStarted);
+    _listeners.Add(this, &Character::OnCriticalHit);
+    _listeners.Add(this, &Character::OnStatusApplied);
+    _listeners.Add(this, &Character::OnWeaponReload);
+    _listeners.Add(this, &Character::OnWeaponSelected);
+    _listeners.Add(this, &Character::OnSecondTick);
 }
 
 void Character::HashRecords(engine::Hasher& h) const {

@@ -16,6 +16,7 @@
 #include "engine/routines/routine.h"
 #include "game/combat/combat_enums.h"
 #include "game/combat/skill.h"
+#include "game/core/event_subscriptions.h"
 #include "game/core/events/event_enums.h"
 #include "game/progression/talent_wrapper.h"
 
@@ -312,7 +313,7 @@ private:
     friend class Buff;
 
     void HashRecords(engine::Hasher& h) const;
-    void SubscribeListeners(bool subscribe);
+    void SubscribeListeners();
     void OnDamaged(const CharacterDamagedEvent& e);
     void OnKilled(const CharacterKilledEvent& e);
     void OnSkillUsed(const SkillUsedEvent& e);
@@ -390,6 +391,7 @@ private:
     bool _targeted = false;
     bool _dashing = false;
     bool _loaded = false;
+    EventSubscriptions _listeners;
     engine::Vec3 _target{0};
     engine::Vec3 _moveInput{0};
     float _speedFactor = 1;

@@ -1,6 +1,7 @@
 // Damage intake, recovery, charges, death and revival of a character.
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "engine/anim/animator.h"
 #include "engine/core/log.h"
@@ -60,8 +61,7 @@ void Character::DealDamage(Character* attacker, float amount, DamageType type, e
     if (!std::isfinite(amount)) return;
     amount = std::max(amount, 0.0f);
 
-    const float invincibility = StatScale(CharacterStat::Invincibility);
-    const float k = invincibility >= 0 ? 1 - std::min(invincibility, 1.0f) : 1.0f;
+    const float k = 1 - ModedInvincibility();
     if (engine::Random::Value() < ModedDamageAvoidChance()) return;
     float d = amount * k;
 
@@ -108,8 +108,10 @@ void Character::DealDamage(Character* attacker, float amount, DamageType type, e
     AnimatorTrigger(_animatorHit, "Hit");
     const float total = shieldPart + armorPart + healthPart;
     Restart(_shieldRecharge, ShieldRecharge());
+    // A view: no hit copies the attacker's name for a line that is seldom written.
     engine::LogInfo("[Character] {} took {:.1f} from {}{}", Name, total,
-                    attacker ? attacker->Name : std::string("nothing"), headshot ? " (head)" : "");
+                    attacker ? std::string_view(attacker->Name) : std::string_view("nothing"),
+                    headshot ? " (head)" : "");
     GameEvents::Raise(
         CharacterDamagedEvent(this, attacker, total, type, point, critLevel, headshot));
     GameEvents::Raise(CharacterHitEvent(this, attacker));

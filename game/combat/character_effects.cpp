@@ -4,42 +4,8 @@
 #include "engine/physics/rigidbody.h"
 #include "game/combat/character.h"
 #include "game/combat/game_effect.h"
-#include "game/core/events/combat_events.h"
-#include "game/core/game_events.h"
 
 namespace game {
-
-void CharacterEffects::Awake() {
-    if (!_character) _character = Owner().GetComponentInParent<Character>();
-    Subscribe(true);
-}
-
-void CharacterEffects::OnDestroy() {
-    Subscribe(false);
-}
-
-void CharacterEffects::Subscribe(bool subscribe) {
-    if (_subscribed == subscribe) return;
-    _subscribed = subscribe;
-    auto change = [subscribe, this]<class E>(void (CharacterEffects::*method)(const E&)) {
-        if (subscribe)
-            GameEvents::Subscribe<E>(this, method);
-        else
-            GameEvents::Unsubscribe<E>(this, method);
-    };
-    change(&CharacterEffects::OnSpawned);
-    change(&CharacterEffects::OnDied);
-    change(&CharacterEffects::OnRevived);
-    change(&CharacterEffects::OnDashStarted);
-    change(&CharacterEffects::OnDashEnded);
-    change(&CharacterEffects::OnHit);
-    change(&CharacterEffects::OnEquipped);
-    change(&CharacterEffects::OnAnimation);
-}
-
-bool CharacterEffects::Mine(const Character* character) const {
-    return character && character == _character.Get();
-}
 
 float CharacterEffects::ScaleValue(CharacterEffectScale scale) const {
     const Character* character = _character.Get();
@@ -77,31 +43,6 @@ void CharacterEffects::Trigger(CharacterEffectEvent event, std::string_view name
                 effect->Stop();
         }
     }
-}
-
-void CharacterEffects::OnSpawned(const CharacterSpawnedEvent& e) {
-    if (Mine(e.Character)) Trigger(CharacterEffectEvent::Spawn);
-}
-void CharacterEffects::OnDied(const CharacterDiedEvent& e) {
-    if (Mine(e.Character)) Trigger(CharacterEffectEvent::Death);
-}
-void CharacterEffects::OnRevived(const CharacterRevivedEvent& e) {
-    if (Mine(e.Character)) Trigger(CharacterEffectEvent::Revival);
-}
-void CharacterEffects::OnDashStarted(const DashStartedEvent& e) {
-    if (Mine(e.Character)) Trigger(CharacterEffectEvent::DashStart);
-}
-void CharacterEffects::OnDashEnded(const DashEndedEvent& e) {
-    if (Mine(e.Character)) Trigger(CharacterEffectEvent::DashEnd);
-}
-void CharacterEffects::OnHit(const CharacterHitEvent& e) {
-    if (Mine(e.Target)) Trigger(CharacterEffectEvent::Hit);
-}
-void CharacterEffects::OnEquipped(const ItemEquippedEvent& e) {
-    if (Mine(e.Character)) Trigger(CharacterEffectEvent::Equip);
-}
-void CharacterEffects::OnAnimation(const CharacterAnimationEvent& e) {
-    if (Mine(e.Character)) Trigger(CharacterEffectEvent::AnimationEvent, e.Text);
 }
 
 }  // namespace game

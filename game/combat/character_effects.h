@@ -4,23 +4,14 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/reflect/field.h"
 #include "game/combat/character_effects_types.h"
+#include "game/combat/character_event_listener.h"
 
 namespace game {
 
-class Character;
 class GameEffect;
-struct CharacterAnimationEvent;
-struct CharacterDiedEvent;
-struct CharacterHitEvent;
-struct CharacterRevivedEvent;
-struct CharacterSpawnedEvent;
-struct DashEndedEvent;
-struct DashStartedEvent;
-struct ItemEquippedEvent;
 
 // One binding: the effects played or stopped when the event happens to the character.
 struct CharacterEffect {
@@ -43,11 +34,8 @@ struct CharacterEffect {
 
 // Plays and stops a figure's effects (particles with sound) on the events of its character.
 // Presentation only: nothing here changes the game.
-class CharacterEffects : public engine::Component {
+class CharacterEffects : public CharacterEventListener {
 public:
-    void Awake() override;
-    void OnDestroy() override;
-
     // The bindings of the event, in list order; name picks the animation event's bindings.
     void Trigger(CharacterEffectEvent event, std::string_view name = {});
     // The value a binding hands to its effects now.
@@ -59,21 +47,13 @@ public:
         v("_character", _character, engine::kNotRequired);
     }
 
-private:
-    void Subscribe(bool subscribe);
-    bool Mine(const Character* character) const;
-    void OnSpawned(const CharacterSpawnedEvent& e);
-    void OnDied(const CharacterDiedEvent& e);
-    void OnRevived(const CharacterRevivedEvent& e);
-    void OnDashStarted(const DashStartedEvent& e);
-    void OnDashEnded(const DashEndedEvent& e);
-    void OnHit(const CharacterHitEvent& e);
-    void OnEquipped(const ItemEquippedEvent& e);
-    void OnAnimation(const CharacterAnimationEvent& e);
+protected:
+    void OnCharacterEvent(CharacterEffectEvent event, std::string_view name) override {
+        Trigger(event, name);
+    }
 
+private:
     std::vector<CharacterEffect> _effects;
-    engine::Ref<Character> _character;
-    bool _subscribed = false;
 };
 
 }  // namespace game

@@ -6,8 +6,6 @@
 #include "engine/core/scene_object.h"
 #include "engine/time/time.h"
 #include "game/combat/character.h"
-#include "game/core/events/combat_events.h"
-#include "game/core/game_events.h"
 
 namespace game {
 namespace {
@@ -22,7 +20,7 @@ engine::Color Blend(engine::Color a, engine::Color b, float t) {
 }  // namespace
 
 void CharacterHighlightEffects::Awake() {
-    if (!_character) _character = Owner().GetComponentInParent<Character>();
+    CharacterEventListener::Awake();
     _byEvent.assign(kEventCount, nullptr);
     for (const CharacterHighlightEffect& effect : _effects) {
         const auto i = static_cast<size_t>(effect.Event);
@@ -36,32 +34,6 @@ void CharacterHighlightEffects::Awake() {
             _byEvent[i] = &effect;
     }
     CollectRenderers();
-    Subscribe(true);
-}
-
-void CharacterHighlightEffects::OnDestroy() {
-    Subscribe(false);
-}
-
-void CharacterHighlightEffects::Subscribe(bool subscribe) {
-    if (_subscribed == subscribe) return;
-    _subscribed = subscribe;
-    auto change = [subscribe, this]<class E>(void (CharacterHighlightEffects::*method)(const E&)) {
-        if (subscribe)
-            GameEvents::Subscribe<E>(this, method);
-        else
-            GameEvents::Unsubscribe<E>(this, method);
-    };
-    change(&CharacterHighlightEffects::OnSpawned);
-    change(&CharacterHighlightEffects::OnDied);
-    change(&CharacterHighlightEffects::OnRevived);
-    change(&CharacterHighlightEffects::OnDashStarted);
-    change(&CharacterHighlightEffects::OnHit);
-    change(&CharacterHighlightEffects::OnEquipped);
-}
-
-bool CharacterHighlightEffects::Mine(const Character* character) const {
-    return character && character == _character.Get();
 }
 
 bool CharacterHighlightEffects::Highlightable(const engine::Material* material) {
@@ -118,25 +90,19 @@ engine::Routine CharacterHighlightEffects::Flash(CharacterHighlightEffect flash)
     Apply();
 }
 
-void CharacterHighlightEffects::OnSpawned(const CharacterSpawnedEvent& e) {
-    if (Mine(e.Character)) Trigger(CharacterEffectEvent::Spawn);
-}
-void CharacterHighlightEffects::OnDied(const CharacterDiedEvent& e) {
-    if (Mine(e.Character)) Trigger(CharacterEffectEvent::Death);
-}
-void CharacterHighlightEffects::OnRevived(const CharacterRevivedEvent& e) {
-    if (Mine(e.Character)) Trigger(CharacterEffectEvent::Revival);
-}
-void CharacterHighlightEffects::OnDashStarted(const DashStartedEvent& e) {
-    if (Mine(e.Character)) Trigger(CharacterEffectEvent::DashStart);
-}
-void CharacterHighlightEffects::OnHit(const CharacterHitEvent& e) {
-    if (Mine(e.Target)) Trigger(CharacterEffectEvent::Hit);
-}
-void CharacterHighlightEffects::OnEquipped(const ItemEquippedEvent& e) {
-    if (!Mine(e.Character)) return;
-    CollectRenderers();
-    Trigger(CharacterEffectEvent::Equip);
+void CharacterHighlightEffects::OnCharacterEvent(CharacterEffectEvent event, std::string_view) {
+    switch (event) {
+        case CharacterEffectEvent::DashEnd:
+        case CharacterEffectEvent::AnimationEvent:
+            return;  // no flash is bound to these
+        case CharacterEffectEvent::Equip:
+            // The new weapon's renderers flash too.
+            CollectRenderers();
+            break;
+        default:
+            break;
+    }
+    Trigger(event);
 }
 
 }  // namespace game

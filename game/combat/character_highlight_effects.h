@@ -4,23 +4,15 @@
 #include <vector>
 
 #include "engine/anim/animation_curve.h"
-#include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/reflect/field.h"
 #include "engine/render/renderer.h"
 #include "engine/routines/routine.h"
 #include "game/combat/character_effects_types.h"
+#include "game/combat/character_event_listener.h"
 
 namespace game {
-
-class Character;
-struct CharacterDiedEvent;
-struct CharacterHitEvent;
-struct CharacterRevivedEvent;
-struct CharacterSpawnedEvent;
-struct DashStartedEvent;
-struct ItemEquippedEvent;
 
 // One flash of the figure's materials in a colour.
 struct CharacterHighlightEffect {
@@ -41,7 +33,7 @@ struct CharacterHighlightEffect {
 
 // Flashes a figure's highlightable materials on the events of its character (a hit flash, a spawn
 // glow). Triggers closer together than TRIGGER_RATE make one flash. Presentation only.
-class CharacterHighlightEffects : public engine::Component {
+class CharacterHighlightEffects : public CharacterEventListener {
 public:
     // The shaders whose materials carry the highlight values.
     static constexpr std::string_view HIGHLIGHT_SHADER = "Character/Highlight";
@@ -52,7 +44,6 @@ public:
 
     void Awake() override;
     void FixedUpdate() override;
-    void OnDestroy() override;
 
     void Trigger(CharacterEffectEvent event);
     // All renderers of the figure, those of newly equipped weapons included.
@@ -69,21 +60,15 @@ public:
         v("_character", _character, engine::kNotRequired);
     }
 
+protected:
+    void OnCharacterEvent(CharacterEffectEvent event, std::string_view name) override;
+
 private:
-    void Subscribe(bool subscribe);
-    bool Mine(const Character* character) const;
-    void OnSpawned(const CharacterSpawnedEvent& e);
-    void OnDied(const CharacterDiedEvent& e);
-    void OnRevived(const CharacterRevivedEvent& e);
-    void OnDashStarted(const DashStartedEvent& e);
-    void OnHit(const CharacterHitEvent& e);
-    void OnEquipped(const ItemEquippedEvent& e);
     // Writes the current strength and colour into every highlightable material.
     void Apply();
     engine::Routine Flash(CharacterHighlightEffect flash);
 
     std::vector<CharacterHighlightEffect> _effects;
-    engine::Ref<Character> _character;
 
     // The first flash bound to each event, by the event's value.
     std::vector<const CharacterHighlightEffect*> _byEvent;
@@ -92,7 +77,6 @@ private:
     engine::Color _color;
     float _triggerTimer = 0;
     engine::RoutineHandle _flash;
-    bool _subscribed = false;
 };
 
 }  // namespace game

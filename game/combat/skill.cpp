@@ -167,11 +167,6 @@ game::Character* Skill::ClosestEnemy(const std::vector<game::Character*>& list,
     return best;
 }
 
-int Skill::ChanceToCount(float x) {
-    const float whole = std::trunc(x);
-    return static_cast<int>(whole) + (engine::Random::Value() < x - whole ? 1 : 0);
-}
-
 engine::Vec3 Skill::PointOnNavMesh(engine::Vec3 point) const {
     engine::NavHit hit;
     if (engine::Navigation::SamplePosition(point, NAV_SEARCH_DISTANCE, hit)) return hit.position;

@@ -78,7 +78,6 @@ public:
         const std::vector<game::Character*>& list, const std::vector<game::Character*>& exclude);
     // The entry whose body is closest to the skill within radius, the first entry when none is.
     game::Character* ClosestEnemy(const std::vector<game::Character*>& list, float radius) const;
-    static int ChanceToCount(float x);
     // The nearest walkable point within the search distance; the owner's position without one.
     engine::Vec3 PointOnNavMesh(engine::Vec3 point) const;
 

@@ -1,76 +1,24 @@
 #pragma once
 
-#include <vector>
-
 #include "game/combat/combat_enums.h"
+#include "game/core/stat_mod.h"
 
 namespace game {
 
-// One stat and the scale added to it. A stat's value is the plain sum of the scales of every
-// matching modifier across all sources.
-struct CharacterStatMod {
-    game::CharacterStat CharacterStat = game::CharacterStat::MaxHealth;
-    float Scale = 0;
+constexpr StatModFields<CharacterStat> StatModFieldsOf(CharacterStat) {
+    return {"CharacterStat", "CharacterStatMods", CharacterStat::MaxHealth};
+}
+constexpr StatModFields<SkillStat> StatModFieldsOf(SkillStat) {
+    return {"Stat", "SkillStatMods", SkillStat::Power};
+}
+constexpr StatModFields<WeaponStat> StatModFieldsOf(WeaponStat) {
+    return {"WeaponStat", "WeaponStatMods", WeaponStat::Damage};
+}
 
-    template <class V>
-    void Visit(V& v) {
-        v("CharacterStat", CharacterStat);
-        v("Scale", Scale);
-    }
-};
-
-struct CharacterMod {
-    std::vector<CharacterStatMod> CharacterStatMods;
-
-    float GetStat(CharacterStat stat) const {
-        float sum = 0;
-        for (const CharacterStatMod& m : CharacterStatMods)
-            if (m.CharacterStat == stat) sum += m.Scale;
-        return sum;
-    }
-
-    template <class V>
-    void Visit(V& v) {
-        v("CharacterStatMods", CharacterStatMods);
-    }
-};
-
-struct SkillStatMod {
-    SkillStat Stat = SkillStat::Power;
-    float Scale = 0;
-
-    template <class V>
-    void Visit(V& v) {
-        v("Stat", Stat);
-        v("Scale", Scale);
-    }
-};
-
-struct SkillMod {
-    std::vector<SkillStatMod> SkillStatMods;
-
-    float GetStat(SkillStat stat) const {
-        float sum = 0;
-        for (const SkillStatMod& m : SkillStatMods)
-            if (m.Stat == stat) sum += m.Scale;
-        return sum;
-    }
-
-    template <class V>
-    void Visit(V& v) {
-        v("SkillStatMods", SkillStatMods);
-    }
-};
-
-struct WeaponStatMod {
-    game::WeaponStat WeaponStat = game::WeaponStat::Damage;
-    float Scale = 0;
-
-    template <class V>
-    void Visit(V& v) {
-        v("WeaponStat", WeaponStat);
-        v("Scale", Scale);
-    }
-};
+using CharacterStatMod = StatMod<CharacterStat>;
+using CharacterMod = StatModList<CharacterStat>;
+using SkillStatMod = StatMod<SkillStat>;
+using SkillMod = StatModList<SkillStat>;
+using WeaponStatMod = StatMod<WeaponStat>;
 
 }  // namespace game

@@ -15,12 +15,9 @@ void PlayAt(const char* effect, const Character& target) {
         vfx->Play(effect, target.BodySocket(), StatusConstants::STATUS_VFX_TIME);
 }
 
-// What the three elements do after their own application: the effect, then the combinations with
-// what the target already carries, then the event (also when the status was only refreshed).
+// What an element sets off on a target that already carries another.
 template <class Applied>
-void FinishElement(Buff* running, Character& target, Character* source, float value,
-                   const char* effect) {
-    PlayAt(effect, target);
+void Combine(Character& target, Character* source, float value) {
     if constexpr (std::is_same_v<Applied, FireStatus>) {
         if (Buff::HasBuff<ElectricStatus>(target)) DiscordStatus::Create(target, source);
         if (Buff::HasBuff<CorrosiveStatus>(target)) ExplosionStatus::Create(target, source, value);
@@ -31,21 +28,27 @@ void FinishElement(Buff* running, Character& target, Character* source, float va
         if (Buff::HasBuff<FireStatus>(target)) ExplosionStatus::Create(target, source, value);
         if (Buff::HasBuff<ElectricStatus>(target)) DecayStatus::Create(target, source);
     }
-    GameEvents::Raise(StatusAppliedEvent(&target, source, running, value));
 }
 
 }  // namespace
 
-FireStatus::FireStatus(float value) : StatusBuff(value) {
-    DamageType = game::DamageType::Fire;
-    Duration = StatusConstants::STATUS_FIRE_DURATION;
+template <class Element>
+Element* ElementStatus<Element>::Create(Character& target, Character* source, float value) {
+    auto status = std::make_shared<Element>(value);
+    Buff* running = status->ApplyTyped(target, source);
+    PlayAt(Element::VFX, target);
+    Combine<Element>(target, source, value);
+    GameEvents::Raise(StatusAppliedEvent(&target, source, running, value));
+    return static_cast<Element*>(running);
 }
 
-FireStatus* FireStatus::Create(Character& target, Character* source, float value) {
-    auto status = std::make_shared<FireStatus>(value);
-    Buff* running = status->ApplyTyped(target, source);
-    FinishElement<FireStatus>(running, target, source, value, "VFX_StatusFire");
-    return static_cast<FireStatus*>(running);
+template class ElementStatus<FireStatus>;
+template class ElementStatus<ElectricStatus>;
+template class ElementStatus<CorrosiveStatus>;
+
+FireStatus::FireStatus(float value) : ElementStatus(value) {
+    DamageType = game::DamageType::Fire;
+    Duration = StatusConstants::STATUS_FIRE_DURATION;
 }
 
 void FireStatus::OnTick() {
@@ -55,32 +58,18 @@ void FireStatus::OnTick() {
                        game::DamageType::Fire);
 }
 
-ElectricStatus::ElectricStatus(float value) : StatusBuff(value) {
+ElectricStatus::ElectricStatus(float value) : ElementStatus(value) {
     DamageType = game::DamageType::Electric;
     Duration = StatusConstants::STATUS_ELECTRIC_DURATION;
     EditCharacterMods().push_back(CharacterMod{
         {{CharacterStat::DamageResistance, StatusConstants::STATUS_ELECTRIC_RESISTANCE_SCALE}}});
 }
 
-ElectricStatus* ElectricStatus::Create(Character& target, Character* source, float value) {
-    auto status = std::make_shared<ElectricStatus>(value);
-    Buff* running = status->ApplyTyped(target, source);
-    FinishElement<ElectricStatus>(running, target, source, value, "VFX_StatusElectric");
-    return static_cast<ElectricStatus*>(running);
-}
-
-CorrosiveStatus::CorrosiveStatus(float value) : StatusBuff(value) {
+CorrosiveStatus::CorrosiveStatus(float value) : ElementStatus(value) {
     DamageType = game::DamageType::Corrosive;
     Duration = StatusConstants::STATUS_CORROSIVE_DURATION;
     EditCharacterMods().push_back(CharacterMod{
         {{CharacterStat::MaxSpeed, StatusConstants::STATUS_CORROSIVE_MOVESPEED_SCALE}}});
-}
-
-CorrosiveStatus* CorrosiveStatus::Create(Character& target, Character* source, float value) {
-    auto status = std::make_shared<CorrosiveStatus>(value);
-    Buff* running = status->ApplyTyped(target, source);
-    FinishElement<CorrosiveStatus>(running, target, source, value, "VFX_StatusCorrosive");
-    return static_cast<CorrosiveStatus*>(running);
 }
 
 ExplosionStatus::ExplosionStatus(float value) : StatusBuff(value) {
@@ -155,7 +144,7 @@ DifficultyBuff::DifficultyBuff(const Difficulty& difficulty, int level) {
 
 Buff* DifficultyBuff::Create(Character& target, const Difficulty& difficulty, int level) {
     auto buff = std::make_shared<DifficultyBuff>(difficulty, level);
-    return buff->ApplyTyped(target, nullptr);
+    return buff->ApplyTyped(target, &target);
 }
 
 }  // namespace game

@@ -38,29 +38,45 @@ private:
     float _value;
 };
 
-// Burns for a fifth of its value at every tick.
-class FireStatus final : public StatusBuff {
+// A status of one of the three elements. Create applies it (refreshing one already there), plays
+// its effect, sets off its combinations with the other elements the target carries and reports
+// it, also when it only refreshed. Returns the status now running on the target.
+template <class Element>
+class ElementStatus : public StatusBuff {
 public:
+    static Element* Create(Character& target, Character* source, float value);
+
+protected:
+    using StatusBuff::StatusBuff;
+};
+
+// Burns for a fifth of its value at every tick.
+class FireStatus final : public ElementStatus<FireStatus> {
+public:
+    static constexpr const char* VFX = "VFX_StatusFire";
     explicit FireStatus(float value);
-    static FireStatus* Create(Character& target, Character* source, float value);
 
 protected:
     void OnTick() override;
 };
 
 // Lowers the target's damage resistance.
-class ElectricStatus final : public StatusBuff {
+class ElectricStatus final : public ElementStatus<ElectricStatus> {
 public:
+    static constexpr const char* VFX = "VFX_StatusElectric";
     explicit ElectricStatus(float value);
-    static ElectricStatus* Create(Character& target, Character* source, float value);
 };
 
 // Slows the target.
-class CorrosiveStatus final : public StatusBuff {
+class CorrosiveStatus final : public ElementStatus<CorrosiveStatus> {
 public:
+    static constexpr const char* VFX = "VFX_StatusCorrosive";
     explicit CorrosiveStatus(float value);
-    static CorrosiveStatus* Create(Character& target, Character* source, float value);
 };
+
+extern template class ElementStatus<FireStatus>;
+extern template class ElementStatus<ElectricStatus>;
+extern template class ElementStatus<CorrosiveStatus>;
 
 // Fire meeting corrosion: one blast on the source's enemies around the target.
 class ExplosionStatus final : public StatusBuff {

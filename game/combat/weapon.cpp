@@ -10,6 +10,7 @@
 #include "game/combat/buff.h"
 #include "game/combat/character.h"
 #include "game/combat/statuses.h"
+#include "game/core/chance_to_count.h"
 #include "game/core/events/combat_events.h"
 #include "game/core/game_events.h"
 #include "game/progression/character_talent.h"
@@ -19,15 +20,10 @@ namespace {
 
 // Halves go to the even neighbour.
 int Nearest(float x) {
-    return static_cast<int>(std::nearbyint(x));
+    return static_cast<int>(std::nearbyint(BoundedCount(x)));
 }
 
 }  // namespace
-
-int Weapon::ChanceToCount(float x) {
-    const float whole = std::trunc(x);
-    return static_cast<int>(whole) + (engine::Random::Value() < x - whole ? 1 : 0);
-}
 
 float Weapon::StatScale(WeaponStat stat) const {
     float sum = 0;
@@ -52,7 +48,8 @@ float Weapon::ModedDamage() const {
 }
 
 int Weapon::ModedMultistrike() const {
-    return std::max(1, ChanceToCount(_multistrike + StatScale(WeaponStat::Multistrike)));
+    return std::clamp(ChanceToCount(_multistrike + StatScale(WeaponStat::Multistrike)), 1,
+                      MAX_MULTISTRIKE);
 }
 
 float Weapon::ModedFireRate() const {

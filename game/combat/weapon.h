@@ -6,10 +6,12 @@
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
+#include "engine/reflect/field.h"
 #include "game/combat/combat_enums.h"
 #include "game/combat/projectile.h"
 #include "game/combat/projectile_pool.h"
 #include "game/combat/weapon_mod.h"
+#include "game/core/event_subscriptions.h"
 #include "game/core/events/event_enums.h"
 #include "game/loot/item.h"
 
@@ -43,6 +45,8 @@ class Weapon : public Item {
 public:
     static constexpr float AOE_DAMAGE_SCALE = 0.5f;
     static constexpr float MIN_RELOAD_TIME = 0.1f;
+    // Projectiles of one shot, whatever the mods add: each is a pooled object of its own.
+    static constexpr int MAX_MULTISTRIKE = 20;
     static constexpr float MUZZLE_VFX_TIME = 0.2f;
     static constexpr float IMPACT_VFX_TIME = 1.0f;
 
@@ -55,13 +59,12 @@ public:
     Weapon();
     ~Weapon() override;
 
-    // Whole part of x, and one more when a draw is below its fraction.
-    static int ChanceToCount(float x);
     float StatScale(WeaponStat stat) const;
 
     // --- Designer numbers.
     WeaponAnimationLayer Stance() const { return _stance; }
     float Range() const { return _range; }
+    float Multistrike() const { return _multistrike; }
     float ProjectileSpeed() const { return _projectileSpeed; }
     float Recoil() const { return _recoil; }
     bool InfiniteAmmo() const { return _infiniteAmmo; }
@@ -169,22 +172,22 @@ public:
         v("_stance", _stance);
         v("DamageType", DamageType);
         v("_infiniteAmmo", _infiniteAmmo);
-        v("_maxAmmo", _maxAmmo);
-        v("_maxMagazine", _maxMagazine);
-        v("_multistrike", _multistrike);
+        v("_maxAmmo", _maxAmmo, engine::kCount);
+        v("_maxMagazine", _maxMagazine, engine::kCount);
+        v("_multistrike", _multistrike, engine::kCount);
         v("_damage", _damage);
         v("_damageDispersion", _damageDispersion);
         v("_fireRate", _fireRate);
         v("_statusChance", _statusChance);
-        v("_critChance", _critChance);
+        v("_critChance", _critChance, engine::kCount);
         v("_critMutiplier", _critMutiplier);
         v("_aoe", _aoe);
         v("_fireRange", _fireRange);
         v("_range", _range);
         v("_spread", _spread);
-        v("_pierceThrough", _pierceThrough);
-        v("_bounce", _bounce);
-        v("_chain", _chain);
+        v("_pierceThrough", _pierceThrough, engine::kCount);
+        v("_bounce", _bounce, engine::kCount);
+        v("_chain", _chain, engine::kCount);
         v("_reloadTime", _reloadTime);
         v("_chargeTime", _chargeTime);
         v("_recoil", _recoil);
@@ -220,7 +223,8 @@ private:
     void SetReloading(bool reloading);
     void ShowActive();
     void GainAmmo(float fraction);
-    void Subscribe(bool subscribe);
+    // The owner's events, while equipped.
+    void Subscribe();
     void OnSkillUsed(const SkillUsedEvent& e);
     void OnKilled(const CharacterKilledEvent& e);
     void OnDashEnded(const DashEndedEvent& e);
@@ -270,7 +274,7 @@ private:
     bool _firstShot = false;
     int _shotCounter = 0;
     bool _initialized = false;
-    bool _subscribed = false;
+    EventSubscriptions _listeners;
     engine::Ref<engine::MeshRenderer> _mesh;
     ProjectilePool _pool;
 };

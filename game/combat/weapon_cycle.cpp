@@ -9,6 +9,7 @@
 #include "game/combat/character.h"
 #include "game/combat/projectile.h"
 #include "game/combat/weapon.h"
+#include "game/core/chance_to_count.h"
 #include "game/core/events/combat_events.h"
 #include "game/core/events/run_events.h"
 #include "game/core/game_events.h"
@@ -23,7 +24,7 @@ Weapon::Weapon() = default;
 Weapon::~Weapon() = default;
 
 void Weapon::OnDestroy() {
-    Subscribe(false);
+    _listeners.Release();
     _pool.DestroyAll();
 }
 
@@ -39,9 +40,8 @@ void Weapon::SetMagazine(int n) {
 
 void Weapon::GainAmmo(float fraction) {
     if (fraction <= 0) return;
-    const float grown =
-        std::trunc(static_cast<float>(_ammo) + static_cast<float>(_ammo) * fraction);
-    _ammo = std::min(static_cast<int>(grown), ModedMaxAmmo());
+    const float grown = static_cast<float>(_ammo) + static_cast<float>(_ammo) * fraction;
+    _ammo = std::min(static_cast<int>(BoundedCount(grown)), ModedMaxAmmo());
 }
 
 // --- Mods.
@@ -217,32 +217,25 @@ void Weapon::Equip(game::Character& owner) {
     // The effects travel with the weapon.
     if (engine::SceneObject* idle = _vfxIdle.Get()) idle->SetParent(&Owner());
     if (engine::SceneObject* charge = _vfxCharge.Get()) charge->SetParent(&Owner());
-    Subscribe(true);
+    Subscribe();
 }
 
 void Weapon::Unequip() {
     Item::Unequip();
     SetActive(false);
-    Subscribe(false);
+    _listeners.Release();
 }
 
-void Weapon::Subscribe(bool subscribe) {
-    if (subscribe == _subscribed) return;
-    _subscribed = subscribe;
-    auto change = [subscribe, this]<class E>(void (Weapon::*method)(const E&)) {
-        if (subscribe)
-            GameEvents::Subscribe<E>(this, method);
-        else
-            GameEvents::Unsubscribe<E>(this, method);
-    };
-    change(&Weapon::OnSkillUsed);
-    change(&Weapon::OnKilled);
-    change(&Weapon::OnDashEnded);
-    change(&Weapon::OnCriticalHit);
-    change(&Weapon::OnStatusApplied);
-    change(&Weapon::OnWeaponReload);
-    change(&Weapon::OnWeaponSelected);
-    change(&Weapon::OnStageLoading);
+void Weapon::Subscribe() {
+    if (!_listeners.Empty()) return;
+    _listeners.Add(this, &Weapon::OnSkillUsed);
+    _listeners.Add(this, &Weapon::OnKilled);
+    _listeners.Add(this, &Weapon::OnDashEnded);
+    _listeners.Add(this, &Weapon::OnCriticalHit);
+    _listeners.Add(this, &Weapon::OnStatusApplied);
+    _listeners.Add(this, &Weapon::OnWeaponReload);
+    _listeners.Add(this, &Weapon::OnWeaponSelected);
+    _listeners.Add(this, &Weapon::OnStageLoading);
 }
 
 void Weapon::OnSkillUsed(const SkillUsedEvent& e) {

@@ -22,10 +22,7 @@ struct WeaponMod {
     bool Active() const { return Trigger == WeaponModTrigger::Permanent || Timer > 0; }
     float GetStat(WeaponStat stat) const {
         if (!Active()) return 0;
-        float sum = 0;
-        for (const WeaponStatMod& m : WeaponStatMods)
-            if (m.WeaponStat == stat) sum += m.Scale;
-        return sum;
+        return StatSum(WeaponStatMods, stat);
     }
 
     template <class V>
@@ -35,7 +32,7 @@ struct WeaponMod {
         v("Rarity", Rarity);
         v("Trigger", Trigger);
         v("Duration", Duration);
-        v("WeaponStatMods", WeaponStatMods);
+        v(StatModFieldsOf(WeaponStat{}).list, WeaponStatMods);
         v("Timer", Timer);
     }
 };

@@ -1,14 +1,14 @@
 #include "game/core/register_game_types.h"
 
-#include "game/combat/combat_types.h"
-#include "game/core/core_types.h"
+#include "game/combat/register_combat_types.h"
+#include "game/core/register_core_types.h"
 #include "game/core/tables/register_table_types.h"
-#include "game/loot/loot_types.h"
-#include "game/persistence/persistence_types.h"
-#include "game/player/player_types.h"
+#include "game/loot/register_loot_types.h"
+#include "game/persistence/register_persistence_types.h"
+#include "game/player/register_player_types.h"
 #include "game/presentation/presentation_types.h"
-#include "game/progression/progression_types.h"
-#include "game/run/run_types.h"
+#include "game/progression/register_progression_types.h"
+#include "game/run/register_run_types.h"
 #include "vell/tools/register_tools_types.h"
 
 namespace game {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/reflect/field.h"
 #include "game/loot/item.h"
 
 namespace game {
@@ -16,8 +17,8 @@ struct ItemSpawn {
     template <class V>
     void Visit(V& v) {
         v("Item", Item);
-        v("Min", Min);
-        v("Max", Max);
+        v("Min", Min, engine::kCount);
+        v("Max", Max, engine::kCount);
     }
 };
 

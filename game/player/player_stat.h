@@ -1,8 +1,7 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/reflect/enum_names.h"
+#include "game/core/stat_mod.h"
 
 namespace game {
 
@@ -24,32 +23,11 @@ constexpr std::array<engine::EnumName<PlayerStat>, 6> EnumNames(PlayerStat) {
              {PlayerStat::WeaponModTierUpgradeChance, "WeaponModTierUpgradeChance"}}};
 }
 
-struct PlayerStatMod {
-    game::PlayerStat PlayerStat = game::PlayerStat::ExtraStartGold;
-    float Scale = 0;
+constexpr StatModFields<PlayerStat> StatModFieldsOf(PlayerStat) {
+    return {"PlayerStat", "PlayerStatMods", PlayerStat::ExtraStartGold};
+}
 
-    template <class V>
-    void Visit(V& v) {
-        v("PlayerStat", PlayerStat);
-        v("Scale", Scale);
-    }
-};
-
-struct PlayerMod {
-    std::vector<PlayerStatMod> PlayerStatMods;
-
-    // The total scale of the entries for the stat; 0 when there are none.
-    float GetStat(game::PlayerStat stat) const {
-        float sum = 0;
-        for (const PlayerStatMod& m : PlayerStatMods)
-            if (m.PlayerStat == stat) sum += m.Scale;
-        return sum;
-    }
-
-    template <class V>
-    void Visit(V& v) {
-        v("PlayerStatMods", PlayerStatMods);
-    }
-};
+using PlayerStatMod = StatMod<PlayerStat>;
+using PlayerMod = StatModList<PlayerStat>;
 
 }  // namespace game

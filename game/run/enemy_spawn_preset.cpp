@@ -1,22 +1,15 @@
 #include "game/run/enemy_spawn_preset.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/core/random.h"
+#include "game/core/chance_to_count.h"
 
 namespace game {
 
-int ChanceToCount(float x) {
-    const float whole = std::trunc(x);
-    const float fraction = x - whole;
-    const int n = static_cast<int>(whole);
-    return engine::Random::ValueInclusive() < fraction ? n + 1 : n;
-}
-
 int EnemySpawn::Count(float multiplier) const {
     const float x = engine::Random::Range(Min, Max) * multiplier;
-    return std::max(0, ChanceToCount(x));
+    return ChanceToCount(x);
 }
 
 SpawnRoll EnemySpawnPreset::Roll(float quantityScale, int& total) const {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/reflect/field.h"
 #include "game/combat/character.h"
 
 namespace game {
@@ -20,8 +21,8 @@ struct EnemySpawn {
     template <class V>
     void Visit(V& v) {
         v("Enemy", Enemy);
-        v("Min", Min);
-        v("Max", Max);
+        v("Min", Min, engine::kCount);
+        v("Max", Max, engine::kCount);
     }
 };
 
@@ -43,9 +44,5 @@ public:
         v("EnemySpawns", EnemySpawns);
     }
 };
-
-// Fractional counts become whole ones by chance: the integer part, and one more when a draw falls
-// below the fraction.
-int ChanceToCount(float x);
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "engine/scene/scene_manager.h"
 #include "game/combat/ai.h"
 #include "game/combat/character.h"
+#include "game/core/chance_to_count.h"
 #include "game/core/core_manager.h"
 #include "game/core/events/combat_events.h"
 #include "game/core/events/player_events.h"
@@ -136,7 +137,7 @@ void StageController::SpawnItems() {
     std::vector<engine::Ref<SpawnPoint>> free = _itemSpawnPoints;
     std::erase_if(free, [](const auto& p) { return !p; });
     for (const ItemSpawn& spawn : preset->ItemSpawns) {
-        const int n = std::max(0, ChanceToCount(engine::Random::Range(spawn.Min, spawn.Max)));
+        const int n = ChanceToCount(engine::Random::Range(spawn.Min, spawn.Max));
         for (int i = 0; i < n; ++i) {
             if (free.empty()) return;
             const int at = engine::Random::Range(0, static_cast<int>(free.size()));

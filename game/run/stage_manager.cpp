@@ -11,6 +11,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/time/time.h"
 #include "game/combat/character.h"
+#include "game/combat/statuses.h"
 #include "game/core/core_manager.h"
 #include "game/core/events/combat_events.h"
 #include "game/core/events/presentation_events.h"
@@ -23,7 +24,6 @@
 #include "game/core/tables/stages_table.h"
 #include "game/presentation/ui_manager.h"
 #include "game/progression/glyph.h"
-#include "game/run/difficulty_buff.h"
 #include "game/run/run_start.h"
 
 namespace game {
@@ -271,7 +271,7 @@ void StageManager::OnCharacterSpawned(const CharacterSpawnedEvent& e) {
     // A menu background has no run, and so no difficulty to read.
     const game::Difficulty* difficulty = _difficulty.Get();
     if (_previewMode || !difficulty) return;
-    std::make_shared<DifficultyBuff>(*difficulty, _stagesCount)->Apply(*enemy);
+    DifficultyBuff::Create(*enemy, *difficulty, _stagesCount);
     const float r = engine::Random::ValueInclusive();
     if (r < difficulty->SpecialChance && enemy->Type != CharacterType::Unique)
         MakeSpecialEnemy(*enemy);

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/core/scene_object.h"
 #include "engine/nav/nav_geometry.h"
 #include "game/combat/statuses.h"
@@ -141,6 +143,20 @@ TEST_F(AITest, AStaticAIStaysPutTurnsToItsEnemyAndAttacks) {
     (void)player;
 }
 
+TEST_F(AITest, TheShippedMeleeGruntStrikesAPlayerStandingInItsReach) {
+    Character* player = Player({0, 0, 0}, 100000);
+    engine::SceneObject* grunt =
+        SpawnObject({{"name", "Grunt"}, {"template", "EN_Grunt"}, {"position", {1.5, 0, 0}}});
+    AI* ai = grunt->GetComponent<AI>();
+    RunUntil(
+        10, [] { return false; }, ai);
+    EXPECT_EQ(ai->Enemy(), player);
+    EXPECT_TRUE(Passed("Attack"));
+    // A claw every 0.9 s while attacking, with short breaks to chase and reposition.
+    EXPECT_GE(log.Count("Damaged Player<-EN_Grunt"), 6);
+    EXPECT_LT(player->Health(), 100000);
+}
+
 TEST_F(AITest, AfterAnAttackTheRepositionChanceMovesItSidewaysBeforeTheNextChase) {
     Character* player = Player({4, 0, 0});
     AI* ai = Enemy("Grunt", {-2, 0, 0}, {{"_repositionChance", 1}});
@@ -150,6 +166,60 @@ TEST_F(AITest, AfterAnAttackTheRepositionChanceMovesItSidewaysBeforeTheNextChase
     ASSERT_NE(attack, states.end());
     EXPECT_EQ(*(attack + 1), "Reposition");
     (void)player;
+}
+
+TEST_F(AITest, AnAIWhoseChaseEndsWhileItReloadsChasesAgainInsteadOfAttacking) {
+    Character* player = Player({3, 0, 0});
+    engine::Json json = EnemyJson("Grunt", kOrigin);
+    engine::Json& gun = json["children"].back()["components"][0];
+    gun["_maxMagazine"] = 1;
+    gun["_reloadTime"] = 3;
+    AI* ai = SpawnObject(json)->GetComponent<AI>();
+    const Character* self = ai->Character();
+    ASSERT_TRUE(RunUntil(
+        5, [&] { return ai->State() == AIStateKind::Attack; }, ai));
+    ASSERT_TRUE(RunUntil(
+        2, [&] { return self->Reloads(); }, ai));
+    // Within reach and in sight all along: only the reload keeps it from attacking.
+    int attacksWhileReloading = 0;
+    bool chased = false;
+    AIStateKind last = ai->State();
+    while (self->Reloads()) {
+        world.StepFrames(1);
+        if (ai->State() != last && ai->State() == AIStateKind::Attack) ++attacksWhileReloading;
+        chased = chased || ai->State() == AIStateKind::Chase;
+        last = ai->State();
+    }
+    EXPECT_EQ(attacksWhileReloading, 0);
+    EXPECT_TRUE(chased);
+    EXPECT_TRUE(RunUntil(
+        1, [&] { return ai->State() == AIStateKind::Attack; }, ai))
+        << "reloaded, it attacks again";
+    (void)player;
+}
+
+TEST_F(AITest, WithItsEnemyBehindAWallADefensiveAIRepositionsSidewaysAndAnAggressiveOneChases) {
+    // The yard's wall stands between z 9.5 and 10.5: the player is behind it, within reach.
+    Character* player = Player({0, 0, 12});
+    AI* defensive = Enemy("Defensive", {0, 0, 8.5f}, {{"_type", 2}});
+    ASSERT_TRUE(RunUntil(
+        4, [&] { return defensive->State() == AIStateKind::Reposition; }, defensive));
+    EXPECT_FALSE(Passed("Attack"));
+    ASSERT_TRUE(RunUntil(
+        4, [&] { return defensive->State() == AIStateKind::Chase; }, defensive));
+    const engine::Vec3 moved = defensive->Owner().Position();
+    EXPECT_GT(std::abs(moved.x), 2) << "sideways, along the wall";
+    EXPECT_NEAR(moved.z, 8.5f, 0.6f);
+    world.Destroy(&defensive->Owner());
+
+    states.clear();
+    AI* aggressive = Enemy("Aggressive", {0, 0, 8.5f}, {{"_type", 1}});
+    RunUntil(
+        4, [] { return false; }, aggressive);
+    EXPECT_EQ(aggressive->Enemy(), player);
+    EXPECT_TRUE(Passed("Chase"));
+    EXPECT_FALSE(Passed("Reposition"));
+    EXPECT_FALSE(Passed("Attack"));
 }
 
 TEST_F(AITest, TheFirstSkillOfTheHealthBandIsUsedAndTheSharedCooldownHoldsTheNext) {

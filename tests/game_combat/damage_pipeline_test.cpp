@@ -46,6 +46,8 @@ std::vector<DamageCase> Cases() {
          DamageType::Base, false, 100, 0, 30, 20, kHit},
         {"InvincibilityAboveOneRemovesAll", plain, stat(CharacterStat::Invincibility, 1.5f), 40,
          DamageType::Base, false, 100, 0, 50, 0, kHit},
+        {"NegativeInvincibilityCountsAsNone", plain, stat(CharacterStat::Invincibility, -0.5f), 40,
+         DamageType::Base, false, 100, 0, 10, 40, kHit},
         {"ResistanceIsCappedAtNinetyPercent", plain, stat(CharacterStat::DamageResistance, 1.2f),
          100, DamageType::Base, false, 100, 0, 40, 10, kHit},
         {"NegativeResistanceAddsDamage", plain, stat(CharacterStat::DamageResistance, -0.5f), 20,
@@ -132,6 +134,18 @@ TEST_P(DamagePipeline, TakesEachStepInOrder) {
 INSTANTIATE_TEST_SUITE_P(Cases, DamagePipeline, ::testing::ValuesIn(Cases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(CombatTest, TheHeadRadiusGrowsWithTheFigure) {
+    Character* target = Spawn("Target", {{"_maxHealth", 1000}, {"_maxShield", 0}});
+    const engine::Vec3 aside(0.4f, 0, 0);  // beside a head of radius 0.25
+    target->DealDamage(nullptr, 10, DamageType::Base, target->HeadSocket() + aside, 0, false);
+    target->Owner().SetLocalScale(engine::Vec3(2));
+    EXPECT_FLOAT_EQ(target->HeadSize(), 0.5f);
+    target->DealDamage(nullptr, 10, DamageType::Base, target->HeadSocket() + aside, 0, false);
+    ASSERT_EQ(log.damaged.size(), 2u);
+    EXPECT_FALSE(log.damaged[0].Headshot);
+    EXPECT_TRUE(log.damaged[1].Headshot) << "a figure twice the size has a head twice as wide";
+}
+
 TEST_F(CombatTest, ACorpseTakesNothingDrawsNothingAndRaisesNothing) {
     Character* attacker = Spawn("Attacker", {{"Owner", 1}}, {5, 0, 0});
     Character* target = Spawn("Target", {{"_maxHealth", 50}, {"_maxShield", 0}});
@@ -182,6 +196,41 @@ TEST_F(CombatTest, ReflectionHitsTheAttackerFirstAndIsNeverReflectedBack) {
     EXPECT_EQ(log.lines,
               (std::vector<std::string>{"Damaged Attacker<-Target 20.0", "Hit Attacker<-Target",
                                         "Damaged Target<-Attacker 40.0", "Hit Target<-Attacker"}));
+}
+
+// Counts the reflections under way (each reflected hit of a critical weapon is announced before
+// it lands) and, should they run away, ends the fight, so that a reflection bouncing back and
+// forth fails an expectation instead of overflowing the stack.
+struct ReflectionWatch {
+    ReflectionWatch() { GameEvents::Subscribe<CriticalHitEvent>(this, &ReflectionWatch::On); }
+    ~ReflectionWatch() { GameEvents::Unsubscribe<CriticalHitEvent>(this, &ReflectionWatch::On); }
+    void On(const CriticalHitEvent& e) {
+        if (++reflections < 4) return;
+        e.Target->Kill();
+        e.Source->Kill();
+    }
+    int reflections = 0;
+};
+
+TEST_F(CombatTest, AReflectedHitIsNeverReflectedAgain) {
+    auto armed = [](const std::string& name, int owner, engine::Vec3 at) {
+        engine::Json json =
+            Figure(name, {{"Owner", owner}, {"_maxHealth", 1000}, {"_maxShield", 0}}, at);
+        json["children"].push_back(
+            {{"name", "Gun"},
+             {"components", {{{"type", "Weapon"}, {"Name", "Gun"}, {"_critChance", 1}}}}});
+        return json;
+    };
+    Character* attacker = Spawn(armed("Attacker", 1, {5, 0, 0}));
+    Character* target = Spawn(armed("Target", 0, {0, 0, 0}));
+    Give(*target, CharacterStat::DamageReflect, 1.0f);
+    Give(*attacker, CharacterStat::DamageReflect, 1.0f);
+    ReflectionWatch watch;
+    target->DealDamage(attacker, 10, DamageType::Base);
+    EXPECT_EQ(watch.reflections, 1);
+    EXPECT_FALSE(attacker->Dead());
+    EXPECT_FLOAT_EQ(attacker->Health(), 1000 - 10 * 2);  // reflected as a critical hit
+    EXPECT_FLOAT_EQ(target->Health(), 1000 - 10);
 }
 
 TEST_F(CombatTest, AKillRestoresTheKillerByItsRecoverStats) {

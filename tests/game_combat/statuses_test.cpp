@@ -65,6 +65,46 @@ TEST_F(StatusTest, ElementsCombine) {
                                         Of(typeid(CorrosiveStatus))}));
 }
 
+TEST_F(StatusTest, EachElementMeetingAnotherGivesItsCombination) {
+    using Make = void (*)(Character&, Character*, float);
+    const Make fire = [](Character& t, Character* s, float v) { FireStatus::Create(t, s, v); };
+    const Make electric = [](Character& t, Character* s, float v) {
+        ElectricStatus::Create(t, s, v);
+    };
+    const Make corrosive = [](Character& t, Character* s, float v) {
+        CorrosiveStatus::Create(t, s, v);
+    };
+    const struct {
+        const char* name;
+        Make first, then;
+        const std::type_info& applied;
+        const std::type_info& result;
+    } cases[] = {
+        {"fire on electric", electric, fire, typeid(FireStatus), typeid(DiscordStatus)},
+        {"fire on corrosive", corrosive, fire, typeid(FireStatus), typeid(ExplosionStatus)},
+        {"electric on fire", fire, electric, typeid(ElectricStatus), typeid(DiscordStatus)},
+        {"electric on corrosive", corrosive, electric, typeid(ElectricStatus), typeid(DecayStatus)},
+        {"corrosive on fire", fire, corrosive, typeid(CorrosiveStatus), typeid(ExplosionStatus)},
+        {"corrosive on electric", electric, corrosive, typeid(CorrosiveStatus),
+         typeid(DecayStatus)},
+    };
+    float x = 20;
+    for (const auto& c : cases) {
+        // Each far from the others, out of the reach of an explosion.
+        Character* t = Spawn("Target", {{"Owner", 1}, {"_maxHealth", 10000}, {"_maxShield", 0}},
+                             {x += 20, 0, 0});
+        c.first(*t, source, 10);
+        log.Clear();
+        c.then(*t, source, 40);
+        EXPECT_EQ(Statuses(), (std::vector<std::string>{Of(c.result), Of(c.applied)})) << c.name;
+        if (c.result == typeid(ExplosionStatus)) {
+            // The blast carries the value of the status that set it off.
+            ASSERT_FALSE(log.damaged.empty()) << c.name;
+            EXPECT_FLOAT_EQ(log.damaged.back().Amount, 40 * 1.25f) << c.name;
+        }
+    }
+}
+
 TEST_F(StatusTest, ElectricOnFireAndCorrosionGivesDiscordThenDecay) {
     FireStatus::Create(*target, source, 10);
     CorrosiveStatus::Create(*target, source, 10);

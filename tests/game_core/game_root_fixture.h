@@ -13,9 +13,9 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "engine/platform/storage.h"
-#include "game/core/core_types.h"
 #include "game/core/game.h"
-#include "game/persistence/persistence_types.h"
+#include "game/core/register_core_types.h"
+#include "game/persistence/register_persistence_types.h"
 #include "game/persistence/save_storage.h"
 #include "tests/platform/test_support.h"
 

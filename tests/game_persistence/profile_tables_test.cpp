@@ -8,15 +8,15 @@
 #include "engine/assets/content.h"
 #include "engine/assets/object_reader.h"
 #include "engine/core/scene.h"
-#include "game/core/core_types.h"
 #include "game/core/game.h"
+#include "game/core/register_core_types.h"
 #include "game/core/tables/difficulties_table.h"
 #include "game/core/tables/playable_character_table.h"
 #include "game/core/tables/quests_table.h"
 #include "game/core/tables/register_table_types.h"
 #include "game/core/tables/talents_table.h"
-#include "game/persistence/persistence_types.h"
 #include "game/persistence/profile_file.h"
+#include "game/persistence/register_persistence_types.h"
 #include "tests/game_persistence/profile_fixture.h"
 
 namespace game::test {

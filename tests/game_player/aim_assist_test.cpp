@@ -101,6 +101,34 @@ TEST_F(AimAssistTest, PicksTheBestScoredEnemyAndNeverAnAllyOrAPausedOne) {
     EXPECT_EQ(hero->Target(), Vec3(0));  // nothing to aim at
 }
 
+TEST_F(AimAssistTest, ANearTargetSlightlyOffCentreBeatsAFarCentredOneByTheProductOfItsWeights) {
+    Character* near = Figure("Near", Vec3(0.15f, 0, 4));
+    Character* far = Figure("Far", Vec3(0, 0, 24));
+    StepSeconds(0.1);
+    ASSERT_EQ(assist->ScoredTargets().size(), 2u);
+    const TargetData* n = nullptr;
+    const TargetData* f = nullptr;
+    for (const TargetData& t : assist->ScoredTargets())
+        (t.Target->Character() == near ? n : f) = &t;
+    ASSERT_TRUE(n && f);
+    EXPECT_LT(n->AimWeight, f->AimWeight) << "the far one is the better aimed at";
+    EXPECT_GT(n->DistanceWeight * n->AimWeight, f->DistanceWeight * f->AimWeight);
+    EXPECT_EQ(Chosen(), near);
+    (void)far;
+}
+
+TEST_F(AimAssistTest, OfTwoTargetsScoredAlikeTheFirstIsKept) {
+    // Mirror images about the line of sight: the same weights to the last bit.
+    Figure("Left", Vec3(-0.2f, 0, 5));
+    Figure("Right", Vec3(0.2f, 0, 5));
+    StepSeconds(0.1);
+    const auto& scored = assist->ScoredTargets();
+    ASSERT_EQ(scored.size(), 2u);
+    EXPECT_EQ(scored[0].DistanceWeight * scored[0].AimWeight,
+              scored[1].DistanceWeight * scored[1].AimWeight);
+    EXPECT_EQ(Chosen(), scored[0].Target->Character());
+}
+
 TEST_F(AimAssistTest, AFarTargetIsStillChosenButPullsNoCompensation) {
     // Its socket is 41 away; a wide collider keeps it within the search.
     Character* far = Figure(

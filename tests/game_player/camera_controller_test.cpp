@@ -247,11 +247,30 @@ TEST_F(CameraControllerTest, ExternalLookWrapsTheYawOnceAndClampsThePitchAtTheNe
     EXPECT_NEAR(rig->Yaw(), 356.0f, 1e-3f);
 
     rig->InputX = 0;
-    rig->InputY = 5000;  // a hundred degrees down
+    rig->InputY = 5000;  // a hundred degrees up
     world.StepFrames(1);
     rig->InputY = 0;
     world.StepFrames(2);
     EXPECT_FLOAT_EQ(rig->Pitch(), -25.0f);
+}
+
+TEST_F(CameraControllerTest, LookInputUpRaisesTheViewAndTheLimitsAllowMoreDownThanUp) {
+    world.TimeValues().targetFrameRate = 50;  // a fixed step per frame
+    CameraController* rig = Rig({{"_externalInput", true}});
+    const engine::SceneObject& eye = rig->Camera()->Owner();
+    rig->InputY = 500;  // ten degrees in a fixed step: a finger going up the screen
+    world.StepFrames(1);
+    rig->InputY = 0;
+    world.StepFrames(1);
+    EXPECT_NEAR(rig->Pitch(), -10, 1e-3f);
+    EXPECT_NEAR(eye.Forward().y, std::sin(glm::radians(10.0f)), 1e-3f) << "it looks up";
+
+    rig->InputY = -5000;  // a finger going down, far past the limit
+    world.StepFrames(1);
+    rig->InputY = 0;
+    world.StepFrames(1);
+    EXPECT_FLOAT_EQ(rig->Pitch(), 45);
+    EXPECT_NEAR(eye.Forward().y, -std::sin(glm::radians(45.0f)), 1e-3f) << "it looks down";
 }
 
 // The look turns by the finger's movement, not by how many frames carried it: the same drag

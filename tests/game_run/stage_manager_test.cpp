@@ -5,6 +5,8 @@
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/time/time.h"
+#include "game/combat/statuses.h"
+#include "game/core/events/combat_events.h"
 #include "game/core/events/run_events.h"
 #include "game/core/tables/difficulty.h"
 #include "game/run/enemy_spawn_preset.h"
@@ -50,6 +52,27 @@ TEST_F(RunTest, TheRevivalPriceGrowsWithTheStagesAdvanced) {
     EXPECT_EQ(changed.Count(), 1u);
     ASSERT_TRUE(stage->LoadIndex(2));
     EXPECT_EQ(stage->EssenceReviveCost(), 200);
+}
+
+TEST_F(RunTest, AnEnemyGainsTheRunsDifficultyOnceHoweverOftenItStarts) {
+    auto* hard = AddAsset<Difficulty>("Hard", "Difficulty");
+    hard->MaxHealthBaseScale = 1;
+    hard->MaxHealthScale = 0.5f;
+    stage->SetDifficulty(hard);
+    ASSERT_TRUE(stage->LoadIndex(2));
+    Settle();
+    Character* grunt =
+        Build({{"name", "Grunt"},
+               {"components", {{{"type", "Character"}, {"Owner", "Enemy"}, {"_maxHealth", 100}}}}})
+            ->GetComponent<Character>();
+    world.StepFrames(1);
+    ASSERT_EQ(Buff::CountBuffs(typeid(DifficultyBuff), *grunt), 1);
+    EXPECT_FLOAT_EQ(grunt->ModedMaxHealth(), 300);  // 1 + 1 + 0.5 x 2 stages
+
+    // A second start (a pooled enemy brought back) refreshes the strength, never doubles it.
+    GameEvents::Raise(CharacterSpawnedEvent(grunt));
+    EXPECT_EQ(Buff::CountBuffs(typeid(DifficultyBuff), *grunt), 1);
+    EXPECT_FLOAT_EQ(grunt->ModedMaxHealth(), 300);
 }
 
 TEST_F(RunTest, LoadingCarriesTheMigrationObjectsAndRaisesTheStageEvents) {

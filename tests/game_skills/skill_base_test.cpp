@@ -2,6 +2,7 @@
 
 #include "game/combat/buff.h"
 #include "game/combat/skills/owner_skills.h"
+#include "game/core/chance_to_count.h"
 #include "tests/game_skills/skills_fixture.h"
 
 namespace game::test {
@@ -108,9 +109,9 @@ TEST_F(SkillBaseTest, QueriesFindValidEnemiesOnceAndClosestPrefersTheNearestInRe
 TEST_F(SkillBaseTest, ChanceToCountAndPointsOnTheNavigationArea) {
     engine::Random::Seed(3);
     int total = 0;
-    for (int i = 0; i < 1000; ++i) total += Skill::ChanceToCount(1.25f);
+    for (int i = 0; i < 1000; ++i) total += ChanceToCount(1.25f);
     EXPECT_NEAR(total, 1250, 60);
-    EXPECT_EQ(Skill::ChanceToCount(2), 2);
+    EXPECT_EQ(ChanceToCount(2), 2);
 
     Character* c = Caster("SKL_GetCharges", {3, 0, 3});
     Skill* skill = c->GetSkill();

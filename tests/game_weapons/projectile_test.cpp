@@ -2,6 +2,7 @@
 #include "game/combat/projectile_common.h"
 #include "game/combat/projectile_hitscan.h"
 #include "game/combat/projectile_melee.h"
+#include "game/combat/projectile_missile.h"
 #include "game/combat/projectile_physical.h"
 #include "tests/game_weapons/weapons_fixture.h"
 
@@ -28,16 +29,20 @@ protected:
     }
 };
 
-TEST_F(ProjectileTest, AStraightBulletPiercesAsManyAsItsCount) {
+TEST_F(ProjectileTest, StraightBulletsAndBeamsPierceAsManyAsTheirCount) {
     struct Case {
+        const char* projectile;
         int pierce;
         int hit;
     };
     float z = 0;
-    for (const Case c : {Case{0, 1}, Case{1, 2}, Case{2, 3}}) {
-        SCOPED_TRACE(c.pierce);
+    for (const Case c :
+         {Case{"PRJ_Bullet", 0, 1}, Case{"PRJ_Bullet", 1, 2}, Case{"PRJ_Bullet", 2, 3},
+          Case{"PRJ_Beam", 0, 1}, Case{"PRJ_Beam", 1, 2}, Case{"PRJ_Beam", 2, 3}}) {
+        SCOPED_TRACE(std::string(c.projectile) + " pierce " + std::to_string(c.pierce));
         z += 20;
-        Character* hero = Shooter(Bullet({{"_pierceThrough", c.pierce}}), {0, 0, z});
+        Character* hero = Shooter(
+            Bullet({{"_pierceThrough", c.pierce}, {"_projectile", c.projectile}}), {0, 0, z});
         std::vector<Character*> row;
         for (float x : {4.0f, 6.0f, 8.0f}) row.push_back(Target("Row", {x, 0, z}));
         Fire(hero);

@@ -1,6 +1,7 @@
 #include <map>
 #include <set>
 
+#include "game/core/chance_to_count.h"
 #include "tests/game_weapons/weapons_fixture.h"
 
 namespace game::test {
@@ -140,7 +141,7 @@ TEST_F(WeaponDamageTest, CriticalTiersAndMultistrikeDrawTheirFractions) {
     std::map<int, int> strikes;
     constexpr int kDraws = 4000;
     for (int i = 0; i < kDraws; ++i) {
-        ++tiers[Weapon::ChanceToCount(gun->ModedCritChance())];
+        ++tiers[ChanceToCount(gun->ModedCritChance())];
         ++strikes[gun->ModedMultistrike()];
     }
     EXPECT_EQ(tiers.size(), 2u);

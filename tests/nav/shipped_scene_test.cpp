@@ -3,9 +3,9 @@
 #include "engine/assets/content.h"
 #include "engine/core/world.h"
 #include "engine/nav/nav_path.h"
-#include "engine/nav/nav_types.h"
 #include "engine/nav/navigation.h"
-#include "engine/physics/physics_types.h"
+#include "engine/nav/register_nav_types.h"
+#include "engine/physics/register_physics_types.h"
 #include "engine/scene/scene_manager.h"
 
 using namespace engine;

@@ -1,5 +1,5 @@
 #include "engine/physics/physics_material.h"
-#include "engine/physics/physics_types.h"
+#include "engine/physics/register_physics_types.h"
 #include "engine/reflect/instantiate.h"
 #include "engine/reflect/type_registry.h"
 #include "tests/physics/physics_fixture.h"

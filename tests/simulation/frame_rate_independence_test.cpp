@@ -8,7 +8,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "engine/physics/box_collider.h"
-#include "engine/physics/physics_types.h"
+#include "engine/physics/register_physics_types.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/reflect/state_hash.h"

@@ -20,7 +20,7 @@ void SetScale(Buff& buff, float scale) {
     for (WeaponMod& mod : buff.EditWeaponMods())
         for (WeaponStatMod& m : mod.WeaponStatMods) m.Scale = scale;
     for (CharacterMod& mod : buff.EditCharacterMods())
-        for (CharacterStatMod& m : mod.CharacterStatMods) m.Scale = scale;
+        for (CharacterStatMod& m : mod.Mods) m.Scale = scale;
 }
 }  // namespace
 

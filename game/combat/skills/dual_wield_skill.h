@@ -6,6 +6,7 @@
 #include "engine/core/object.h"
 #include "engine/reflect/enum_names.h"
 #include "game/combat/skill.h"
+#include "game/core/stat_mod.h"
 
 namespace engine {
 class SceneObject;
@@ -40,32 +41,12 @@ constexpr std::array<engine::EnumName<DualWieldSkillStat>, 8> EnumNames(DualWiel
              {DualWieldSkillStat::Health, "Health"}}};
 }
 
-struct DualWieldSkillStatMod {
-    DualWieldSkillStat Stat = DualWieldSkillStat::Damage;
-    float Scale = 0;
+constexpr StatModFields<DualWieldSkillStat> StatModFieldsOf(DualWieldSkillStat) {
+    return {"Stat", "DualWieldSkillMods", DualWieldSkillStat::Damage};
+}
 
-    template <class V>
-    void Visit(V& v) {
-        v("Stat", Stat);
-        v("Scale", Scale);
-    }
-};
-
-struct DualWieldSkillMod {
-    std::vector<DualWieldSkillStatMod> DualWieldSkillMods;
-
-    float GetStat(DualWieldSkillStat stat) const {
-        float sum = 0;
-        for (const DualWieldSkillStatMod& m : DualWieldSkillMods)
-            if (m.Stat == stat) sum += m.Scale;
-        return sum;
-    }
-
-    template <class V>
-    void Visit(V& v) {
-        v("DualWieldSkillMods", DualWieldSkillMods);
-    }
-};
+using DualWieldSkillStatMod = StatMod<DualWieldSkillStat>;
+using DualWieldSkillMod = StatModList<DualWieldSkillStat>;
 
 // The hero fires both carried weapons at once for a while: the second one goes to the other hand,
 // magazines fill, and four buffs carry the dual-wield talents' bonuses.

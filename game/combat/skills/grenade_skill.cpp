@@ -10,6 +10,7 @@
 #include "game/combat/character_queries.h"
 #include "game/combat/skill_camera.h"
 #include "game/combat/statuses.h"
+#include "game/core/chance_to_count.h"
 
 namespace game {
 

@@ -5,9 +5,11 @@
 
 #include "engine/core/object.h"
 #include "engine/reflect/enum_names.h"
+#include "engine/reflect/field.h"
 #include "engine/routines/routine.h"
 #include "game/combat/skill.h"
 #include "game/combat/skills/skill_prop.h"
+#include "game/core/stat_mod.h"
 
 namespace game {
 
@@ -20,32 +22,12 @@ constexpr std::array<engine::EnumName<GrenadeSkillStat>, 5> EnumNames(GrenadeSki
              {GrenadeSkillStat::PuddleTime, "PuddleTime"}}};
 }
 
-struct GrenadeSkillStatMod {
-    GrenadeSkillStat Stat = GrenadeSkillStat::Damage;
-    float Scale = 0;
+constexpr StatModFields<GrenadeSkillStat> StatModFieldsOf(GrenadeSkillStat) {
+    return {"Stat", "GrenadeSkillMods", GrenadeSkillStat::Damage};
+}
 
-    template <class V>
-    void Visit(V& v) {
-        v("Stat", Stat);
-        v("Scale", Scale);
-    }
-};
-
-struct GrenadeSkillMod {
-    std::vector<GrenadeSkillStatMod> GrenadeSkillMods;
-
-    float GetStat(GrenadeSkillStat stat) const {
-        float sum = 0;
-        for (const GrenadeSkillStatMod& m : GrenadeSkillMods)
-            if (m.Stat == stat) sum += m.Scale;
-        return sum;
-    }
-
-    template <class V>
-    void Visit(V& v) {
-        v("GrenadeSkillMods", GrenadeSkillMods);
-    }
-};
+using GrenadeSkillStatMod = StatMod<GrenadeSkillStat>;
+using GrenadeSkillMod = StatModList<GrenadeSkillStat>;
 
 // The hero's grenade: thrown along the aim, it explodes on the ground or on an enemy, may first
 // pull enemies in and leave a corrosive puddle, then bounces on toward enemies its chain has not
@@ -81,7 +63,7 @@ public:
         v("_lifeTime", _lifeTime);
         v("_speed", _speed);
         v("_angle", _angle);
-        v("_bounceMod", _bounceMod);
+        v("_bounceMod", _bounceMod, engine::kCount);
         v("_vacuumTimeMod", _vacuumTimeMod);
         v("_puddleTimeMod", _puddleTimeMod);
     }

@@ -1,4 +1,4 @@
-#include "game/core/core_types.h"
+#include "game/core/register_core_types.h"
 
 #include "engine/reflect/type_registry.h"
 #include "game/core/game.h"

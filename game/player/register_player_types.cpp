@@ -1,4 +1,4 @@
-#include "game/player/player_types.h"
+#include "game/player/register_player_types.h"
 
 #include "engine/reflect/type_registry.h"
 #include "game/player/aim_assist.h"

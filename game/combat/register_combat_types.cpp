@@ -1,4 +1,4 @@
-#include "game/combat/combat_types.h"
+#include "game/combat/register_combat_types.h"
 
 #include "engine/reflect/type_registry.h"
 #include "game/combat/ai.h"
@@ -8,12 +8,14 @@
 #include "game/combat/character_highlight_effects.h"
 #include "game/combat/character_hitbox.h"
 #include "game/combat/charge.h"
+#include "game/combat/combat_content_checks.h"
 #include "game/combat/navigation_agent_manager.h"
 #include "game/combat/projectile_common.h"
 #include "game/combat/projectile_hitscan.h"
 #include "game/combat/projectile_melee.h"
+#include "game/combat/projectile_missile.h"
 #include "game/combat/projectile_physical.h"
-#include "game/combat/skills/skill_types.h"
+#include "game/combat/skills/register_skill_types.h"
 #include "game/combat/training_aim.h"
 
 namespace game {
@@ -35,6 +37,7 @@ void RegisterCombatTypes() {
     types.Register<AI>("AI");
     types.Register<CharacterEffects>("CharacterEffects");
     types.Register<CharacterHighlightEffects>("CharacterHighlightEffects");
+    AddCombatContentChecks();
 }
 
 }  // namespace game

@@ -1,4 +1,4 @@
-#include "engine/physics/physics_types.h"
+#include "engine/physics/register_physics_types.h"
 
 #include "engine/physics/box_collider.h"
 #include "engine/physics/capsule_collider.h"

@@ -1,4 +1,4 @@
-#include "engine/audio/audio_types.h"
+#include "engine/audio/register_audio_types.h"
 
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_mixer.h"

@@ -1,4 +1,4 @@
-#include "game/persistence/persistence_types.h"
+#include "game/persistence/register_persistence_types.h"
 
 #include "engine/reflect/type_registry.h"
 #include "game/persistence/profile_manager.h"

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "engine/reflect/type_registry.h"
-#include "game/persistence/persistence_types.h"
 #include "game/persistence/profile_manager.h"
+#include "game/persistence/register_persistence_types.h"
 
 namespace game::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/progression/progression_types.h"
+#include "game/progression/register_progression_types.h"
 
 #include "engine/reflect/type_registry.h"
 #include "game/progression/character_talent.h"

@@ -1,4 +1,4 @@
-#include "engine/nav/nav_types.h"
+#include "engine/nav/register_nav_types.h"
 
 #include "engine/nav/nav_agent.h"
 #include "engine/nav/nav_mesh_settings.h"

@@ -1,4 +1,4 @@
-#include "game/combat/skills/skill_types.h"
+#include "game/combat/skills/register_skill_types.h"
 
 #include "engine/reflect/type_registry.h"
 #include "game/combat/ai.h"

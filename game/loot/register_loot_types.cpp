@@ -1,4 +1,4 @@
-#include "game/loot/loot_types.h"
+#include "game/loot/register_loot_types.h"
 
 #include "engine/reflect/type_registry.h"
 #include "game/loot/drop_table.h"

@@ -1,4 +1,4 @@
-#include "game/run/run_types.h"
+#include "game/run/register_run_types.h"
 
 #include "engine/reflect/type_registry.h"
 #include "game/run/chest_objective_unlock.h"
