@@ -81,8 +81,24 @@ void Autoplayer::FixedUpdate() {
         }
     }
     const Observation o = Observe();
-    if (!o.HasPlayer) return;
+    if (!o.HasPlayer) {
+        // Back in the menu, say: no thumb stays on the glass.
+        LiftThumbs();
+        return;
+    }
     Act(o);
+}
+
+void Autoplayer::Update() {
+    if (_ended || !_touches) return;
+    const PlayerManager* player = Game::Player();
+    const Character* hero = player ? player->Character() : nullptr;
+    if (!hero || !hero->Dead()) {
+        _answered = false;
+        return;
+    }
+    const Observation o = Observe();
+    if (o.RevivalOffered) AnswerRevival(o);
 }
 
 void Autoplayer::Act(const Observation& o) {
@@ -97,11 +113,9 @@ void Autoplayer::Decide(const Observation& o) {
     _turning = false;
     CheckProgress(o, dt);
     if (o.Dead) {
-        StopWalking();
-        if (o.RevivalOffered) AnswerRevival(o);
+        LiftThumbs();
         return;
     }
-    _answered = false;
 
     // The nearest enemy in sight.
     const Observation::Figure* target = nullptr;
@@ -215,6 +229,13 @@ void Autoplayer::StopWalking() {
     _moveDown = false;
 }
 
+void Autoplayer::LiftThumbs() {
+    StopWalking();
+    if (_lookDown) _touches->Release(LOOK_FINGER);
+    _lookDown = false;
+    _turning = false;
+}
+
 void Autoplayer::LookAt(const Observation& o, engine::Vec3 point) {
     const engine::Vec3 to = point - o.CameraPosition;
     const float yaw = glm::degrees(std::atan2(to.x, to.z));
@@ -270,7 +291,7 @@ void Autoplayer::AnswerRevival(const Observation& o) {
     const auto& view = dialogue->Views()[index];
     if (!view || !view->Owner().ActiveInHierarchy()) return;
     _answered = engine::UIPointer::Tap(view->Owner());
-    std::printf("autoplay: died, %s\n", revive ? "revives" : "surrenders");
+    if (_answered) std::printf("autoplay: died, %s\n", revive ? "revives" : "surrenders");
 }
 
 void Autoplayer::Print(const char* what) {

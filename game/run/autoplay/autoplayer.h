@@ -25,6 +25,9 @@ struct StageLoadedEvent;
 // enemies it sees, looks around when it sees none, walks through open exits, and answers the
 // revival offer as a player would. It prints the run's progress and a summary, and ends the
 // program with 0 on victory and 1 on defeat.
+//
+// The revival dialogue pauses the game, and a paused game has no fixed steps: it is answered on
+// the frames, by a tap on one of its buttons.
 class Autoplayer final : public engine::Component {
 public:
     static constexpr int MOVE_FINGER = 0;
@@ -33,6 +36,7 @@ public:
 
     void Awake() override;
     void FixedUpdate() override;
+    void Update() override;
     void OnDestroy() override;
 
     int Kills() const { return _kills; }
@@ -44,6 +48,7 @@ private:
     void Decide(const Observation& o);
     void Walk(const Observation& o, engine::Vec3 worldDirection);
     void StopWalking();
+    void LiftThumbs();
     void CheckProgress(const Observation& o, float dt);
     void LookAt(const Observation& o, engine::Vec3 point);
     void LookAround();
@@ -51,6 +56,8 @@ private:
     void Drag(float dx, float dy);
     void DashTap();
     void Press(int custom);
+    // Taps revive when the essence pays for it, else surrender; tried again on the next frame
+    // until a tap lands.
     void AnswerRevival(const Observation& o);
     void Print(const char* what);
     void End(bool victory);
