@@ -8,6 +8,7 @@
 #include "engine/time/time.h"
 #include "game/loot/item.h"
 #include "game/persistence/profile_manager.h"
+#include "game/player/player_manager.h"
 #include "game/presentation/localization_manager.h"
 #include "game/presentation/settings_window.h"
 #include "tests/game_ui/game_ui_fixture.h"
@@ -51,6 +52,41 @@ TEST_F(Windows, TheGameIsPausedWhileAnyPausingWindowIsShown) {
     EXPECT_FALSE(events.gestures.back());
     UI()->CloseAll();
     EXPECT_TRUE(events.gestures.back());
+}
+
+// Each currency has a counter of its own: shown together they stand apart, so that 1000 gold
+// and 200 essence never read as one number.
+TEST_F(Windows, TheDialoguesCurrencyCountersShowWhatTheyAreAskedForApart) {
+    PlayerManager* player = Game::Player();
+    player->SetGold(1000);
+    player->AddEssence(200);
+    const std::string gold = test::kDialogue + "Gold", essence = test::kDialogue + "Essence";
+    const struct {
+        bool gold, essence;
+    } cases[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+    for (const auto& c : cases) {
+        UI()->OpenWindow<DialogueWindow>(
+            DialogueArgs("@YOU_DIED", "", {}, player, c.gold, c.essence, false));
+        ASSERT_TRUE(Dialogue()->Active());
+        world.StepFrames(1);
+        EXPECT_EQ(Shown(gold), c.gold) << c.gold << c.essence;
+        EXPECT_EQ(Shown(essence), c.essence) << c.gold << c.essence;
+        if (c.gold) {
+            EXPECT_EQ(TextAt(gold + "/Value"), "1000");
+        }
+        if (c.essence) {
+            EXPECT_EQ(TextAt(essence + "/Value"), "200");
+        }
+        if (c.gold && c.essence) {
+            const auto a = engine::UIPointer::FindPath(gold)->GetComponent<engine::UIRect>();
+            const auto b = engine::UIPointer::FindPath(essence)->GetComponent<engine::UIRect>();
+            const engine::Rect ra = *a->ScreenRect(), rb = *b->ScreenRect();
+            const bool apart = ra.Max().x <= rb.min.x || rb.Max().x <= ra.min.x ||
+                               ra.Max().y <= rb.min.y || rb.Max().y <= ra.min.y;
+            EXPECT_TRUE(apart);
+        }
+        Dialogue()->CloseImmediate();
+    }
 }
 
 TEST_F(Windows, ACancelClosesTheDialogueAndAnUnpaidPressLeavesItOpen) {
