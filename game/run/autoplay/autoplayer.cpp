@@ -82,10 +82,12 @@ void Autoplayer::FixedUpdate() {
     }
     const Observation o = Observe();
     if (!o.HasPlayer) {
-        // Back in the menu, say: no thumb stays on the glass.
-        LiftThumbs();
+        // The hero gone, back to the menu say: no thumb stays on the glass.
+        if (_playing) LiftThumbs();
+        _playing = false;
         return;
     }
+    _playing = true;
     Act(o);
 }
 

@@ -87,6 +87,7 @@ private:
     bool _walkedSinceCheck = false;
     float _detourTimer = 0;
     float _detourSide = 1;
+    bool _playing = false;  // the last fixed step saw the hero
     bool _answered = false;
     bool _ended = false;
     int _kills = 0;
