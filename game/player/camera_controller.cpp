@@ -152,7 +152,8 @@ void CameraController::SetRotation(engine::Quat rotation) {
     const engine::Vec3 angles = engine::ToEuler(rotation);
     _yaw = angles.y;
     _pitch = angles.x;
-    Owner().SetRotation(engine::Euler(_pitch - _recoilPitch, _yaw, 0));
+    const float pitch = std::clamp(SignedDegrees(_pitch), _minYAngle, _maxYAngle);
+    Owner().SetRotation(engine::Euler(pitch - _recoilPitch, _yaw, 0));
 }
 
 // A camera placed for a view (the menu's) shows it as it was set up, whatever the run before left
