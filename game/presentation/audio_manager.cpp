@@ -137,6 +137,8 @@ Audio* AudioManager::FreeInstance(const std::string& name) {
     engine::SceneObject* copy = engine::Instantiate(
         prefab->Owner(), engine::Vec3(0), prefab->Owner().Rotation(), nullptr, Owner().GetScene());
     copy->SetActive(true);
+    // Made, placed and freed as sounds end, which follows real time: nothing of the simulation.
+    copy->SetPresentation(true);
     Audio* audio = copy->GetComponent<Audio>();
     if (!audio) return nullptr;
     audio->SetKey(name);
