@@ -2,7 +2,6 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/app/application.h"
-#include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "game/core/launch_options.h"
 #include "game/core/register_game_types.h"
@@ -31,10 +30,7 @@ int main(int argc, char** argv) {
                        "Difficulty of the new run, by name (default: the easiest enabled one)");
     };
     game.beforeFirstScene = [](engine::World& world) {
-        if (!game::LaunchOptions::Autoplay) return;
-        // Kept across every scene, as the game root is: it plays from the boot to the end.
-        engine::SceneObject::Create("Autoplayer", world.PersistentScene())
-            ->AddComponent<game::Autoplayer>();
+        if (game::LaunchOptions::Autoplay) game::Autoplayer::AttachTo(world);
     };
     game.beforeRun = [&](const engine::AppOptions& options) {
         if (!reloadTables) return -1;

@@ -97,6 +97,10 @@ public:
     void SetActive(bool active);
     int Layer() const { return _layer; }
     void SetLayer(int layer) { _layer = layer; }
+    // An object of presentation only (a playing sound), whose life follows the frames: the state
+    // hash leaves it and its children out, as it leaves out presentation fields.
+    bool Presentation() const { return _presentation; }
+    void SetPresentation(bool presentation) { _presentation = presentation; }
     // The scene it belongs to, or null for a dormant template.
     Scene* GetScene() const;
     Scene* OwningScene() const { return _scene; }
@@ -192,6 +196,7 @@ private:
     bool _activeSelf = true;
     bool _activeInHierarchy = true;
     bool _destroying = false;
+    bool _presentation = false;
     int _layer = 0;
 };
 

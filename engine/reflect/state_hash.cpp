@@ -21,6 +21,7 @@ void Hasher::RefTarget(const Object* target) {
 namespace {
 
 void HashObject(const SceneObject& o, Hasher& h) {
+    if (o.Presentation()) return;
     h.Text(o.Name());
     h.Value(static_cast<uint8_t>(o.ActiveSelf()));
     h.Value(o.Layer());

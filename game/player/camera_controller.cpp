@@ -152,13 +152,26 @@ void CameraController::SetRotation(engine::Quat rotation) {
     const engine::Vec3 angles = engine::ToEuler(rotation);
     _yaw = angles.y;
     _pitch = angles.x;
+    const float pitch = std::clamp(SignedDegrees(_pitch), _minYAngle, _maxYAngle);
+    Owner().SetRotation(engine::Euler(pitch - _recoilPitch, _yaw, 0));
 }
 
+// A camera placed for a view (the menu's) shows it as it was set up, whatever the run before left
+// in the rig: the framing at once, no kick, push or shake carried over.
 void CameraController::SetPosition(engine::Vec3 position) {
     _followTarget = nullptr;
     Owner().SetPosition(position);
+    _knockback = _knockbackTimeLeft = 0;
+    _recoilPitch = _recoilTimeLeft = _recoilCooldownLeft = 0;
+    _shakeTimeLeft = _shakeCooldownLeft = 0;
+    _shakeVector = engine::Vec3(0);
+    if (_forwardHolder) _forwardHolder->SetLocalPosition(engine::Vec3(0));
+    if (_camera) _camera->Owner().SetLocalPosition(engine::Vec3(0));
+    auto preset = std::find_if(_cameraPresets.begin(), _cameraPresets.end(),
+                               [](const auto& p) { return p.Preset == CameraPresetType::Default; });
+    if (preset != _cameraPresets.end()) ApplyPreset(*preset, true);
+    if (_cameraHolder) _cameraHolder->SetLocalPosition(_desiredHolderPosition);
     Jumped();
-    SwitchCameraPreset(CameraPresetType::Default);
 }
 
 // --- Effects.
@@ -204,10 +217,13 @@ float CameraController::CustomCameraSensitivity() const {
 // The look turns on the fixed steps, as the rig does: a finger's movement turns the camera by the
 // same angle at any frame rate.
 void CameraController::Look(float step) {
+    const InputManager* input = Game::Input();
     if (_externalInput) {
         _yaw += InputX * step;
         _pitch -= InputY * step;
-    } else if (const InputManager* input = Game::Input()) {
+    } else if (input && input->Enabled) {
+        // Touches turn it only while the game takes them: behind the menu a finger still down
+        // from the run must not swing the view round.
         const float sensitivity = CustomCameraSensitivity();
         _yaw += input->Turn().x * sensitivity * step;
         _pitch -= input->Turn().y * sensitivity * step;

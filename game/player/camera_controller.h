@@ -48,9 +48,10 @@ public:
 
     // Follows the character from now on, jumping to it at once.
     void SetFollow(Character* character);
-    // Takes yaw and pitch from the rotation.
+    // Takes yaw and pitch from the rotation, and turns the rig to them at once.
     void SetRotation(engine::Quat rotation);
-    // Stands free at the position in the default framing.
+    // Stands free at the position in the default framing, at once and with the effects of the
+    // run before (knockback, recoil, shake) gone.
     void SetPosition(engine::Vec3 position);
 
     // Restarts the decay; a new direction only once the cooldown is over, drawn from the rig's own

@@ -346,11 +346,12 @@ void PlayerManager::OnCharacterDied(const CharacterDiedEvent& e) {
         {[this, cost] { return PayRevival(cost); }}, "@REVIVE", DialogueButtonStyle::Green};
     DialogueButton surrender{
         {ButtonAction::Pressed([this] { Defeat(); })}, "@SURRENDER", DialogueButtonStyle::Purple};
+    // The essence counter alone: reviving is paid in essence.
     DialogueArgs args("@YOU_DIED",
                       FillPlaceholders("@WOULD_YOU_LIKE_TO_CONTINUE_FOR <sprite=8>{0}? "
                                        "@REVIVES_LEFT {1}",
                                        cost, _essenceRevivals),
-                      {revive, surrender}, this, true, true, true);
+                      {revive, surrender}, this, false, true, true);
     // A dead player must choose: closing the dialogue any other way would leave the run stuck.
     args.Closable = false;
     ui->OpenWindow<DialogueWindow>(args);

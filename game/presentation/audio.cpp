@@ -36,6 +36,7 @@ float Audio::PlayableLength() const {
 void Audio::Play(float volumeFactor) {
     if (!AudioClip()) return;
     _active = true;
+    _releasing = false;
     _volumeFactor = volumeFactor;
     StopAllRoutines();
     if (_startDelay > 0)
@@ -67,6 +68,7 @@ void Audio::StartSound() {
     }
     source.SetTime(start);
     source.SetPitch(SoundRange(_minPitch, _maxPitch));
+    source.SetLoop(_loop);
     source.Play();
     StopAllRoutines();
     const float volume = _baseVolume * _volumeFactor;
@@ -76,13 +78,12 @@ void Audio::StartSound() {
     } else {
         source.SetVolume(volume);
     }
-    StartRoutine(EndAfter(length - start));
+    if (!_loop) StartRoutine(EndAfter(length - start));
 }
 
 engine::Routine Audio::EndAfter(double seconds) {
     co_await engine::WaitRealSeconds{seconds};
     Stop();
-    if (_loop) GameEvents::Raise(AudioFinishedEvent(this));
 }
 
 engine::Routine Audio::Fade(float target, float time, bool stopAfter) {
@@ -105,10 +106,12 @@ engine::Routine Audio::Fade(float target, float time, bool stopAfter) {
 void Audio::Stop() {
     if (!AudioClip()) return;
     StopAllRoutines();
-    if (_releaseTime > 0 && IsActiveAndEnabled())
+    if (_releaseTime > 0 && IsActiveAndEnabled()) {
+        _releasing = true;
         StartRoutine(Fade(0, _releaseTime, true));
-    else
+    } else {
         StopImmediate();
+    }
 }
 
 void Audio::StopImmediate() {
@@ -116,6 +119,7 @@ void Audio::StopImmediate() {
     StopAllRoutines();
     if (engine::AudioSource* source = _audioSource.Get()) source->Stop();
     _active = false;
+    _releasing = false;
     GameEvents::Raise(AudioStoppedEvent(this));
 }
 

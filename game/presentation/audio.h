@@ -12,9 +12,10 @@
 namespace game {
 
 // A sound template and, copied by the audio manager, a playing instance of it: its source's clip
-// played with a delay, a fade in and out, offsets cut from both ends, a random start and pitch,
-// and replayed by the manager when it loops. Delays, fades and ends run on real time, so sounds
-// go on while the game is paused.
+// played with a delay, a fade in and out, offsets cut from both ends, a random start and pitch.
+// A looping sound goes round its whole clip on its own source, seamlessly and for as long as it
+// plays: the offsets and the random start place only its first pass. Delays, fades and ends run
+// on real time, so sounds go on while the game is paused.
 class Audio : public engine::Component {
 public:
     const std::string& DisplayName() const { return _name; }
@@ -29,6 +30,8 @@ public:
 
     // Playing or scheduled (releasing included).
     bool Active() const { return _active; }
+    // Fading out after a Stop.
+    bool Releasing() const { return _releasing; }
     float VolumeFactor() const { return _volumeFactor; }
     // The name the audio manager knows this instance's sound by.
     const std::string& Key() const { return _key; }
@@ -40,7 +43,8 @@ public:
     void Stop();
     void StopImmediate();
 
-    // Seconds of the clip that play: its length less the end offset and the release time.
+    // Seconds of the clip that a sound which does not loop plays: its length less the end offset
+    // and the release time.
     float PlayableLength() const;
 
     void OnDisable() override;
@@ -87,6 +91,7 @@ private:
     bool _preload = false;  // a designer flag the game does not read
 
     bool _active = false;
+    bool _releasing = false;
     float _volumeFactor = 1.0f;
     std::string _key;
 };

@@ -6,6 +6,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/reflect/instantiate.h"
 #include "engine/time/time.h"
+#include "game/combat/character.h"
 #include "game/combat/game_effect.h"
 #include "game/core/core_manager.h"
 #include "game/core/events/combat_events.h"
@@ -48,10 +49,10 @@ void AudioManager::Install() {
     GameEvents::Subscribe<PlayerItemEquippedEvent>(this, &AudioManager::OnItemEquipped);
     GameEvents::Subscribe<WeaponsSwappedEvent>(this, &AudioManager::OnWeaponsSwapped);
     GameEvents::Subscribe<CharacterHitEvent>(this, &AudioManager::OnCharacterHit);
+    GameEvents::Subscribe<WeaponFiredEvent>(this, &AudioManager::OnWeaponFired);
     GameEvents::Subscribe<QuestCompletedEvent>(this, &AudioManager::OnQuestCompleted);
     GameEvents::Subscribe<GameEffectPlayedEvent>(this, &AudioManager::OnEffectPlayed);
     GameEvents::Subscribe<GameEffectStoppedEvent>(this, &AudioManager::OnEffectStopped);
-    GameEvents::Subscribe<AudioFinishedEvent>(this, &AudioManager::OnAudioFinished);
     GameEvents::Subscribe<SettingsParameterChangedEvent>(this, &AudioManager::OnSettingsChanged);
 }
 
@@ -136,6 +137,8 @@ Audio* AudioManager::FreeInstance(const std::string& name) {
     engine::SceneObject* copy = engine::Instantiate(
         prefab->Owner(), engine::Vec3(0), prefab->Owner().Rotation(), nullptr, Owner().GetScene());
     copy->SetActive(true);
+    // Made, placed and freed as sounds end, which follows real time: nothing of the simulation.
+    copy->SetPresentation(true);
     Audio* audio = copy->GetComponent<Audio>();
     if (!audio) return nullptr;
     audio->SetKey(name);
@@ -205,16 +208,39 @@ std::string AudioManager::PresetSound(AudioFeature feature) const {
     return {};
 }
 
+// The sounds the new place shares with the one before play on: the next stage of the same
+// forest keeps its ambience and music going instead of cutting them off and starting them again.
 void AudioManager::SetAudioPreset(const std::string& name) {
     if (name.empty()) return;
     AudioPreset* preset = FindPreset(name);
     if (!preset) return;
     if (_audioPresetActive && _currentPreset == preset) return;
-    StopAudioPreset();
+    std::vector<std::string> sounds;
     for (const AudioFeatureSet& set : preset->AudioSets)
-        if (set.Feature != AudioFeature::Combat) Play(set.Audio, 1.0f);
+        if (set.Feature != AudioFeature::Combat) sounds.push_back(set.Audio);
+    auto wanted = [&](const Audio& a) {
+        return std::find(sounds.begin(), sounds.end(), a.Key()) != sounds.end();
+    };
+    for (AudioChannelType channel : {AudioChannelType::Ambience, AudioChannelType::Music})
+        for (const engine::Ref<Audio>& audio : _playing[channel])
+            if (audio && audio->Active() && !(Sounding(*audio) && wanted(*audio))) audio->Stop();
+    _inCombat = false;
+    for (const std::string& sound : sounds)
+        if (!Sounding(sound)) Play(sound, 1.0f);
     _audioPresetActive = true;
     _currentPreset = preset;
+}
+
+bool AudioManager::Sounding(const Audio& audio) {
+    return audio.Active() && !audio.Releasing();
+}
+
+bool AudioManager::Sounding(const std::string& name) const {
+    auto instances = _instances.find(name);
+    if (instances == _instances.end()) return false;
+    for (const engine::Ref<Audio>& audio : instances->second)
+        if (audio && Sounding(*audio)) return true;
+    return false;
 }
 
 void AudioManager::StopAudioPreset() {
@@ -293,6 +319,15 @@ void AudioManager::OnCharacterHit(const CharacterHitEvent& e) {
     if (e.Source && e.Source == PlayerCharacter()) Play("HitMark");
 }
 
+// The player's own shots are heard as they are; another figure's come from where it stands.
+void AudioManager::OnWeaponFired(const WeaponFiredEvent& e) {
+    if (!e.Character) return;
+    if (e.Character == PlayerCharacter())
+        Play(PLAYER_SHOT_SOUND);
+    else
+        Play(SHOT_SOUND, e.Character->Owner().Position());
+}
+
 void AudioManager::OnQuestCompleted(const QuestCompletedEvent& e) {
     if (e.Progress && e.Progress->Quest && e.Progress->Quest->Hidden) return;
     Play("QuestCompleted");
@@ -309,11 +344,6 @@ void AudioManager::OnEffectStopped(const GameEffectStoppedEvent& e) {
 void AudioManager::OnSettingsChanged(const SettingsParameterChangedEvent&) {
     // The settings window writes the volumes into the profile; the mixer follows them.
     ApplyStoredVolumes();
-}
-
-void AudioManager::OnAudioFinished(const AudioFinishedEvent& e) {
-    // The replay keeps the factor the sound was started with (an effect's loudness, say).
-    if (e.Audio) Play(e.Audio->Key(), e.Audio->Owner().Position(), e.Audio->VolumeFactor());
 }
 
 }  // namespace game

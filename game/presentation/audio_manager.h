@@ -17,7 +17,6 @@
 
 namespace game {
 
-struct AudioFinishedEvent;
 struct CharacterHitEvent;
 struct CurrencyChangedEvent;
 struct GameEffectPlayedEvent;
@@ -26,6 +25,7 @@ struct PlayerItemEquippedEvent;
 struct QuestCompletedEvent;
 struct SettingsParameterChangedEvent;
 struct StageLoadedEvent;
+struct WeaponFiredEvent;
 struct WeaponsSwappedEvent;
 struct WindowClosedEvent;
 struct WindowOpenedEvent;
@@ -43,6 +43,8 @@ public:
     static constexpr const char* MUSIC_PARAMETER = "Music";
     static constexpr const char* SOUND_PARAMETER = "Sound";
     static constexpr const char* MAIN_MENU_PRESET = "MainMenu";
+    static constexpr const char* PLAYER_SHOT_SOUND = "PlayerShot";
+    static constexpr const char* SHOT_SOUND = "Shot";
 
     void Install() override;
     void FixedUpdate() override;
@@ -93,6 +95,9 @@ private:
     void ApplyStoredVolumes();
     Audio* FreeInstance(const std::string& name);
     AudioPreset* FindPreset(const std::string& name) const;
+    // Playing and not fading out.
+    static bool Sounding(const Audio& audio);
+    bool Sounding(const std::string& name) const;
     std::string PresetSound(AudioFeature feature) const;
     Character* PlayerCharacter() const;
     AudioWindowKind KindOf(const Window* window) const;
@@ -104,10 +109,10 @@ private:
     void OnItemEquipped(const PlayerItemEquippedEvent& e);
     void OnWeaponsSwapped(const WeaponsSwappedEvent& e);
     void OnCharacterHit(const CharacterHitEvent& e);
+    void OnWeaponFired(const WeaponFiredEvent& e);
     void OnQuestCompleted(const QuestCompletedEvent& e);
     void OnEffectPlayed(const GameEffectPlayedEvent& e);
     void OnEffectStopped(const GameEffectStoppedEvent& e);
-    void OnAudioFinished(const AudioFinishedEvent& e);
     void OnSettingsChanged(const SettingsParameterChangedEvent& e);
 
     engine::Ref<engine::AudioMixer> _mixer;

@@ -25,10 +25,10 @@ enum class AudioWindowKind {
 // Tells the kind of a window, from its class.
 using AudioWindowKindQuery = std::function<AudioWindowKind(const Window& window)>;
 
-// The answers the audio manager starts with: enemies are those of the combat code's enemy query,
-// and the main menu is the main menu window. The player manager's character and the talent draw,
-// end-of-run and statistics windows are not built yet: until they are, there is no player
-// character (no player's hits, no combat music) and no window is a silent one.
+// The answers the audio manager starts with: the player is the player manager's character, enemies
+// are those of the combat code's enemy query, and the main menu is the main menu window. The talent
+// draw, end-of-run and statistics windows are not built yet: until they are, no window is a silent
+// one.
 AudioPlayerQuery DefaultAudioPlayerQuery();
 AudioWindowKind DefaultAudioWindowKind(const Window& window);
 

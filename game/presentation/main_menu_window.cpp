@@ -155,6 +155,8 @@ void MainMenuWindow::Refresh() {
             SetChosen(*entries[i], difficulties[i] == current);
         }
     }
+    if (const Difficulty* current = profile ? profile->Difficulty() : nullptr)
+        translate(_difficultyName.Get(), current->Name);
     const PlayerManager* player = Game::Player();
     if (engine::Text* essence = _essence.Get())
         essence->SetText(std::to_string(player ? player->Essence() : 0));

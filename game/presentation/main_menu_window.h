@@ -12,7 +12,7 @@ namespace game {
 
 // The menu shown after every return to the hub: the playable characters and the difficulties to
 // choose from, the player's essence and level, the lock of a character not unlocked yet, and the
-// play, difficulty and settings actions.
+// play, difficulty (showing the chosen one) and settings actions.
 //
 // Each character entry and each difficulty entry (made from its list's template) carries a
 // button and a text named "Label"; a difficulty entry has a child "Lock" shown while it is
@@ -41,6 +41,7 @@ public:
         v("_lock", _lock);
         v("_playButton", _playButton);
         v("_difficultyButton", _difficultyButton);
+        v("_difficultyName", _difficultyName);
         v("_settingsButton", _settingsButton);
     }
 
@@ -59,6 +60,7 @@ private:
     engine::Ref<engine::SceneObject> _lock;
     engine::Ref<UniversalButton> _playButton;
     engine::Ref<UniversalButton> _difficultyButton;
+    engine::Ref<engine::Text> _difficultyName;  // the chosen one, on the difficulty button
     engine::Ref<UniversalButton> _settingsButton;
 };
 

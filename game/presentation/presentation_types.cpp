@@ -9,6 +9,7 @@
 #include "game/presentation/lstring_text.h"
 #include "game/presentation/main_menu_window.h"
 #include "game/presentation/notification_view.h"
+#include "game/presentation/portrait_rect.h"
 #include "game/presentation/screen_notification.h"
 #include "game/presentation/settings_parameter_view.h"
 #include "game/presentation/settings_window.h"
@@ -29,6 +30,7 @@ void RegisterPresentationTypes() {
     types.Register<DialogueButtonView>("DialogueButtonView");
     types.Register<ScreenNotification>("ScreenNotification");
     types.Register<NotificationView>("NotificationView");
+    types.Register<PortraitRect>("PortraitRect");
     types.Register<MainMenuWindow>("MainMenuWindow");
     types.Register<SettingsWindow>("SettingsWindow");
     types.Register<SettingsParameterView>("SettingsParameterView");

@@ -1,15 +1,24 @@
 #include "game/presentation/settings_parameter_view.h"
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "game/core/events/presentation_events.h"
 #include "game/core/game.h"
 #include "game/core/game_events.h"
 #include "game/persistence/profile_manager.h"
+#include "game/player/camera_controller.h"
+#include "game/presentation/localization_manager.h"
 
 namespace game {
 namespace {
+
+std::string Printed(const char* format, float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, format, static_cast<double>(value));
+    return text;
+}
 
 float Read(const ProfileManager& p, SettingsParameter parameter) {
     switch (parameter) {
@@ -98,12 +107,35 @@ void SettingsParameterView::Write(float value) {
     GameEvents::Raise(SettingsParameterChangedEvent(this));
 }
 
+// What the player reads beside a row, in the player's terms; the profile keeps its own units.
+std::string SettingsParameterView::ValueText(SettingsParameter parameter, float value) {
+    switch (parameter) {
+        case SettingsParameter::AimAssist:
+            return value > 0.5f ? ON : OFF;
+        case SettingsParameter::CameraFov:
+            // The profile keeps the degrees added to the framing's own field of view.
+            return Printed("%.0f\u00b0", CameraController::BASE_FOV + value);
+        case SettingsParameter::CameraDistance:
+            // And the metres the camera stands farther back.
+            return Printed("+%.1f m", value);
+        case SettingsParameter::Sensitivity:
+            return std::to_string(std::lround(value));
+        case SettingsParameter::Volume:
+        case SettingsParameter::Ambience:
+        case SettingsParameter::Sound:
+        case SettingsParameter::Music:
+            return std::to_string(std::lround(value * 100)) + "%";
+    }
+    return {};
+}
+
 void SettingsParameterView::ShowValue(float value) {
     engine::Text* text = _valueText.Get();
     if (!text) return;
-    bool fraction = _parameter >= SettingsParameter::Volume;
-    text->SetText(fraction ? std::to_string(int(std::lround(value * 100))) + "%"
-                           : std::to_string(int(std::lround(value))));
+    const std::string shown = ValueText(_parameter, value);
+    // On and off are words of the player's language, and follow it when it changes.
+    LocalizationManager* localization = Game::Localization();
+    text->SetText(localization && shown.starts_with('@') ? localization->Get(shown, *text) : shown);
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/reflect/enum_names.h"
@@ -36,6 +38,13 @@ constexpr std::array<engine::EnumName<SettingsParameter>, 8> EnumNames(SettingsP
 // the input and the audio follow.
 class SettingsParameterView : public engine::Component {
 public:
+    static constexpr const char* ON = "@ON";
+    static constexpr const char* OFF = "@OFF";
+
+    // The value as shown: on or off (a localisation key), degrees of field of view, metres of
+    // extra distance, a percentage of a volume.
+    static std::string ValueText(SettingsParameter parameter, float value);
+
     SettingsParameter Parameter() const { return _parameter; }
     float Value() const;
     // Shows the profile's value without raising anything.

@@ -13,6 +13,7 @@
 #include "game/core/tables/playable_character_table.h"
 #include "game/persistence/profile_manager.h"
 #include "game/player/player_manager.h"
+#include "game/presentation/localization_manager.h"
 #include "game/presentation/ui_manager.h"
 #include "game/run/stage_manager.h"
 
@@ -93,7 +94,7 @@ bool StartNewRun() {
         engine::LogError("[RunStart] No run starts: the first stage cannot be loaded");
         return false;
     }
-    engine::LogInfo("[RunStart] A new run starts on {}", difficulty->Name);
+    engine::LogInfo("[RunStart] A new run starts on {}", Translate(difficulty->Name));
     return true;
 }
 

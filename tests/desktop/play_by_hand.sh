@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The game played as a person would, through the X server only: real mouse clicks, key presses
 # and mouse motion from xdotool, never events pushed into the game. Run it under an X display of
-# 1280 x 720 (xvfb-run does): the clicks aim at where the interface draws its buttons there.
+# 1280 x 720 (xvfb-run does). A button is found as a person finds it, on the screen: the green of
+# the answer to give ("I accept", then Play).
 #
 #   play_by_hand.sh GAME CONTENT OUT
 #
@@ -57,6 +58,18 @@ start() {
     window=$(xdotool search --sync --onlyvisible --name "Vell" | head -n 1)
 }
 
+# Clicks the middle of what the screen shows in the buttons' green.
+click_green() {
+    local shot="$data/find.png" w h x y
+    xdotool mousemove --window "$window" 5 5
+    sleep 0.3
+    import -window root "$shot"
+    read -r w h x y < <(convert "$shot" -fuzz 6% -fill black +opaque "srgb(51,153,76)" \
+        -fill white -opaque "srgb(51,153,76)" -trim -format '%w %h %X %Y\n' info:)
+    [ "$w" -gt 40 ] && [ "$h" -gt 20 ] || fail "no green button on the screen ($w x $h)"
+    xdotool mousemove --window "$window" $((x + w / 2)) $((y + h / 2)) click 1
+}
+
 stop() {
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
@@ -67,12 +80,12 @@ stop() {
 start
 wait_for "The terms and conditions are not accepted yet"
 sleep 1.5  # the dialogue fades in
-xdotool mousemove --window "$window" 405 505 click 1
+click_green
 wait_for "The terms and conditions are accepted"
 grep -q '"TermsAndConditions": *true' "$data/Player.save" || fail "the profile keeps the terms unaccepted"
 wait_for "Main menu shown"
 sleep 1.5
-xdotool mousemove --window "$window" 1090 632 click 1
+click_green
 wait_for "Hero loaded"
 sleep 2  # the loading screen fades out
 

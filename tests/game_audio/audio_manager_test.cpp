@@ -35,7 +35,7 @@ protected:
                         {"_minPitch", 0.8},
                         {"_maxPitch", 1.2}}),
                  engine::test::SineClip("Long", 12.0, 440, 0.5, 8000));
-        AddSound(Sound("TestLoop", "Short", "Sound", {{"_loop", true}}),
+        AddSound(Sound("TestLoop", "Short", "Music", {{"_loop", true}}),
                  engine::test::SineClip("Short", 1.0, 440, 0.5, 8000));
         AddSound(Sound("TestEnvelope", "Short", "Sound",
                        {{"_startDelay", 0.5},
@@ -110,17 +110,26 @@ TEST_F(AudioManagerTest, ARandomStartLiesBetweenTheStartOffsetAndHalfThePlayable
     EXPECT_FALSE(sound->Active());
 }
 
-TEST_F(AudioManagerTest, ALoopReplaysWithTheVolumeItWasStartedWith) {
+// A loop goes round on its own source, with no gap and no second instance, at the volume it was
+// started with, until it is stopped.
+TEST_F(AudioManagerTest, ALoopGoesRoundOnItsOwnSourceWithTheVolumeItWasStartedWith) {
     audio->Play("TestLoop", engine::Vec3(1, 2, 3), 0.4f);
-    world.StepFrames(63);  // one second of clip, then the replay
-    ASSERT_EQ(events.started.size(), 2u);
-    Audio* replay = ActiveInstance("TestLoop");
-    ASSERT_NE(replay, nullptr);
-    EXPECT_FLOAT_EQ(replay->VolumeFactor(), 0.4f);
-    EXPECT_FLOAT_EQ(replay->AudioSource()->Volume(), 0.4f);
-    EXPECT_EQ(replay->Owner().Position(), engine::Vec3(1, 2, 3));
-    world.StepFrames(120);
-    EXPECT_EQ(events.started.size(), 4u);  // it goes on looping
+    Audio* loop = ActiveInstance("TestLoop");
+    ASSERT_NE(loop, nullptr);
+    // Each capture holds a whole round of the one-second clip.
+    for (int round = 0; round < 3; ++round) {
+        const std::vector<float> heard = Capture(1.0);
+        EXPECT_GT(engine::test::Rms(heard), 1e-3) << round;
+        EXPECT_GT(QuietestRms(heard), 0.8 * engine::test::Rms(heard)) << "a gap in round " << round;
+    }
+    EXPECT_EQ(events.started.size(), 1u);
+    EXPECT_EQ(audio->Instances("TestLoop").size(), 1u);
+    EXPECT_TRUE(loop->Active());
+    EXPECT_FLOAT_EQ(loop->AudioSource()->Volume(), 0.4f);
+    EXPECT_EQ(loop->Owner().Position(), engine::Vec3(1, 2, 3));
+    audio->Stop("TestLoop");
+    EXPECT_FALSE(loop->Active());
+    EXPECT_LT(engine::test::Rms(Capture(0.5)), 1e-6);
 }
 
 TEST_F(AudioManagerTest, DelayAttackAndReleaseRunOnRealTimeThroughAPause) {

@@ -45,7 +45,7 @@ TEST_F(CombatMusic, AnEnemyWithinAHundredMetresOfThePlayerBringsTheCombatTrack) 
     wolf->Owner().SetPosition(engine::Vec3(120, 0, 0));
     world.StepFrames(130);
     EXPECT_FALSE(audio->InCombat());
-    EXPECT_GE(ActiveCount("ForestMusic"), 1);  // back (its own loop may be crossing over)
+    EXPECT_EQ(ActiveCount("ForestMusic"), 1);  // back
     world.StepFrames(40);
     EXPECT_EQ(ActiveCount("CombatMusic"), 0);
 }

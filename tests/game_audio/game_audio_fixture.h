@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/assets/content.h"
 #include "engine/assets/object_reader.h"
 #include "engine/audio/audio_system.h"
+#include "engine/audio/openal_audio_device.h"
 #include "engine/scene/scene_manager.h"
 #include "game/core/core_manager.h"
 #include "game/core/events/presentation_events.h"
@@ -98,6 +100,17 @@ protected:
         engine::AudioSystem::Current().Device().StartCapture();
         world.StepFrames(static_cast<int>(seconds * 60 + 0.5));
         return engine::AudioSystem::Current().Device().TakeCapture();
+    }
+
+    // The loudness of the quietest tenth of a second of what was heard: a gap, a sound that
+    // stopped, shows there.
+    static double QuietestRms(const std::vector<float>& heard) {
+        constexpr size_t kStretch = 2 * engine::OpenALAudioDevice::kLoopbackRate / 10;
+        double quietest = heard.size() < kStretch ? 0 : 1;
+        for (size_t at = 0; at + kStretch <= heard.size(); at += kStretch)
+            quietest = std::min(quietest, engine::test::Rms({heard.begin() + long(at),
+                                                             heard.begin() + long(at + kStretch)}));
+        return quietest;
     }
 
     Audio* ActiveInstance(const std::string& name) const {

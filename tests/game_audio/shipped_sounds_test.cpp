@@ -73,11 +73,11 @@ TEST_F(ShippedSounds, TheMainMenuPlaysItsMusicAndItIsReallyMixed) {
     EXPECT_EQ(events.started.size(), 1u);
     EXPECT_GE(playing->AudioSource()->Time(), at);
 
-    // Its loop goes round: at the end of its playable part the other instance takes over.
-    Capture(6.0);
-    EXPECT_EQ(events.started.size(), 2u);
-    EXPECT_EQ(ActiveCount("MainMenuMusic"), 1);
-    EXPECT_GT(engine::MixStats::ToDecibels(engine::test::Rms(Capture(1.0))), -40.0f);
+    // Its loop goes round past the end of its clip on the one instance, without a gap.
+    const std::vector<float> round = Capture(8.0);
+    EXPECT_EQ(events.started.size(), 1u);
+    EXPECT_EQ(audio->Instances("MainMenuMusic").size(), 1u);
+    EXPECT_GT(engine::MixStats::ToDecibels(QuietestRms(round)), -50.0f);
 }
 
 TEST_F(ShippedSounds, AScriptedSequenceOfEventsIsHeardSoundBySound) {
@@ -123,6 +123,9 @@ TEST_F(ShippedSounds, AScriptedSequenceOfEventsIsHeardSoundBySound) {
         {"the player hits", [&] { GameEvents::Raise(CharacterHitEvent(enemy, player)); },
          "HitMark"},
         {"an enemy hits", [&] { GameEvents::Raise(CharacterHitEvent(player, enemy)); }, ""},
+        {"the player fires", [&] { GameEvents::Raise(WeaponFiredEvent(player, nullptr)); },
+         "PlayerShot"},
+        {"an enemy fires", [&] { GameEvents::Raise(WeaponFiredEvent(enemy, nullptr)); }, "Shot"},
         {"a quest is completed", [&] { GameEvents::Raise(QuestCompletedEvent(&shownDone)); },
          "QuestCompleted"},
         {"a hidden quest is completed",
@@ -188,6 +191,22 @@ TEST_F(ShippedSounds, AStagePlaysItsPresetAndEnemiesNearTheMusicSwitchToCombat) 
     EXPECT_EQ(ActiveCount("ForestAmbience"), 0);
     EXPECT_EQ(ActiveCount("ForestMusic"), 0);
     EXPECT_EQ(ActiveCount("MainMenuMusic"), 1);
+}
+
+// From stage to stage of the forest its ambience and music play on: one instance of each, never
+// cut off, even when the next stage comes while a loop goes round.
+TEST_F(ShippedSounds, TheForestsMusicPlaysOnFromStageToStageOneOfEach) {
+    audio->SetAmbience(0);
+    StagesTable* stages = Game::Core()->Get<StagesTable>();
+    for (size_t stage = 0; stage < 3; ++stage) {
+        GameEvents::Raise(StageLoadedEvent(&stages->Stages[stage]));
+        const std::vector<float> heard = Capture(7.0);
+        EXPECT_GT(engine::MixStats::ToDecibels(QuietestRms(heard)), -60.0f) << stage;
+        EXPECT_EQ(audio->Instances("ForestMusic").size(), 1u) << stage;
+        EXPECT_EQ(audio->Instances("ForestAmbience").size(), 1u) << stage;
+    }
+    EXPECT_EQ(events.started, (std::vector<std::string>{"ForestAmbience", "ForestMusic"}));
+    EXPECT_TRUE(events.stopped.empty());
 }
 
 }  // namespace

@@ -239,6 +239,7 @@ TEST_F(PlayerManagerTest, ADeathWithRevivalsLeftOffersAPaidRevival) {
     EXPECT_EQ(Dialogue()->Args()->Description,
               "@WOULD_YOU_LIKE_TO_CONTINUE_FOR <sprite=8>50? @REVIVES_LEFT 1");
     EXPECT_TRUE(Dialogue()->Args()->ShowEssence);
+    EXPECT_FALSE(Dialogue()->Args()->ShowGold);  // one counter: what the revival is paid in
     Dialogue()->Close();
     EXPECT_TRUE(Dialogue()->Active());  // it must be answered
 

@@ -5,9 +5,12 @@
 
 #include "engine/assets/object_reader.h"
 #include "engine/reflect/type_registry.h"
+#include "engine/render/screen.h"
 #include "engine/time/time.h"
+#include "engine/ui/slider.h"
 #include "game/loot/item.h"
 #include "game/persistence/profile_manager.h"
+#include "game/player/player_manager.h"
 #include "game/presentation/localization_manager.h"
 #include "game/presentation/settings_window.h"
 #include "tests/game_ui/game_ui_fixture.h"
@@ -51,6 +54,41 @@ TEST_F(Windows, TheGameIsPausedWhileAnyPausingWindowIsShown) {
     EXPECT_FALSE(events.gestures.back());
     UI()->CloseAll();
     EXPECT_TRUE(events.gestures.back());
+}
+
+// Each currency has a counter of its own: shown together they stand apart, so that 1000 gold
+// and 200 essence never read as one number.
+TEST_F(Windows, TheDialoguesCurrencyCountersShowWhatTheyAreAskedForApart) {
+    PlayerManager* player = Game::Player();
+    player->SetGold(1000);
+    player->AddEssence(200);
+    const std::string gold = test::kDialogue + "Gold", essence = test::kDialogue + "Essence";
+    const struct {
+        bool gold, essence;
+    } cases[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+    for (const auto& c : cases) {
+        UI()->OpenWindow<DialogueWindow>(
+            DialogueArgs("@YOU_DIED", "", {}, player, c.gold, c.essence, false));
+        ASSERT_TRUE(Dialogue()->Active());
+        world.StepFrames(1);
+        EXPECT_EQ(Shown(gold), c.gold) << c.gold << c.essence;
+        EXPECT_EQ(Shown(essence), c.essence) << c.gold << c.essence;
+        if (c.gold) {
+            EXPECT_EQ(TextAt(gold + "/Value"), "1000");
+        }
+        if (c.essence) {
+            EXPECT_EQ(TextAt(essence + "/Value"), "200");
+        }
+        if (c.gold && c.essence) {
+            const auto a = engine::UIPointer::FindPath(gold)->GetComponent<engine::UIRect>();
+            const auto b = engine::UIPointer::FindPath(essence)->GetComponent<engine::UIRect>();
+            const engine::Rect ra = *a->ScreenRect(), rb = *b->ScreenRect();
+            const bool apart = ra.Max().x <= rb.min.x || rb.Max().x <= ra.min.x ||
+                               ra.Max().y <= rb.min.y || rb.Max().y <= ra.min.y;
+            EXPECT_TRUE(apart);
+        }
+        Dialogue()->CloseImmediate();
+    }
 }
 
 TEST_F(Windows, ACancelClosesTheDialogueAndAnUnpaidPressLeavesItOpen) {
@@ -230,6 +268,38 @@ TEST_F(Windows, SettingsWriteTheProfileAndSaveOnClose) {
     EXPECT_NE(saved.find("\"Volume\":0.8"), std::string::npos);
 }
 
+// Beside each row the player reads the setting in the player's terms, while the profile keeps
+// what it stores: on and off, the field of view in degrees, the extra distance in metres.
+TEST_F(Windows, SettingsShowTheirValuesAsAPlayerReadsThem) {
+    ASSERT_TRUE(Tap(test::kMenu + "SettingsButton"));
+    world.StepFrames(30);
+    const std::string game = test::kSettings + "Views/GameView/";
+    EXPECT_EQ(TextAt(game + "AimAssist/Value"), "On");
+    EXPECT_EQ(TextAt(game + "FieldOfView/Value"), "32\u00b0");  // the framing's 31.5 and none added
+    EXPECT_EQ(TextAt(game + "Distance/Value"), "+0.0 m");
+    EXPECT_EQ(TextAt(game + "Sensitivity/Value"), "460");
+
+    ASSERT_TRUE(Tap(game + "AimAssist/Toggle"));
+    EXPECT_EQ(TextAt(game + "AimAssist/Value"), "Off");
+    const struct {
+        const char* row;
+        float value;
+        const char* shown;
+        float (ProfileManager::*stored)() const;
+    } sliders[] = {{"FieldOfView", 10.2f, "42\u00b0", &ProfileManager::CameraFov},
+                   {"Distance", 0.8f, "+0.8 m", &ProfileManager::CameraDistance}};
+    for (const auto& c : sliders) {
+        engine::UIPointer::FindPath(game + c.row + "/Slider")
+            ->GetComponent<engine::Slider>()
+            ->SetValue(c.value);
+        EXPECT_EQ(TextAt(game + c.row + "/Value"), c.shown) << c.row;
+        EXPECT_FLOAT_EQ((Game::Profile()->*c.stored)(), c.value) << c.row;
+    }
+    // On and off follow the language.
+    Game::Localization()->Switch("DE");
+    EXPECT_EQ(TextAt(game + "AimAssist/Value"), "Aus");
+}
+
 TEST_F(Windows, ChoosingALanguageRetranslatesTheShownTexts) {
     ASSERT_TRUE(Tap(test::kMenu + "SettingsButton"));
     world.StepFrames(30);
@@ -265,6 +335,85 @@ TEST_F(Windows, TheMenuListsTheEnabledDifficultiesAndStoresTheChoice) {
     ASSERT_TRUE(Tap(test::kMenu + "PlayButton"));
     EXPECT_FALSE(panel->ActiveInHierarchy());
     EXPECT_EQ(events.newRuns, 1);
+}
+
+TEST_F(Windows, TheDifficultyButtonShowsTheChosenDifficulty) {
+    const std::string shown = test::kMenu + "DifficultyButton/Value";
+    EXPECT_EQ(TextAt(shown), "Normal");
+    ASSERT_TRUE(Tap(test::kMenu + "DifficultyButton"));
+    world.StepFrames(30);
+    engine::SceneObject* list = engine::UIPointer::FindPath(test::kMenu + "DifficultyPanel/List");
+    ASSERT_TRUE(engine::UIPointer::Tap(*list->Child(3)));
+    EXPECT_EQ(TextAt(shown), "Nightmare");
+    Game::Localization()->Switch("DE");
+    EXPECT_EQ(TextAt(shown), Game::Localization()->Get("@DIFFICULTY_NIGHTMARE"));
+}
+
+// Held upright, a phone's screen is taller than wide: the menu's buttons are laid out anew and
+// none stands on another, nor off the screen; turned back, the menu is as before.
+TEST_F(Windows, InAPortraitScreenNoMenuButtonCoversAnother) {
+    auto rectOf = [](const std::string& name) {
+        auto* rect =
+            engine::UIPointer::FindPath(test::kMenu + name)->GetComponent<engine::UIRect>();
+        return *rect->ScreenRect();
+    };
+    auto apart = [](const engine::Rect& a, const engine::Rect& b) {
+        return a.Max().x <= b.min.x || b.Max().x <= a.min.x || a.Max().y <= b.min.y ||
+               b.Max().y <= a.min.y;
+    };
+    const std::vector<std::string> parts = {"SettingsButton", "DifficultyButton", "PlayButton",
+                                            "Characters",     "Character",        "Essence",
+                                            "Level"};
+    ASSERT_TRUE(Tap(test::kMenu + "DifficultyButton"));  // its panel too
+    const engine::Rect landscape = rectOf("DifficultyButton");
+    for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1080, 2400}}) {
+        engine::Screen::SetSize(width, height);
+        world.StepFrames(2);
+        std::vector<std::string> shown = parts;
+        shown.push_back("DifficultyPanel");
+        for (size_t i = 0; i < shown.size(); ++i) {
+            const engine::Rect a = rectOf(shown[i]);
+            EXPECT_GE(a.min.x, 0) << shown[i];
+            EXPECT_LE(a.Max().x, float(width)) << shown[i];
+            for (size_t j = i + 1; j < shown.size(); ++j)
+                EXPECT_TRUE(apart(a, rectOf(shown[j]))) << shown[i] << " and " << shown[j];
+        }
+    }
+    engine::Screen::SetSize(1280, 720);
+    world.StepFrames(2);
+    EXPECT_EQ(rectOf("DifficultyButton"), landscape);
+}
+
+TEST_F(Windows, InAPortraitScreenTheWindowsFitItsWidth) {
+    auto rectOf = [](const std::string& path) {
+        return *engine::UIPointer::FindPath(path)->GetComponent<engine::UIRect>()->ScreenRect();
+    };
+    auto within = [](const engine::Rect& inner, const engine::Rect& outer) {
+        return inner.min.x >= outer.min.x && inner.Max().x <= outer.Max().x &&
+               inner.min.y >= outer.min.y && inner.Max().y <= outer.Max().y;
+    };
+    engine::Screen::SetSize(720, 1280);
+    const engine::Rect screen{{0, 0}, {720, 1280}};
+    ASSERT_TRUE(Tap(test::kMenu + "SettingsButton"));
+    world.StepFrames(30);
+    const engine::Rect settings = rectOf(test::kWindows + "SettingsWindow/Container");
+    EXPECT_TRUE(within(settings, screen));
+    for (const char* part : {"Tabs/GameTab", "Tabs/LanguageTab", "Views/GameView/AimAssist/Value",
+                             "Views/GameView/Sensitivity/Slider", "CloseButton", "Version"})
+        EXPECT_TRUE(within(rectOf(test::kSettings + part), settings)) << part;
+    // The version stands clear of the buttons at the bottom.
+    EXPECT_GE(rectOf(test::kSettings + "Version").min.y,
+              rectOf(test::kSettings + "CloseButton").Max().y);
+    UI()->CloseAll();
+
+    OpenDialogue({Button("@REVIVE", [] { return true; }), Button("@CANCEL", [] { return true; }),
+                  Button("@CONTINUE", [] { return true; })});
+    world.StepFrames(30);
+    const engine::Rect dialogue = rectOf(test::kWindows + "DialogueWindow/Container");
+    EXPECT_TRUE(within(dialogue, screen));
+    for (const char* part : {"Buttons/Button0", "Buttons/Button2", "Essence", "Gold"})
+        EXPECT_TRUE(within(rectOf(test::kDialogue + part), dialogue)) << part;
+    engine::Screen::SetSize(1280, 720);
 }
 
 TEST_F(Windows, GuidanceAidsAndTooltipsSitOnTheElementsTheyPointAt) {

@@ -134,6 +134,17 @@ TEST_F(Scenario, TheHashSeesTheGeneratorVelocitiesAndRunTimeStateButNotPresentat
     EXPECT_EQ(StateHash(world), before);
     world.TimeValues().frameCount += 7;
     EXPECT_EQ(StateHash(world), before);
+    // An object of presentation (a sound made as the frames go) is left out, children and all;
+    // the same object of the simulation is not.
+    SceneObject* sound = SceneObject::Create("Sound");
+    sound->SetPresentation(true);
+    SceneObject::Create("Voice")->SetParent(sound);
+    sound->SetPosition({1, 2, 3});
+    EXPECT_EQ(StateHash(world), before);
+    sound->SetPresentation(false);
+    EXPECT_NE(StateHash(world), before);
+    world.DestroyImmediate(sound);
+    EXPECT_EQ(StateHash(world), before);
 
     const Vec3 velocity = body->Velocity();
     body->SetVelocity(velocity + Vec3(0.001f, 0, 0));

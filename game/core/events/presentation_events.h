@@ -20,12 +20,6 @@ struct AudioStoppedEvent : GameEvent {
     game::Audio* Audio;
 };
 
-// A looping sound reached the end of its clip.
-struct AudioFinishedEvent : GameEvent {
-    explicit AudioFinishedEvent(game::Audio* audio) : Audio(audio) {}
-    game::Audio* Audio;
-};
-
 struct WindowOpenedEvent : GameEvent {
     explicit WindowOpenedEvent(game::Window* window) : Window(window) {}
     game::Window* Window;

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "engine/app/application.h"
+#include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/input/input_system.h"
@@ -52,6 +54,11 @@ engine::Vec3 Flat(engine::Vec3 v) {
 
 }  // namespace
 
+Autoplayer& Autoplayer::AttachTo(engine::World& world) {
+    return *engine::SceneObject::Create("Autoplayer", world.PersistentScene())
+                ->AddComponent<Autoplayer>();
+}
+
 void Autoplayer::Awake() {
     _touches = &engine::World::Current()
                     .EnsureSystem<engine::InputSystem>()
@@ -80,8 +87,26 @@ void Autoplayer::FixedUpdate() {
         }
     }
     const Observation o = Observe();
-    if (!o.HasPlayer) return;
+    if (!o.HasPlayer) {
+        // The hero gone, back to the menu say: no thumb stays on the glass.
+        if (_playing) LiftThumbs();
+        _playing = false;
+        return;
+    }
+    _playing = true;
     Act(o);
+}
+
+void Autoplayer::Update() {
+    if (_ended || !_touches) return;
+    const PlayerManager* player = Game::Player();
+    const Character* hero = player ? player->Character() : nullptr;
+    if (!hero || !hero->Dead()) {
+        _answered = false;
+        return;
+    }
+    const Observation o = Observe();
+    if (o.RevivalOffered) AnswerRevival(o);
 }
 
 void Autoplayer::Act(const Observation& o) {
@@ -96,11 +121,9 @@ void Autoplayer::Decide(const Observation& o) {
     _turning = false;
     CheckProgress(o, dt);
     if (o.Dead) {
-        StopWalking();
-        if (o.RevivalOffered) AnswerRevival(o);
+        LiftThumbs();
         return;
     }
-    _answered = false;
 
     // The nearest enemy in sight.
     const Observation::Figure* target = nullptr;
@@ -214,6 +237,13 @@ void Autoplayer::StopWalking() {
     _moveDown = false;
 }
 
+void Autoplayer::LiftThumbs() {
+    StopWalking();
+    if (_lookDown) _touches->Release(LOOK_FINGER);
+    _lookDown = false;
+    _turning = false;
+}
+
 void Autoplayer::LookAt(const Observation& o, engine::Vec3 point) {
     const engine::Vec3 to = point - o.CameraPosition;
     const float yaw = glm::degrees(std::atan2(to.x, to.z));
@@ -255,17 +285,27 @@ void Autoplayer::DashTap() {
 }
 
 void Autoplayer::AnswerRevival(const Observation& o) {
-    if (_answered) return;
+    // A press on one frame and its lift on the next, as a finger would: a paused game's interface
+    // takes its fingers by frames. While the dialogue stays, it presses again.
+    if (_answerPressed) {
+        _touches->Release(TAP_FINGER);
+        _answerPressed = false;
+        return;
+    }
     const UIManager* ui = Game::UI();
     const DialogueWindow* dialogue = ui ? ui->Find<DialogueWindow>() : nullptr;
-    if (!dialogue) return;
+    if (!dialogue || !dialogue->Active()) return;
     const bool revive = o.ReviveButton && o.Essence >= o.RevivalCost;
     const size_t index = revive ? 0 : 1;
     if (index >= dialogue->Views().size()) return;
     const auto& view = dialogue->Views()[index];
     if (!view || !view->Owner().ActiveInHierarchy()) return;
-    _answered = engine::UIPointer::Tap(view->Owner());
-    std::printf("autoplay: died, %s\n", revive ? "revives" : "surrenders");
+    const std::optional<engine::Vec2> at = engine::UIPointer::CenterOf(view->Owner());
+    if (!at) return;
+    _touches->Press(TAP_FINGER, *at);
+    _answerPressed = true;
+    if (!_answered) std::printf("autoplay: died, %s\n", revive ? "revives" : "surrenders");
+    _answered = true;
 }
 
 void Autoplayer::Print(const char* what) {

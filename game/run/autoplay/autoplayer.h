@@ -8,7 +8,8 @@
 
 namespace engine {
 class ScriptedTouchSource;
-}
+class World;
+}  // namespace engine
 
 namespace game {
 
@@ -25,14 +26,22 @@ struct StageLoadedEvent;
 // for the enemies it sees, looks around when it sees none, walks through open exits, and answers
 // the revival offer as a player would. It prints the run's progress and a summary, and ends the
 // program with 0 on victory and 1 on defeat.
+//
+// The revival dialogue pauses the game, and a paused game has no fixed steps: it is answered on
+// the frames, by a tap on one of its buttons.
 class Autoplayer final : public engine::Component {
 public:
     static constexpr int MOVE_FINGER = 0;
     static constexpr int LOOK_FINGER = 1;
     static constexpr int TAP_FINGER = 2;
 
+    // Puts a built-in player into the world, on an object of its own kept across every scene, as
+    // the game root is: it plays from the boot to the end.
+    static Autoplayer& AttachTo(engine::World& world);
+
     void Awake() override;
     void FixedUpdate() override;
+    void Update() override;
     void OnDestroy() override;
 
     int Kills() const { return _kills; }
@@ -44,12 +53,15 @@ private:
     void Decide(const Observation& o);
     void Walk(const Observation& o, engine::Vec3 worldDirection);
     void StopWalking();
+    void LiftThumbs();
     void CheckProgress(const Observation& o, float dt);
     void LookAt(const Observation& o, engine::Vec3 point);
     void LookAround();
     void Turn(float dx, float dy);
     void Drag(float dx, float dy);
     void DashTap();
+    // Presses revive when the essence pays for it, else surrender, and lifts on the next frame;
+    // again while the dialogue stays.
     void AnswerRevival(const Observation& o);
     void Print(const char* what);
     void End(bool victory);
@@ -79,7 +91,9 @@ private:
     bool _walkedSinceCheck = false;
     float _detourTimer = 0;
     float _detourSide = 1;
-    bool _answered = false;
+    bool _playing = false;        // the last fixed step saw the hero
+    bool _answered = false;       // this death's answer is announced
+    bool _answerPressed = false;  // the answering finger is down
     bool _ended = false;
     int _kills = 0;
     int _deaths = 0;
