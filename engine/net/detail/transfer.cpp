@@ -111,6 +111,8 @@ std::optional<HttpResult> Transfer::Begin(Clock::time_point now) {
     curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    // Dropping a request whose name is still being looked up must not wait for the lookup.
+    curl_easy_setopt(e, CURLOPT_QUICK_EXIT, 1L);
     // A proxy from the environment would be a host the policy never saw.
     curl_easy_setopt(e, CURLOPT_PROXY, "");
     curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, left);
