@@ -35,9 +35,15 @@ struct State {
     std::unique_ptr<Event> countryCodeGot = std::make_unique<Event>();
 };
 
-State& S() {
-    static State state;
+// Made again from scratch by a reset.
+std::unique_ptr<State>& Slot() {
+    static std::unique_ptr<State> state;
     return state;
+}
+
+State& S() {
+    if (!Slot()) Slot() = std::make_unique<State>();
+    return *Slot();
 }
 
 bool IsAsciiUpper(char c) {
@@ -213,7 +219,7 @@ void GeoIP::Complete() {
 }
 
 void GeoIP::Reset() {
-    S() = State{};
+    Slot().reset();
 }
 
 }  // namespace vell

@@ -25,9 +25,15 @@ struct State {
     std::unique_ptr<Multicast<bool>> checked = std::make_unique<Multicast<bool>>();
 };
 
-State& S() {
-    static State state;
+// Made again from scratch by a reset.
+std::unique_ptr<State>& Slot() {
+    static std::unique_ptr<State> state;
     return state;
+}
+
+State& S() {
+    if (!Slot()) Slot() = std::make_unique<State>();
+    return *Slot();
 }
 
 }  // namespace
@@ -102,7 +108,7 @@ void InternetConnectionChecker::StopPing(bool isConnected) {
 }
 
 void InternetConnectionChecker::Reset() {
-    S() = State{};
+    Slot().reset();
 }
 
 }  // namespace vell
