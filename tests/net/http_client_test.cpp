@@ -287,6 +287,11 @@ TEST_F(HttpClientTest, PostCarriesHeadersAndBodyAndA303ContinuesAsGet) {
     EXPECT_EQ(logged.Header("X-Key"), "k1");
     EXPECT_EQ(logged.Header("Content-Type"), "application/json");
 
+    request.body = std::string(200000, 'e');  // large enough for libcurl to ask to continue
+    result = Fetch(request);
+    EXPECT_TRUE(result.Succeeded()) << result.error;
+    EXPECT_EQ(server.Requests().back().body.size(), request.body.size());
+
     server.Script({Reply::Redirect(server.Url("/seen"), 303), Reply::Status(200, "seen")});
     result = Fetch(request);
     EXPECT_EQ(result.body, "seen");

@@ -101,6 +101,8 @@ std::optional<HttpResult> Transfer::Begin(Clock::time_point now) {
     _headers = nullptr;
     for (const HttpHeader& h : _request.headers)
         _headers = curl_slist_append(_headers, (h.name + ": " + h.value).c_str());
+    // Without it a larger POST waits for a "100 Continue" that many servers never send.
+    if (_request.method == HttpMethod::Post) _headers = curl_slist_append(_headers, "Expect:");
     _body.clear();
     _errorText[0] = '\0';
     _overCap = false;
