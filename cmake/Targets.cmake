@@ -74,7 +74,8 @@ function(vg_library name)
 endfunction()
 
 # vg_test(name DIR folder DEPS libs... [SKIP subfolders...]): one GoogleTest executable of every
-# .cpp in tests/<folder>, except those of the skipped subfolders.
+# .cpp in tests/<folder>, except those of the skipped subfolders. Tests reach loopback hosts only.
+# The discovered tests' properties arrive as one flat list, so each property takes one value.
 function(vg_test name)
   cmake_parse_arguments(ARG "" "DIR" "DEPS;SKIP" ${ARGN})
   vg_packages_for(${ARG_DEPS} GTest::gtest)
@@ -87,7 +88,8 @@ function(vg_test name)
                                         GTest::gmock)
   target_compile_definitions(${name} PRIVATE VG_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   gtest_discover_tests(${name} NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT "ALSOFT_DRIVERS=null;SDL_VIDEODRIVER=offscreen")
+                       PROPERTIES ENVIRONMENT_MODIFICATION "VG_HTTP_HOSTS=set:loopback"
+                                  ENVIRONMENT "ALSOFT_DRIVERS=null;SDL_VIDEODRIVER=offscreen")
 endfunction()
 
 # vg_window_test(name DIR folder DEPS libs...): a GoogleTest executable of tests/<folder> that opens
@@ -108,6 +110,7 @@ function(vg_window_test name)
                                 $<TARGET_FILE:${name}>)
   # Mesa's driver keeps allocations to the end of the process; leaks of our own code show in the
   # headless suites, which run the same code.
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0;ALSOFT_DRIVERS=null"
-                                          TIMEOUT 300)
+  set_tests_properties(${name} PROPERTIES
+                       ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0;ALSOFT_DRIVERS=null;VG_HTTP_HOSTS=loopback"
+                       TIMEOUT 300)
 endfunction()

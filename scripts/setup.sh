@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config ccache clang clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libopenal-dev libsndfile1-dev libbullet-dev librecast-dev
-  nlohmann-json3-dev libimgui-dev libcurl4-openssl-dev libcpp-httplib-dev
+  nlohmann-json3-dev libimgui-dev libcurl4-openssl-dev libcpp-httplib-dev libssl-dev
   libstb-dev libtinygltf-dev libglm-dev libfmt-dev libcli11-dev
   libsqlite3-dev libfreetype-dev fonts-dejavu-core libgl1-mesa-dri libgl-dev
   xvfb xauth xdotool imagemagick libclang-rt-14-dev

@@ -6,7 +6,11 @@
 
 #include "engine/reflect/type_registry.h"
 #include "vell/tools/engine_events_relay.h"
+#include "vell/tools/group_id.h"
 #include "vell/tools/keep_across_scenes.h"
+#include "vell/tools/object_id.h"
+#include "vell/tools/orthographic_width.h"
+#include "vell/tools/scene_object_pool.h"
 #include "vell/tools/timed_routines.h"
 
 namespace {
@@ -25,6 +29,10 @@ TEST(RegisterToolsTypes, ContentCanNameEveryToolComponent) {
     EXPECT_TRUE(CreatesA<vell::KeepAcrossScenes>("KeepAcrossScenes"));
     EXPECT_TRUE(CreatesA<vell::EngineEventsRelay>("EngineEventsRelay"));
     EXPECT_TRUE(CreatesA<vell::TimedRoutines>("TimedRoutines"));
+    EXPECT_TRUE(CreatesA<vell::ObjectId>("ObjectId"));
+    EXPECT_TRUE(CreatesA<vell::GroupId>("GroupId"));
+    EXPECT_TRUE(CreatesA<vell::SceneObjectPool>("SceneObjectPool"));
+    EXPECT_TRUE(CreatesA<vell::OrthographicWidth>("OrthographicWidth"));
 }
 
 }  // namespace
