@@ -87,9 +87,25 @@ function(vg_test name)
   target_link_libraries(${name} PRIVATE vg_layer_all ${ARG_DEPS} GTest::gtest GTest::gtest_main
                                         GTest::gmock)
   target_compile_definitions(${name} PRIVATE VG_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-  gtest_discover_tests(${name} NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT_MODIFICATION "VG_HTTP_HOSTS=set:loopback"
-                                  ENVIRONMENT "ALSOFT_DRIVERS=null;SDL_VIDEODRIVER=offscreen")
+  # The discovered tests' properties arrive flattened, so a list value keeps only its first entry:
+  # their environment is set afterwards, by vg_test_environment().
+  gtest_discover_tests(${name} NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60)
+  set_property(GLOBAL APPEND PROPERTY VG_DISCOVERED_TESTS ${name})
+endfunction()
+
+# vg_test_environment(): after every vg_test of the directory, the environment of all their
+# discovered tests: no sound device, an off-screen video driver, and HTTP to loopback only.
+function(vg_test_environment)
+  get_property(names GLOBAL PROPERTY VG_DISCOVERED_TESTS)
+  set(script "${CMAKE_CURRENT_BINARY_DIR}/vg_test_environment.cmake")
+  set(text "")
+  foreach(name ${names})
+    string(APPEND text "if(${name}_TESTS)\n  set_tests_properties(\${${name}_TESTS} PROPERTIES "
+                       "ENVIRONMENT \"ALSOFT_DRIVERS=null;SDL_VIDEODRIVER=offscreen;"
+                       "VG_HTTP_HOSTS=loopback\")\nendif()\n")
+  endforeach()
+  file(WRITE "${script}" "${text}")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${script}")
 endfunction()
 
 # vg_window_test(name DIR folder DEPS libs...): a GoogleTest executable of tests/<folder> that opens
