@@ -122,9 +122,10 @@ wait_for "Hero loaded"
 sleep 2
 xdotool mousemove --window "$window" 960 360 mousedown 1
 fired=""
+# Slowly, so that a slow build sees the aim on the dummy before it has passed over it.
 for _ in $(seq 1 60); do
     xdotool mousemove_relative -- 0 -2
-    sleep 0.05
+    sleep 0.1
     if grep -q "The player fired" "$log"; then
         fired=yes
         break
