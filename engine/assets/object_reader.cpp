@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/core/excerpt.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "engine/reflect/instantiate.h"
@@ -55,10 +56,14 @@ SceneObject* ObjectReader::Create(const Json& node, Scene* scene, SceneObject* p
     SceneObject* object = nullptr;
     bool copy = false;
     if (auto t = node.find("template"); t != node.end()) {
-        const SceneObject* original =
-            t->is_string() && _base ? _base->FindTemplateToCopy(*t) : nullptr;
+        if (!t->is_string()) {
+            ctx.Fail("template", "expected the name of a template");
+            return nullptr;
+        }
+        std::string problem;
+        const SceneObject* original = FindTemplateToCopy(t->get<std::string>(), &problem);
         if (!original) {
-            ctx.Fail("template", "no template named " + t->dump());
+            if (!problem.empty()) ctx.Fail("template", problem);
             return nullptr;
         }
         object = CloneDormant(*original);
@@ -99,7 +104,7 @@ void ObjectReader::ReadComponents(const Json& node, SceneObject& object, const R
         }
         const TypeInfo* info = TypeRegistry::Get().Find(type->get<std::string>());
         if (!info || info->kind != TypeInfo::Kind::Component) {
-            ctx.Fail(where, "unknown component type " + type->dump());
+            ctx.Fail(where, "unknown component type " + Excerpt(type->dump()));
             continue;
         }
         Component* component =
@@ -194,8 +199,9 @@ SceneObject* ObjectReader::FindTemplate(const std::string& name) const {
     return _base ? _base->FindTemplate(name) : nullptr;
 }
 
-SceneObject* ObjectReader::FindTemplateToCopy(const std::string& name) const {
-    return _base ? _base->FindTemplateToCopy(name) : nullptr;
+SceneObject* ObjectReader::FindTemplateToCopy(const std::string& name, std::string* problem) const {
+    return _base ? _base->FindTemplateToCopy(name, problem)
+                 : ReferenceResolver::FindTemplateToCopy(name, problem);
 }
 
 Asset* ObjectReader::FindAsset(const std::string& name) const {

@@ -45,7 +45,7 @@ public:
 
     SceneObject* FindLocal(const std::string& path) const override;
     SceneObject* FindTemplate(const std::string& name) const override;
-    SceneObject* FindTemplateToCopy(const std::string& name) const override;
+    SceneObject* FindTemplateToCopy(const std::string& name, std::string* problem) const override;
     Asset* FindAsset(const std::string& name) const override;
 
 private:

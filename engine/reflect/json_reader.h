@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/excerpt.h"
 #include "engine/core/scene_object.h"
 #include "engine/reflect/enum_names.h"
 #include "engine/reflect/field.h"
@@ -149,6 +150,10 @@ private:
         if (j.is_number_float()) {
             // Writers that only know doubles write 120 as 120.0: take it when it is whole.
             double d = j.get<double>();
+            if (!std::isfinite(d)) {
+                _ctx.Fail(path, "number out of range");
+                return false;
+            }
             // The maximum rounds up to 2^digits as a double: compare against that, exclusively.
             if (std::isfinite(d) && std::floor(d) == d &&
                 d >= static_cast<double>(std::numeric_limits<T>::min()) &&
@@ -173,7 +178,7 @@ private:
                 const std::string& given = j.get_ref<const std::string&>();
                 for (const auto& entry : names)
                     if (entry.name == given) return void(out = entry.value);
-                _ctx.Fail(path, "'" + given + "' is none of " + EnumNameList<E>());
+                _ctx.Fail(path, "'" + Excerpt(given) + "' is none of " + EnumNameList<E>());
                 return;
             }
             Raw raw{};
@@ -218,7 +223,7 @@ private:
                 target = object->GetComponent<T>();
         }
         if (!target) {
-            _ctx.Fail(path, "'" + name + "' names nothing of the right kind");
+            _ctx.Fail(path, "'" + Excerpt(name) + "' names nothing of the right kind");
             return;
         }
         out = target;
@@ -232,32 +237,37 @@ private:
 
 template <class T>
 void JsonReader::ReadMath(const Json& j, T& out, const std::string& path) {
+    bool outOfRange = false;
     auto numbers = [&](size_t min, size_t max, float* dst) -> size_t {
         if (!j.is_array() || j.size() < min || j.size() > max) return 0;
         for (size_t i = 0; i < j.size(); ++i) {
-            if (!j[i].is_number() || !FitsIn<float>(j[i])) return 0;
+            if (!j[i].is_number()) return 0;
+            if (!FitsIn<float>(j[i])) return (outOfRange = true, 0);
             dst[i] = j[i].get<float>();
         }
         return j.size();
     };
+    auto fail = [&](const char* expected) {
+        _ctx.Fail(path, outOfRange ? "number out of range" : expected);
+    };
     float v[4] = {0, 0, 0, 1};
     if constexpr (std::is_same_v<T, Vec2>) {
         if (numbers(2, 2, v)) return void(out = Vec2(v[0], v[1]));
-        _ctx.Fail(path, "expected [x, y]");
+        fail("expected [x, y]");
     } else if constexpr (std::is_same_v<T, Vec3>) {
         if (numbers(3, 3, v)) return void(out = Vec3(v[0], v[1], v[2]));
-        _ctx.Fail(path, "expected [x, y, z]");
+        fail("expected [x, y, z]");
     } else if constexpr (std::is_same_v<T, Vec4>) {
         if (numbers(4, 4, v)) return void(out = Vec4(v[0], v[1], v[2], v[3]));
-        _ctx.Fail(path, "expected [x, y, z, w]");
+        fail("expected [x, y, z, w]");
     } else if constexpr (std::is_same_v<T, Quat>) {
         size_t n = numbers(3, 4, v);
         if (n == 3) return void(out = Euler(v[0], v[1], v[2]));
         if (n == 4) return void(out = glm::normalize(Quat(v[3], v[0], v[1], v[2])));
-        _ctx.Fail(path, "expected Euler degrees [x, y, z] or a quaternion [x, y, z, w]");
+        fail("expected Euler degrees [x, y, z] or a quaternion [x, y, z, w]");
     } else if constexpr (std::is_same_v<T, Color>) {
         if (numbers(3, 4, v)) return void(out = Color{v[0], v[1], v[2], v[3]});
-        _ctx.Fail(path, "expected a colour [r, g, b] or [r, g, b, a]");
+        fail("expected a colour [r, g, b] or [r, g, b, a]");
     }
 }
 
