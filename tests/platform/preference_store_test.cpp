@@ -76,6 +76,9 @@ TEST(PreferenceStore, WrongTypeOrMissingKeyReadsAsFallback) {
     EXPECT_EQ(prefs.GetString("number"), "");
 }
 
+constexpr const char* kFirstAside = "Preferences.json.corrupt.1";
+constexpr const char* kSecondAside = "Preferences.json.corrupt.2";
+
 TEST(PreferenceStore, UnreadableFileIsKeptAsideAndStoreStartsEmpty) {
     const std::string cases[] = {
         "not json at all",
@@ -92,18 +95,19 @@ TEST(PreferenceStore, UnreadableFileIsKeptAsideAndStoreStartsEmpty) {
         TempDir temp;
         Storage storage(temp.path());
         ASSERT_TRUE(storage.Write(PreferenceStore::kFileName, bad));
-        ASSERT_TRUE(storage.Write(PreferenceStore::kAsideName, "an older broken file"));
+        ASSERT_TRUE(storage.Write(kFirstAside, "an older broken file"));
 
         LogCapture log;
         PreferenceStore prefs(storage);
         EXPECT_EQ(log.Count(Severity::Warning), 1);
         EXPECT_FALSE(prefs.HasKey("volume"));
         EXPECT_FALSE(prefs.HasKey("a"));
-        EXPECT_EQ(storage.Read(PreferenceStore::kAsideName), bad);
+        EXPECT_EQ(storage.Read(kFirstAside), "an older broken file");
+        EXPECT_EQ(storage.Read(kSecondAside), bad);
 
         EXPECT_TRUE(prefs.SetInt("volume", 9));
         EXPECT_EQ(PreferenceStore(storage).GetInt("volume"), 9);
-        EXPECT_EQ(storage.Read(PreferenceStore::kAsideName), bad);
+        EXPECT_EQ(storage.Read(kSecondAside), bad);
     }
 }
 
@@ -112,8 +116,8 @@ TEST(PreferenceStore, NothingIsSavedWhenTheUnreadableFileCannotBeMovedAside) {
     Storage storage(temp.path());
     ASSERT_TRUE(storage.Write(PreferenceStore::kFileName, "{broken"));
     // A non-empty directory where the aside file would go makes the move fail.
-    std::filesystem::create_directory(temp.path() / PreferenceStore::kAsideName);
-    std::ofstream(temp.path() / PreferenceStore::kAsideName / "keep") << "x";
+    std::filesystem::create_directory(temp.path() / kFirstAside);
+    std::ofstream(temp.path() / kFirstAside / "keep") << "x";
 
     LogCapture log;
     PreferenceStore prefs(storage);
@@ -121,6 +125,20 @@ TEST(PreferenceStore, NothingIsSavedWhenTheUnreadableFileCannotBeMovedAside) {
     EXPECT_FALSE(prefs.SetInt("volume", 1));
     EXPECT_FALSE(prefs.DeleteAll());
     EXPECT_EQ(storage.Read(PreferenceStore::kFileName), "{broken");
+}
+
+TEST(PreferenceStore, AFileThatCannotBeReadIsLeftAsItIsAndNeverSavedOver) {
+    TempDir temp;
+    Storage storage(temp.path());
+    std::filesystem::create_directory(temp.path() / PreferenceStore::kFileName);
+
+    LogCapture log;
+    PreferenceStore prefs(storage);
+    EXPECT_TRUE(log.Contains("Preferences.json is not a regular file: it is left as it is"));
+    EXPECT_FALSE(prefs.SetInt("volume", 1));
+    EXPECT_EQ(prefs.GetInt("volume"), 1) << "kept for this run";
+    EXPECT_EQ(log.Count(Severity::Error), 1) << "said once";
+    EXPECT_EQ(temp.Entries(), std::vector<std::string>{"Preferences.json"});
 }
 
 TEST(PreferenceStore, MembersOfOtherTypesAreSkippedNotFatal) {
@@ -138,7 +156,7 @@ TEST(PreferenceStore, MembersOfOtherTypesAreSkippedNotFatal) {
     EXPECT_EQ(prefs.GetString("text"), "t");
     for (const char* skipped : {"float", "null", "flag", "list", "object", "huge"})
         EXPECT_FALSE(prefs.HasKey(skipped)) << skipped;
-    EXPECT_FALSE(storage.Exists(PreferenceStore::kAsideName));
+    EXPECT_FALSE(storage.Exists(kFirstAside));
 }
 
 TEST(PreferenceStore, InvalidUtf8IsRefusedWithoutBlockingLaterSaves) {
