@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/app/command_line.h"
 #include "engine/app/options.h"
 
 namespace CLI {
@@ -25,6 +26,12 @@ struct GameDescription {
     // returns an exit code to end there, or -1 to go on with the game.
     std::function<void(CLI::App&)> addFlags;
     std::function<int(const AppOptions&)> beforeRun;
+    // Once the content has loaded: what is wrong with the game's own flags (a name that names
+    // nothing), or empty. A problem ends the program with kExitBadArguments.
+    std::function<std::string()> checkFlags;
+    // Whether this run ends with the game's verdict (RequestExit 0 or 1, as a built-in player
+    // gives). Stopped before it by --frames, --seconds or a signal, it exits kExitStoppedByLimit.
+    std::function<bool()> givesVerdict;
 };
 
 // The application shell: parses the command line, opens a window (or runs headless), loads the

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <string>
 
+#include "engine/assets/content.h"
+#include "engine/core/excerpt.h"
 #include "engine/core/log.h"
 #include "game/core/core_manager.h"
 #include "game/core/events/presentation_events.h"
@@ -48,7 +50,8 @@ Difficulty* NewRunDifficulty() {
     if (!LaunchOptions::Difficulty.empty()) {
         for (const engine::Ref<Difficulty>& d : table->Difficulties)
             if (d && Named(*d, LaunchOptions::Difficulty)) return d.Get();
-        engine::LogError("[RunStart] There is no difficulty {}", LaunchOptions::Difficulty);
+        engine::LogError("[RunStart] There is no difficulty {}",
+                         engine::Excerpt(LaunchOptions::Difficulty));
         return nullptr;
     }
     if (LaunchOptions::NewRun)
@@ -56,6 +59,21 @@ Difficulty* NewRunDifficulty() {
             if (d && d->Enabled) return d.Get();
     const ProfileManager* profile = Game::Profile();
     return table->GetByIndex(profile ? profile->DifficultyIndex() : 0);
+}
+
+std::string LaunchDifficultyProblem() {
+    if (LaunchOptions::Difficulty.empty()) return {};
+    const auto* table = dynamic_cast<const DifficultiesTable*>(
+        engine::Content::Current().FindByClass("DifficultiesTable"));
+    if (!table) return {};  // the content's own problem, reported as such
+    std::string known;
+    for (const engine::Ref<Difficulty>& d : table->Difficulties) {
+        if (!d) continue;
+        if (Named(*d, LaunchOptions::Difficulty)) return {};
+        known += (known.empty() ? "" : ", ") + static_cast<const engine::Object&>(*d).Name();
+    }
+    return "--difficulty: there is no difficulty '" + engine::Excerpt(LaunchOptions::Difficulty) +
+           "' (there are: " + known + ")";
 }
 
 bool StartNewRun() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace game {
 
 class Difficulty;
@@ -8,6 +10,10 @@ class Difficulty;
 // started from the command line, the easiest enabled one, else the profile's choice. Null (with
 // the reason logged) when a named one does not exist.
 Difficulty* NewRunDifficulty();
+
+// What is wrong with the difficulty the command line names (none of the loaded content's
+// difficulties table), or empty.
+std::string LaunchDifficultyProblem();
 
 // Starts a new run on stage 0, as the run checkpoint's New() does: the player input comes on,
 // the stage manager gets the difficulty and loads the first stage, and once it is in every window
