@@ -168,6 +168,11 @@ Asset* Content::FindByClass(const std::string& className) const {
     return nullptr;
 }
 
+std::string Content::FileOf(const std::string& assetName) const {
+    auto it = _assets.find(assetName);
+    return it == _assets.end() ? std::string() : it->second.file;
+}
+
 Asset* Content::Add(const std::string& name, const std::string& className,
                     std::unique_ptr<Asset> asset) {
     asset->SetName(name);

@@ -47,6 +47,9 @@ public:
     }
     // The first asset of exactly the registered class name, in name order.
     Asset* FindByClass(const std::string& className) const;
+    // The file an asset was read from, relative to the content directory; empty for one made in
+    // code or not there.
+    std::string FileOf(const std::string& assetName) const;
     template <class T>
     std::vector<T*> AllOf() const {
         std::vector<T*> out;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
@@ -19,6 +21,13 @@
 namespace engine {
 
 using Json = nlohmann::ordered_json;
+
+// Numbers, and lists of them, may declare the values that make sense (FieldSpec).
+template <class T>
+concept RangedNumber = std::is_arithmetic_v<T> && !std::is_same_v<T, bool>;
+template <class T>
+concept RangedField = RangedNumber<T> ||
+    (IsVector<T>::value&& RangedNumber<typename IsVector<T>::Element>);
 
 // Where a read happens, for error messages, and how references resolve.
 struct ReadContext {
@@ -45,12 +54,15 @@ public:
     // Whether required fields are set is checked once the whole object is read (a copy of a
     // template keeps what the template set), with RequiredFieldCheck.
     template <class T>
-    void operator()(const char* name, T& field, unsigned flags = kNoFlags) {
+    void operator()(const char* name, T& field, FieldSpec spec = {}) {
         _seen.emplace_back(name);
         auto it = _object.find(name);
         if (it == _object.end()) return;
-        if ((flags & kRuntime) && _ctx.strictKeys)
+        if ((spec.flags & kRuntime) && _ctx.strictKeys)
             return _ctx.Fail(_prefix + name, "run-time state, which content may not set");
+        if constexpr (RangedField<T>) {
+            if (spec.Bounded()) return ReadInRange(*it, field, spec, _prefix + name);
+        }
         Read(*it, field, _prefix + name);
     }
 
@@ -114,6 +126,26 @@ public:
     }
 
 private:
+    // A value outside the range is refused like a value of the wrong kind: the field keeps what
+    // it held.
+    template <class T>
+    void ReadInRange(const Json& j, T& field, const FieldSpec& spec, const std::string& path) {
+        T value = field;
+        const size_t problems = _ctx.errors ? _ctx.errors->Size() : 0;
+        Read(j, value, path);
+        if (_ctx.errors && _ctx.errors->Size() != problems) return;
+        if constexpr (RangedNumber<T>) {
+            if (!spec.Accepts(static_cast<double>(value)))
+                return _ctx.Fail(path, fmt::format("must be {}, not {}", spec.Describe(), value));
+        } else {
+            for (size_t i = 0; i < value.size(); ++i)
+                if (!spec.Accepts(static_cast<double>(value[i])))
+                    return _ctx.Fail(path + "[" + std::to_string(i) + "]",
+                                     fmt::format("must be {}, not {}", spec.Describe(), value[i]));
+        }
+        field = std::move(value);
+    }
+
     // A finite number within the range of the floating-point type T.
     template <class T>
     static bool FitsIn(const Json& j) {

@@ -6,6 +6,7 @@
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
+#include "engine/reflect/field.h"
 #include "game/combat/combat_enums.h"
 #include "game/combat/projectile.h"
 #include "game/combat/projectile_pool.h"
@@ -169,27 +170,27 @@ public:
         v("_stance", _stance);
         v("DamageType", DamageType);
         v("_infiniteAmmo", _infiniteAmmo);
-        v("_maxAmmo", _maxAmmo);
-        v("_maxMagazine", _maxMagazine);
+        v("_maxAmmo", _maxAmmo, engine::AtLeast(0));
+        v("_maxMagazine", _maxMagazine, engine::AtLeast(0));
         v("_multistrike", _multistrike);
-        v("_damage", _damage);
-        v("_damageDispersion", _damageDispersion);
-        v("_fireRate", _fireRate);
-        v("_statusChance", _statusChance);
-        v("_critChance", _critChance);
-        v("_critMutiplier", _critMutiplier);
-        v("_aoe", _aoe);
-        v("_fireRange", _fireRange);
-        v("_range", _range);
-        v("_spread", _spread);
+        v("_damage", _damage, engine::AtLeast(0));
+        v("_damageDispersion", _damageDispersion, engine::AtLeast(0));
+        v("_fireRate", _fireRate, engine::AtLeast(0));
+        v("_statusChance", _statusChance, engine::AtLeast(0));
+        v("_critChance", _critChance, engine::AtLeast(0));
+        v("_critMutiplier", _critMutiplier, engine::AtLeast(0));
+        v("_aoe", _aoe, engine::AtLeast(0));
+        v("_fireRange", _fireRange, engine::AtLeast(0));
+        v("_range", _range, engine::AtLeast(0));
+        v("_spread", _spread, engine::AtLeast(0));
         v("_pierceThrough", _pierceThrough);
         v("_bounce", _bounce);
         v("_chain", _chain);
-        v("_reloadTime", _reloadTime);
-        v("_chargeTime", _chargeTime);
+        v("_reloadTime", _reloadTime, engine::AtLeast(0));
+        v("_chargeTime", _chargeTime, engine::AtLeast(0));
         v("_recoil", _recoil);
         v("_projectile", _projectile, engine::kNotRequired);
-        v("_projectileSpeed", _projectileSpeed);
+        v("_projectileSpeed", _projectileSpeed, engine::AtLeast(0));
         v("VFXIdle", _vfxIdle, engine::kNotRequired);
         v("VFXCharge", _vfxCharge, engine::kNotRequired);
         v("VFXMuzzle", VFXMuzzle);

@@ -107,5 +107,44 @@ TEST(CommandLine, TheExitCodeSaysHowTheRunEnded) {
     });
 }
 
+void Replace(const std::string& file, const std::string& from, const std::string& to) {
+    std::string text = ReadText(file);
+    const size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << file << ": " << from;
+    text.replace(at, from.size(), to);
+    WriteText(file, text);
+}
+
+// Content the game cannot run once passed the check, and the game then idled.
+TEST(ValidateContent, RefusesValuesOutOfAnySenseAndWhatTheStartNeeds) {
+    ScratchDir content;
+    CopyContent(content / "c");
+    const std::string hero = content / "c/templates/Characters/Hero.json";
+    Replace(hero, "\"_maxHealth\": 120", "\"_maxHealth\": -100");
+    Replace(hero, "\"_maxWeapons\": 2", "\"_maxWeapons\": 2e9");
+    WriteText(content / "c/tables/DifficultiesTable.json",
+              R"({"type": "DifficultiesTable", "_unique": true, "Difficulties": []})");
+    std::filesystem::remove(content / "c/scenes/S_Boot.json");
+
+    const GameRun check = RunGame("--validate-content --content " + content / "c");
+    EXPECT_EQ(check.code, 1) << check.output;
+    for (const std::string& problem : std::vector<std::string>{
+             "templates/Characters/Hero.json: object 'Hero (Character)': field '_maxHealth': "
+             "must be above 0, not -100",
+             "templates/Characters/Hero.json: object 'Hero (Character)': field "
+             "'_maxWeapons': must be between 1 and 8, not 2000000000",
+             "tables/DifficultiesTable.json: object 'DifficultiesTable': field 'Difficulties': a "
+             "run needs at least one, to start on its difficulty",
+             "scenes/S_Boot.json: is missing, and the game starts in it",
+             "content " + content / "c" + ": 4 problem(s)"})
+        EXPECT_NE(check.output.find(problem), std::string::npos) << problem << "\n" << check.output;
+
+    ScratchDir data;
+    const GameRun run = RunGame("--headless --seconds 5 --content " + content / "c" +
+                                " --data-dir '" + data.Path().string() + "'");
+    EXPECT_EQ(run.code, 4) << run.output;
+    EXPECT_NE(run.output.find("failed to load: 3 problem(s)"), std::string::npos) << run.output;
+}
+
 }  // namespace
 }  // namespace game::test
