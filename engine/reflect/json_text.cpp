@@ -168,19 +168,33 @@ std::string TextPosition(std::string_view text, std::size_t offset) {
     return fmt::format("line {}, column {}", line, column);
 }
 
+namespace {
+
+bool Within(std::string_view text, const Scan& scan, std::string* error) {
+    if (scan.tooDeepAt == std::string_view::npos) return true;
+    SetError(error, fmt::format("nested deeper than {} levels at {}", kJsonMaxDepth,
+                                TextPosition(text, scan.tooDeepAt)));
+    return false;
+}
+
+bool WithinSize(std::string_view text, std::string* error) {
+    if (text.size() <= kJsonMaxBytes) return true;
+    SetError(error, fmt::format("{} bytes, more than the {} MB allowed", text.size(),
+                                kJsonMaxBytes >> 20));
+    return false;
+}
+
+}  // namespace
+
+bool WithinJsonLimits(std::string_view text, std::string* error) {
+    return WithinSize(text, error) && Within(text, Scan(text), error);
+}
+
 std::optional<Json> ParseJson(std::string_view text, std::string* error) noexcept {
     try {
-        if (text.size() > kJsonMaxBytes) {
-            SetError(error, fmt::format("{} bytes, more than the {} MB allowed", text.size(),
-                                        kJsonMaxBytes >> 20));
-            return std::nullopt;
-        }
+        if (!WithinSize(text, error)) return std::nullopt;
         const Scan scan(text);
-        if (scan.tooDeepAt != std::string_view::npos) {
-            SetError(error, fmt::format("nested deeper than {} levels at {}", kJsonMaxDepth,
-                                        TextPosition(text, scan.tooDeepAt)));
-            return std::nullopt;
-        }
+        if (!Within(text, scan, error)) return std::nullopt;
         if (scan.huge.empty()) return Json::parse(text);
         std::size_t number = 0;
         std::size_t nextHuge = 0;

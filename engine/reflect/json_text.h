@@ -22,6 +22,11 @@ inline constexpr std::size_t kJsonMaxBytes = 16u << 20;
 // refuses it as out of range instead of the whole text failing.
 std::optional<Json> ParseJson(std::string_view text, std::string* error = nullptr) noexcept;
 
+// Whether a text keeps within the size and nesting limits, checked without parsing it, for
+// readers that hand it to a parser of their own (glTF files, build tools); the reason in *error
+// otherwise. ParseJson checks the same.
+bool WithinJsonLimits(std::string_view text, std::string* error = nullptr);
+
 // "line 3, column 14" of a byte offset of text.
 std::string TextPosition(std::string_view text, std::size_t offset);
 
