@@ -59,8 +59,8 @@ std::optional<PreferenceStore::Values> PreferenceStore::Parse(std::string_view t
             } else if (value.is_string()) {
                 values.emplace(key, value.get<std::string>());
             } else {
-                LogWarning("preferences: skipped '{}': a {}, not an integer or text", Excerpt(key),
-                           value.type_name());
+                LogWarning("preferences: skipped '{}': its {} is not an integer or text",
+                           Excerpt(key), value.type_name());
             }
         }
         return values;

@@ -7,6 +7,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/reflect/json_text.h"
 #include "tests/platform/test_support.h"
 
 namespace engine {
@@ -157,6 +158,46 @@ TEST(PreferenceStore, MembersOfOtherTypesAreSkippedNotFatal) {
     for (const char* skipped : {"float", "null", "flag", "list", "object", "huge"})
         EXPECT_FALSE(prefs.HasKey(skipped)) << skipped;
     EXPECT_FALSE(storage.Exists(kFirstAside));
+}
+
+// The damage a preferences file may hold: what the store keeps of it, and where the file goes.
+TEST(PreferenceStore, EachDamagedFileKeepsWhatItCanOrIsKeptAside) {
+    struct Case {
+        const char* what;
+        std::string text;
+        bool keptAside;
+        const char* message;  // part of the one warning
+    };
+    const std::string deep = std::string(255, '[') + std::string(255, ']');
+    const Case cases[] = {
+        {"nested just under the limit", R"({"volume": 3, "old": )" + deep + "}", false,
+         "skipped 'old': its array is not an integer or text"},
+        {"nested just over the limit", R"({"volume": 3, "old": [)" + deep + "]}", true,
+         "nested deeper than 256 levels at line 1, column 277"},
+        {"nested 100,000 deep, more keys after",
+         R"({"old": )" + std::string(100000, '[') + std::string(100000, ']') + R"(, "volume": 3})",
+         true, "nested deeper than 256 levels"},
+        {"a number beyond a double", R"({"volume": 3, "old": 1e400})", false,
+         "skipped 'old': its number is not"},
+        {"a long key", R"({"volume": 3, ")" + std::string(100000, 'k') + R"(": 1.5})", false,
+         "(100000 bytes)"},
+        {"larger than a file may be",
+         R"({"volume": 3, "old": ")" + std::string(kJsonMaxBytes, 'x') + "\"}", true,
+         "more than the 16777216 it may have"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir temp;
+        Storage storage(temp.path());
+        ASSERT_TRUE(storage.Write(PreferenceStore::kFileName, c.text));
+        LogCapture log;
+        const PreferenceStore prefs(storage);
+        EXPECT_EQ(log.Count(Severity::Warning), 1) << log.Text();
+        EXPECT_TRUE(log.Contains(c.message)) << log.Text();
+        EXPECT_LT(log.Text().size(), 1000u);
+        EXPECT_EQ(prefs.GetInt("volume"), c.keptAside ? 0 : 3);
+        EXPECT_EQ(storage.Exists(kFirstAside), c.keptAside);
+    }
 }
 
 TEST(PreferenceStore, InvalidUtf8IsRefusedWithoutBlockingLaterSaves) {
