@@ -1,7 +1,5 @@
 #include "engine/assets/content.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 
 #include "engine/assets/json_file.h"
@@ -142,12 +140,6 @@ SceneObject* Content::FindTemplateToCopy(const std::string& name, std::string* p
             loop += (loop.empty() ? "" : ", ") + it->second + " copies " + copied;
         }
         if (problem) *problem = "a template cannot contain a copy of itself: " + loop;
-        return nullptr;
-    }
-    if (_loadingTemplates.size() >= kMaxCopyDepth) {
-        if (problem)
-            *problem = fmt::format("copies of templates nest more than {} deep, from {} on",
-                                   kMaxCopyDepth, _loadingTemplates.front().second);
         return nullptr;
     }
     if (SceneObject* found = FindTemplate(name)) return found;

@@ -67,8 +67,6 @@ public:
     std::vector<std::string> AssetNames() const;
 
 private:
-    // A copy reads its template first, on the stack: chains of copies stay well short of its end.
-    static constexpr size_t kMaxCopyDepth = 64;
     void LoadTemplates(LoadErrors& errors);
     SceneObject* LoadTemplate(std::string name, std::string file);
     void LoadAssets(const std::string& folder, LoadErrors& errors);

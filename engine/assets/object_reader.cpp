@@ -1,5 +1,7 @@
 #include "engine/assets/object_reader.h"
 
+#include <fmt/format.h>
+
 #include <map>
 
 #include "engine/core/excerpt.h"
@@ -42,7 +44,22 @@ void ObjectReader::ReadTransform(const Json& node, SceneObject& object, const Re
     reader.ReportUnknownKeys({"name", "components", "children", "template"});
 }
 
+namespace {
+
+// Objects being built, in every reader at once: a template read for a copy builds inside the
+// object that copies it.
+thread_local int g_depth = 0;
+
+struct Nesting {
+    Nesting() { ++g_depth; }
+    ~Nesting() { --g_depth; }
+    bool TooDeep() const { return g_depth > ObjectReader::kMaxDepth; }
+};
+
+}  // namespace
+
 SceneObject* ObjectReader::Create(const Json& node, Scene* scene, SceneObject* parent) {
+    const Nesting nesting;
     std::string label = node.is_object() && node.contains("name") && node["name"].is_string()
                             ? node["name"].get<std::string>()
                             : std::string("?");
@@ -50,6 +67,12 @@ SceneObject* ObjectReader::Create(const Json& node, Scene* scene, SceneObject* p
     ReadContext ctx{_file, label, this, &_errors};
     if (!node.is_object()) {
         ctx.Fail("", "an object must be a JSON object");
+        return nullptr;
+    }
+    if (nesting.TooDeep()) {
+        ctx.Fail("", fmt::format("objects nest deeper than {} levels here, copies of templates "
+                                 "counted in",
+                                 kMaxDepth));
         return nullptr;
     }
 
@@ -81,7 +104,10 @@ SceneObject* ObjectReader::Create(const Json& node, Scene* scene, SceneObject* p
 }
 
 void ObjectReader::Edit(const Json& node, SceneObject& object, Scene* scene) {
+    const Nesting nesting;
     ReadContext ctx{_file, object.Path(), this, &_errors};
+    if (nesting.TooDeep())
+        return ctx.Fail("", fmt::format("objects nest deeper than {} levels here", kMaxDepth));
     ReadTransform(node, object, ctx, false);
     ReadComponents(node, object, ctx, true);
     ReadChildren(node, object, scene, ctx, true);

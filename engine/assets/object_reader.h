@@ -32,8 +32,13 @@ struct TypeInfo;
 //   path to a deeper child ("Body/Muzzle"), which the copy must have. An entry with "template",
 //   or with a name the copy has no child of, adds a child.
 // A field or a child the copy lacks is a load error naming the file, the object and the field.
+//
+// Objects are built on the stack, and a copy reads its template there first: objects nested
+// deeper than kMaxDepth, copies of templates counted in, are refused.
 class ObjectReader : public ReferenceResolver {
 public:
+    static constexpr int kMaxDepth = 512;
+
     // Assets (templates, data assets) resolve through base; errors gather under file.
     ObjectReader(std::string file, const ReferenceResolver* base, LoadErrors& errors);
 

@@ -28,25 +28,21 @@ void CheckPresets(const engine::Content& content, engine::LoadErrors& errors) {
 // reported where the game asks for it.
 template <class Table, class Rows>
 void CheckNotEmpty(const engine::Content& content, const char* className, Rows Table::*rows,
-                   const char* field, const char* what, engine::LoadErrors& errors) {
-    const engine::Asset* asset = content.FindByClass(className);
-    const auto* table = dynamic_cast<const Table*>(asset);
-    if (!table) {
-        errors.Add({"tables", className, "", std::string("a run needs this table, for ") + what});
-        return;
-    }
-    if ((table->*rows).empty())
+                   const char* field, engine::LoadErrors& errors) {
+    const auto* table = dynamic_cast<const Table*>(content.FindByClass(className));
+    if (!table)
+        errors.Add({"tables", className, "", "is missing, and a run needs it to start"});
+    else if ((table->*rows).empty())
         errors.Add({content.FileOf(table->Name()), table->Name(), field,
-                    std::string("a run needs at least one, to start ") + what});
+                    "is empty, and a run needs one to start"});
 }
 
 void CheckStart(const engine::Content& content, engine::LoadErrors& errors) {
     CheckNotEmpty(content, "DifficultiesTable", &DifficultiesTable::Difficulties, "Difficulties",
-                  "on its difficulty", errors);
-    CheckNotEmpty(content, "PlayableCharacterTable", &PlayableCharacterTable::PlayableCharacters,
-                  "PlayableCharacters", "with a character", errors);
-    CheckNotEmpty(content, "StagesTable", &StagesTable::Stages, "Stages", "on its first stage",
                   errors);
+    CheckNotEmpty(content, "PlayableCharacterTable", &PlayableCharacterTable::PlayableCharacters,
+                  "PlayableCharacters", errors);
+    CheckNotEmpty(content, "StagesTable", &StagesTable::Stages, "Stages", errors);
 }
 
 void CheckStages(const engine::Scene& scene, const std::string& file, engine::LoadErrors& errors) {

@@ -133,8 +133,8 @@ TEST(ValidateContent, RefusesValuesOutOfAnySenseAndWhatTheStartNeeds) {
              "must be above 0, not -100",
              "templates/Characters/Hero.json: object 'Hero (Character)': field "
              "'_maxWeapons': must be between 1 and 8, not 2000000000",
-             "tables/DifficultiesTable.json: object 'DifficultiesTable': field 'Difficulties': a "
-             "run needs at least one, to start on its difficulty",
+             "tables/DifficultiesTable.json: object 'DifficultiesTable': field 'Difficulties': is "
+             "empty, and a run needs one to start",
              "scenes/S_Boot.json: is missing, and the game starts in it",
              "content " + content / "c" + ": 4 problem(s)"})
         EXPECT_NE(check.output.find(problem), std::string::npos) << problem << "\n" << check.output;

@@ -87,6 +87,18 @@ TEST_P(BadContent, EachProblemIsReportedOnceWithItsFileAndTheRestLoads) {
 
 const std::string kHuge(1 << 20, 'x');
 
+// Eight templates, each 100 objects deep, the deepest of each copying the next: 800 levels, were
+// they built, which the stack would not hold.
+std::map<std::string, std::string> CopiesNestedDeep() {
+    std::map<std::string, std::string> files;
+    for (int i = 1; i <= 8; ++i) {
+        std::string text = i < 8 ? R"({"template": "T)" + std::to_string(i + 1) + "\"}" : "{}";
+        for (int level = 0; level < 100; ++level) text = R"({"children": [)" + text + "]}";
+        files["T" + std::to_string(i) + ".json"] = text;
+    }
+    return files;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadContent,
     ::testing::Values(
@@ -125,6 +137,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"ACopyOfABrokenTemplate",
              {{"A.json", R"({"template": "B"})"}, {"B.json", "{"}},
              {"templates/B.json: is not valid JSON"}},
+        Case{"CopiesNestedDeeperThanTheStackHolds",
+             CopiesNestedDeep(),
+             {"templates/T6.json: object 'T6/Object/Object"}},
         Case{"ACopyOfNothing",
              {{"A.json", R"({"template": "Nowhere"})"}},
              {"templates/A.json: object 'A': field 'template': no template named 'Nowhere'"}}),
