@@ -56,6 +56,12 @@ struct Nesting {
     bool TooDeep() const { return g_depth > ObjectReader::kMaxDepth; }
 };
 
+size_t CountObjects(const SceneObject& root) {
+    size_t count = 1;
+    for (const auto& child : root.Children()) count += CountObjects(*child);
+    return count;
+}
+
 }  // namespace
 
 SceneObject* ObjectReader::Create(const Json& node, Scene* scene, SceneObject* parent) {
@@ -89,10 +95,12 @@ SceneObject* ObjectReader::Create(const Json& node, Scene* scene, SceneObject* p
             if (!problem.empty()) ctx.Fail("template", problem);
             return nullptr;
         }
+        if (!Budget(CountObjects(*original), ctx)) return nullptr;
         object = CloneDormant(*original);
         World::Current().MoveToScene(object, scene);
         copy = true;
     } else {
+        if (!Budget(1, ctx)) return nullptr;
         object = SceneObject::Create("Object", scene);
     }
     if (parent) object->SetParent(parent, false);
@@ -101,6 +109,19 @@ SceneObject* ObjectReader::Create(const Json& node, Scene* scene, SceneObject* p
     ReadComponents(node, *object, ctx, copy);
     ReadChildren(node, *object, scene, ctx, copy);
     return object;
+}
+
+bool ObjectReader::Budget(size_t objects, const ReadContext& ctx) {
+    if (_objects + objects <= kMaxObjects) {
+        _objects += objects;
+        return true;
+    }
+    // Said once: every object after would say it again.
+    if (_objects <= kMaxObjects)
+        ctx.Fail(
+            "", fmt::format("more than {} objects in one file, copies counted whole", kMaxObjects));
+    _objects = kMaxObjects + 1;
+    return false;
 }
 
 void ObjectReader::Edit(const Json& node, SceneObject& object, Scene* scene) {

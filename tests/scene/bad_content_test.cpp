@@ -87,6 +87,20 @@ TEST_P(BadContent, EachProblemIsReportedOnceWithItsFileAndTheRestLoads) {
 
 const std::string kHuge(1 << 20, 'x');
 
+// Four templates, each with fifty copies of the next: 127,551 objects in the first, and more with
+// every template more.
+std::map<std::string, std::string> CopiesMultiplying() {
+    std::map<std::string, std::string> files{{"T4.json", "{}"}};
+    for (int i = 1; i <= 3; ++i) {
+        std::string copies;
+        for (int n = 0; n < 50; ++n)
+            copies +=
+                (n ? "," : "") + std::string(R"({"template": "T)") + std::to_string(i + 1) + "\"}";
+        files["T" + std::to_string(i) + ".json"] = R"({"children": [)" + copies + "]}";
+    }
+    return files;
+}
+
 // Eight templates, each 100 objects deep, the deepest of each copying the next: 800 levels, were
 // they built, which the stack would not hold.
 std::map<std::string, std::string> CopiesNestedDeep() {
@@ -140,6 +154,10 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"CopiesNestedDeeperThanTheStackHolds",
              CopiesNestedDeep(),
              {"templates/T6.json: object 'T6/Object/Object"}},
+        Case{"CopiesMultiplyingWithoutEnd",
+             CopiesMultiplying(),
+             {"templates/T1.json: object 'T1/?': more than 100000 objects in one file, copies "
+              "counted whole"}},
         Case{"ACopyOfNothing",
              {{"A.json", R"({"template": "Nowhere"})"}},
              {"templates/A.json: object 'A': field 'template': no template named 'Nowhere'"}}),
