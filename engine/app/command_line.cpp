@@ -1,5 +1,7 @@
 #include "engine/app/command_line.h"
 
+#include <fmt/format.h>
+
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <cmath>
@@ -48,7 +50,7 @@ int Refuse(const std::string& message) {
 }
 
 std::string Quoted(const std::string& text) {
-    return "'" + Excerpt(text) + "'";
+    return fmt::format("'{}'", Excerpt(text));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/assets/content.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/assets/json_file.h"
@@ -53,7 +55,7 @@ void Content::LoadAssets(const std::string& folder, LoadErrors& errors) {
         }
         const TypeInfo* info = TypeRegistry::Get().Find(type->get<std::string>());
         if (!info || info->kind != TypeInfo::Kind::Asset) {
-            ctx.Fail("type", "unknown data asset type " + Excerpt(type->dump()));
+            ctx.Fail("type", fmt::format("unknown data asset type {}", Excerpt(type->dump())));
             continue;
         }
         std::string name = file.stem().string();
@@ -144,8 +146,9 @@ SceneObject* Content::FindTemplateToCopy(const std::string& name, std::string* p
     }
     if (SceneObject* found = FindTemplate(name)) return found;
     if (problem)
-        *problem = _failedTemplates.count(name) ? std::string()
-                                                : "no template named '" + Excerpt(name) + "'";
+        *problem = _failedTemplates.count(name)
+                       ? std::string()
+                       : fmt::format("no template named '{}'", Excerpt(name));
     return nullptr;
 }
 

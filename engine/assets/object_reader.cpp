@@ -151,7 +151,7 @@ void ObjectReader::ReadComponents(const Json& node, SceneObject& object, const R
         }
         const TypeInfo* info = TypeRegistry::Get().Find(type->get<std::string>());
         if (!info || info->kind != TypeInfo::Kind::Component) {
-            ctx.Fail(where, "unknown component type " + Excerpt(type->dump()));
+            ctx.Fail(where, fmt::format("unknown component type {}", Excerpt(type->dump())));
             continue;
         }
         Component* component =

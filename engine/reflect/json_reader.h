@@ -210,7 +210,8 @@ private:
                 const std::string& given = j.get_ref<const std::string&>();
                 for (const auto& entry : names)
                     if (entry.name == given) return void(out = entry.value);
-                _ctx.Fail(path, "'" + Excerpt(given) + "' is none of " + EnumNameList<E>());
+                _ctx.Fail(path,
+                          fmt::format("'{}' is none of {}", Excerpt(given), EnumNameList<E>()));
                 return;
             }
             Raw raw{};
@@ -255,7 +256,7 @@ private:
                 target = object->GetComponent<T>();
         }
         if (!target) {
-            _ctx.Fail(path, "'" + Excerpt(name) + "' names nothing of the right kind");
+            _ctx.Fail(path, fmt::format("'{}' names nothing of the right kind", Excerpt(name)));
             return;
         }
         out = target;

@@ -148,7 +148,7 @@ std::string Describe(const std::exception& e) {
     }
     constexpr std::string_view kLastRead = "; last read: '";
     const std::size_t at = what.find(kLastRead);
-    if (at == std::string_view::npos) return "not valid JSON: " + Excerpt(what);
+    if (at == std::string_view::npos) return fmt::format("not valid JSON: {}", Excerpt(what));
     std::string_view token = what.substr(at + kLastRead.size());
     if (token.ends_with('\'')) token.remove_suffix(1);
     return fmt::format("not valid JSON: {}{}{}'", what.substr(0, at), kLastRead,

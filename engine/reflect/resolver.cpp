@@ -1,5 +1,7 @@
 #include "engine/reflect/resolver.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/excerpt.h"
 
 namespace engine {
@@ -7,7 +9,7 @@ namespace engine {
 SceneObject* ReferenceResolver::FindTemplateToCopy(const std::string& name,
                                                    std::string* problem) const {
     SceneObject* found = FindTemplate(name);
-    if (!found && problem) *problem = "no template named '" + Excerpt(name) + "'";
+    if (!found && problem) *problem = fmt::format("no template named '{}'", Excerpt(name));
     return found;
 }
 

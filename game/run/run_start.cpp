@@ -1,5 +1,7 @@
 #include "game/run/run_start.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cctype>
 #include <string>
@@ -72,8 +74,8 @@ std::string LaunchDifficultyProblem() {
         if (Named(*d, LaunchOptions::Difficulty)) return {};
         known += (known.empty() ? "" : ", ") + static_cast<const engine::Object&>(*d).Name();
     }
-    return "--difficulty: there is no difficulty '" + engine::Excerpt(LaunchOptions::Difficulty) +
-           "' (there are: " + known + ")";
+    return fmt::format("--difficulty: there is no difficulty '{}' (there are: {})",
+                       engine::Excerpt(LaunchOptions::Difficulty), known);
 }
 
 bool StartNewRun() {
