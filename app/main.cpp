@@ -1,40 +1,6 @@
 // The game executable: describes the game to the engine's application shell.
-#include <CLI/CLI.hpp>
-
-#include "engine/app/application.h"
-#include "engine/core/world.h"
-#include "game/core/launch_options.h"
-#include "game/core/register_game_types.h"
-#include "game/core/tables/reload_tables.h"
-#include "game/persistence/save_storage.h"
-#include "game/run/autoplay/autoplayer.h"
+#include "app/game_description.h"
 
 int main(int argc, char** argv) {
-    bool reloadTables = false;
-    engine::GameDescription game;
-    game.title = "Vell";
-    game.dataFolder = "vell-game";
-    game.bootScene = "S_Boot";
-    game.registerTypes = [] { game::RegisterGameTypes(); };
-    game.useStorage = [](engine::Storage& storage) { game::SaveStorage::Set(&storage); };
-    game.addFlags = [&](CLI::App& cli) {
-        cli.add_flag("--reload-tables", reloadTables,
-                     "Regather the data tables' rows from their content folders, then exit");
-        cli.add_flag("--new-run", game::LaunchOptions::NewRun,
-                     "Accept the terms if asked and press play on the main menu");
-        cli.add_flag("--autoplay", game::LaunchOptions::Autoplay,
-                     "A built-in player plays; the exit code is 0 on victory, 1 on defeat");
-        cli.add_option("--practice", game::LaunchOptions::Practice,
-                       "Past the terms, go to this training ground instead of the main menu");
-        cli.add_option("--difficulty", game::LaunchOptions::Difficulty,
-                       "Difficulty of the new run, by name (default: the easiest enabled one)");
-    };
-    game.beforeFirstScene = [](engine::World& world) {
-        if (game::LaunchOptions::Autoplay) game::Autoplayer::AttachTo(world);
-    };
-    game.beforeRun = [&](const engine::AppOptions& options) {
-        if (!reloadTables) return -1;
-        return game::ReloadTables(options.content).Errors.Empty() ? 0 : 1;
-    };
-    return engine::Application::Main(argc, argv, game);
+    return engine::Application::Main(argc, argv, DescribeGame());
 }

@@ -36,12 +36,20 @@ if [ -d fuzz ]; then
   cmake --build --preset fuzz -j "$jobs" --target fuzz_all
   for target in build/fuzz/fuzz/fuzz_*; do
     [ -x "$target" ] || continue
-    corpus="fuzz/corpus/$(basename "$target")"
-    echo "fuzz: $(basename "$target")"
+    name=$(basename "$target")
+    # Seeds: the committed corpus, and for the content readers the shipped content itself.
+    seeds=(fuzz/corpus/"$name")
+    case "$name" in
+      fuzz_content_objects) seeds+=(content/scenes content/templates) ;;
+      fuzz_tables) seeds+=(content/tables content/assets) ;;
+    esac
+    echo "fuzz: $name"
     scratch=$(mktemp -d)
-    # New inputs go to the scratch folder; the seed corpus stays as committed.
-    "$target" -runs=20000 -max_len=4096 "$scratch" $( [ -d "$corpus" ] && echo "$corpus") >/dev/null 2>&1 \
-      || { echo "fuzz target $(basename "$target") failed"; exit 1; }
+    # New inputs go to the scratch folder; the seed corpus stays as committed. Inputs up to 256 KB
+    # reach the nesting and size limits.
+    "$target" -runs=3000 -max_len=262144 -dict="fuzz/dictionaries/$name.dict" -close_fd_mask=3 \
+      "$scratch" "${seeds[@]}" >/dev/null 2>&1 || { echo "fuzz target $name failed"; exit 1; }
+    rm -rf "$scratch"
   done
 fi
 echo "all tests passed"

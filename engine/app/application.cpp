@@ -1,6 +1,5 @@
 #include "engine/app/application.h"
 
-#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -13,6 +12,7 @@
 #include "engine/app/window.h"
 #include "engine/assets/content.h"
 #include "engine/audio/audio_system.h"
+#include "engine/core/excerpt.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
@@ -31,7 +31,8 @@ namespace engine {
 namespace {
 
 std::atomic<bool> g_quit{false};
-std::atomic<int> g_exitCode{0};
+// The game's verdict on its run, once given; -1 before.
+std::atomic<int> g_verdict{-1};
 
 void OnSignal(int) {
     g_quit = true;
@@ -58,52 +59,13 @@ void Application::RequestQuit() {
 }
 
 void Application::RequestExit(int code) {
-    g_exitCode = code;
+    g_verdict = code;
     g_quit = true;
 }
 
 int Application::Main(int argc, char** argv, const GameDescription& game) {
     AppOptions options;
-    CLI::App cli(game.title);
-    std::string level = "warning";
-    cli.add_flag("--headless", options.headless,
-                 "Run without a window or GPU; sound is mixed into memory, never played");
-    cli.add_option("--data-dir", options.dataDir,
-                   "Where saves and logs live (default: the user's data directory)");
-    cli.add_option("--content", options.content,
-                   "The content directory (default: beside the game, where it is installed, or "
-                   "the source tree of a build)");
-    cli.add_option("--seed", options.seed, "Seed of the shared random generator")
-        ->capture_default_str();
-    auto* frames = cli.add_option("--frames", options.frames, "Stop after this many frames");
-    cli.add_option("--seconds", options.seconds,
-                   "Stop after this much real game time (pauses count)")
-        ->excludes(frames);
-    cli.add_option("--frame-rate", options.frameRate,
-                   "Headless: frames per second of the manual clock (the simulation's fixed step "
-                   "does not change)")
-        ->check(CLI::Range(1, 1000))
-        ->capture_default_str();
-    cli.add_option("--log-level", level, "info, warning or error")
-        ->check(CLI::IsMember({"info", "warning", "error"}))
-        ->capture_default_str();
-    cli.add_flag("--validate-content", options.validateContent,
-                 "Load every asset and scene, report every problem, exit non-zero on any");
-    cli.add_flag("--state-hash", options.stateHash, "Print a hash of the simulation state at exit");
-    cli.add_option("--scene", options.scene, "Start in this scene instead of the boot scene");
-    auto* shot = cli.add_option("--screenshot", options.screenshot,
-                                "Write a frame to this PNG file and exit");
-    cli.add_option("--screenshot-at", options.screenshotAt,
-                   "Game time of the screenshot, in seconds (default: the first frame)")
-        ->needs(shot)
-        ->check(CLI::NonNegativeNumber);
-    if (game.addFlags) game.addFlags(cli);
-    try {
-        cli.parse(argc, argv);
-    } catch (const CLI::ParseError& e) {
-        return cli.exit(e);
-    }
-    options.logLevel = Logger::Parse(level, Severity::Warning);
+    if (std::optional<int> code = ParseCommandLine(argc, argv, game, options)) return *code;
     if (options.content.empty())
         options.content =
             LocateContent(ExecutablePath(argc > 0 ? argv[0] : nullptr), game.dataFolder);
@@ -115,16 +77,21 @@ int Application::Run(const AppOptions& given, const GameDescription& game) {
     if (options.content.empty())
         options.content = LocateContent(ExecutablePath(nullptr), game.dataFolder);
     Logger::SetMinimum(options.logLevel);
+    // A file-size limit kills a process that writes past it. Ignored, the write fails instead and
+    // is reported as any failed save, which leaves the old file.
+    std::signal(SIGXFSZ, SIG_IGN);
     RegisterEngineTypes();
     InstallTextLocator();
     if (game.registerTypes) game.registerTypes();
 
     if (options.validateContent) {
-        LoadErrors errors = ValidateContent(options.content);
+        std::vector<std::string> needed;
+        if (!game.bootScene.empty()) needed.push_back(game.bootScene);
+        LoadErrors errors = ValidateContent(options.content, needed);
         for (auto& e : errors.All()) std::fprintf(stderr, "%s\n", e.Describe().c_str());
         std::printf("content %s: %zu problem(s)\n", options.content.string().c_str(),
                     errors.Size());
-        return errors.Empty() ? 0 : 1;
+        return errors.Empty() ? kExitSuccess : kExitFailure;
     }
     if (game.beforeRun) {
         if (int code = game.beforeRun(options); code >= 0) return code;
@@ -147,41 +114,68 @@ int Application::Run(const AppOptions& given, const GameDescription& game) {
     if (screenshot && !window) {
         LogError("--screenshot needs a window, and none could be opened");
         Logger::CloseFile();
-        return 1;
+        return kExitError;
     }
     MeshLibrary::Current().SetDirectory(options.content / "meshes");
 
     g_quit = false;
-    g_exitCode = 0;
+    g_verdict = -1;
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
-    int code = 0;
+    int code = kExitSuccess;
     {
         World world;
         Random::Seed(options.seed);
         if (game.useStorage) game.useStorage(storage);
-        LoadErrors problems = Content::Current().Load(options.content);
+        Content& content = Content::Current();
+        LoadErrors problems = content.Load(options.content);
+        RunContentChecks(content, problems);
         for (auto& e : problems.All()) LogError("{}", e.Describe());
-        if (auto* physics = Content::Current().Find<PhysicsSettings>("PhysicsSettings"))
+        if (!problems.Empty()) {
+            LogError("The content in {} failed to load: {} problem(s)", options.content.string(),
+                     problems.Size());
+            code = kExitLoadFailed;
+        }
+        if (auto* physics = content.Find<PhysicsSettings>("PhysicsSettings"))
             Physics::ApplySettings(*physics);
         // Headless runs still mix every sound, into memory, so that they are heard by checks.
         AudioSystem::Current().Open(headless ? AudioOutput::Loopback : AudioOutput::Device);
-        if (window && !window->Attach(world) && screenshot) code = 1;
+        if (window && !window->Attach(world) && screenshot) code = kExitError;
 
-        if (game.beforeFirstScene) game.beforeFirstScene(world);
-        std::string first = options.scene.empty() ? game.bootScene : options.scene;
+        const std::string first = options.scene.empty() ? game.bootScene : options.scene;
+        if (code == kExitSuccess && !options.scene.empty() && content.ScenePath(first).empty()) {
+            LogError("--scene: there is no scene named '{}' in {}", Excerpt(first),
+                     options.content.string());
+            code = kExitBadArguments;
+        }
+        if (code == kExitSuccess && game.checkFlags) {
+            if (const std::string problem = game.checkFlags(); !problem.empty()) {
+                LogError("{}", problem);
+                code = kExitBadArguments;
+            }
+        }
+        if (code == kExitSuccess && game.beforeFirstScene) game.beforeFirstScene(world);
         LogInfo("{} {}: {} mode, seed {}, data in {}", game.title, VG_VERSION,
                 headless ? "headless" : "window", options.seed, dataDir.string());
+        bool shot = false;
+        SceneManager& scenes = SceneManager::Current();
         try {
-            if (!SceneManager::Current().LoadScene(first)) {
-                LogError("The first scene '{}' cannot be loaded", first);
-                code = 1;
+            if (code == kExitSuccess && !scenes.LoadScene(first)) {
+                LogError("The first scene '{}' cannot be loaded", Excerpt(first));
+                code = kExitLoadFailed;
             }
             using Clock = std::chrono::steady_clock;
             auto last = Clock::now();
             ManualClock manual(options.frameRate);
-            while (code == 0 && !g_quit && !LimitReached(options, world)) {
+            while (code == kExitSuccess && !g_quit && !LimitReached(options, world)) {
+                // A scene or template that failed to load leaves a game that cannot go on.
+                if (!scenes.Problems().Empty()) {
+                    LogError("The run stops: {} failed to load",
+                             scenes.Problems().All().front().file);
+                    code = kExitLoadFailed;
+                    break;
+                }
                 if (window && !window->PumpEvents(world)) break;
                 if (headless) {
                     world.Step(manual.NextDelta());
@@ -190,7 +184,8 @@ int Application::Run(const AppOptions& given, const GameDescription& game) {
                     world.Step(manual.NextDelta());
                     double at = options.screenshotAt.value_or(0.0);
                     if (world.TimeValues().realtime + 0.5 / 60.0 >= at) {
-                        if (!window->Screenshot(world, options.screenshot)) code = 1;
+                        shot = window->Screenshot(world, options.screenshot);
+                        if (!shot) code = kExitError;
                         break;
                     }
                     window->Present(world);
@@ -209,7 +204,12 @@ int Application::Run(const AppOptions& given, const GameDescription& game) {
             world.NotifyQuit();
         } catch (const std::exception& e) {
             LogError("Stopped by an error: {}", e.what());
-            code = 1;
+            code = kExitError;
+        }
+        if (code == kExitSuccess && screenshot && !shot) {
+            LogError("The run ended before the screenshot at {} s was taken",
+                     options.screenshotAt.value_or(0.0));
+            code = kExitError;
         }
         const TimeState& t = world.TimeValues();
         Scene* active = world.ActiveScene();
@@ -220,7 +220,15 @@ int Application::Run(const AppOptions& given, const GameDescription& game) {
         if (AudioSystem::Current().Device().RendersToMemory())
             std::printf("audio mixed %.2f s, peak %.1f dBFS, RMS %.1f dBFS\n", mixed.seconds,
                         MixStats::ToDecibels(mixed.peak), MixStats::ToDecibels(mixed.Rms()));
-        if (code == 0) code = g_exitCode;
+        if (code == kExitSuccess) {
+            if (g_verdict >= 0) {
+                code = g_verdict;
+            } else if (!shot && game.givesVerdict && game.givesVerdict()) {
+                // A screenshot's run ends when the picture is taken, as it was asked to.
+                std::printf("stopped before the run's end (by --frames, --seconds or a signal)\n");
+                code = kExitStoppedByLimit;
+            }
+        }
         if (options.stateHash)
             std::printf("state hash %016llx\n", static_cast<unsigned long long>(StateHash(world)));
     }

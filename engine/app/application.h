@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/app/command_line.h"
 #include "engine/app/options.h"
 
 namespace CLI {
@@ -29,6 +30,12 @@ struct GameDescription {
     // Called in the new world once the content is loaded, before the first scene: what the game
     // adds to a run from the command line (a built-in player).
     std::function<void(World&)> beforeFirstScene;
+    // Once the content has loaded: what is wrong with the game's own flags (a name that names
+    // nothing), or empty. A problem ends the program with kExitBadArguments.
+    std::function<std::string()> checkFlags;
+    // Whether this run ends with the game's verdict (RequestExit 0 or 1, as a built-in player
+    // gives). Stopped before it by --frames, --seconds or a signal, it exits kExitStoppedByLimit.
+    std::function<bool()> givesVerdict;
 };
 
 // The application shell: parses the command line, opens a window (or runs headless), loads the

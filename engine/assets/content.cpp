@@ -1,9 +1,12 @@
 #include "engine/assets/content.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/assets/json_file.h"
 #include "engine/assets/object_reader.h"
+#include "engine/core/excerpt.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "engine/reflect/type_registry.h"
@@ -52,7 +55,7 @@ void Content::LoadAssets(const std::string& folder, LoadErrors& errors) {
         }
         const TypeInfo* info = TypeRegistry::Get().Find(type->get<std::string>());
         if (!info || info->kind != TypeInfo::Kind::Asset) {
-            ctx.Fail("type", "unknown data asset type " + type->dump());
+            ctx.Fail("type", fmt::format("unknown data asset type {}", Excerpt(type->dump())));
             continue;
         }
         std::string name = file.stem().string();
@@ -101,14 +104,19 @@ SceneObject* Content::LoadTemplate(std::string name, std::string file) {
     _templateFiles.erase(name);
     _templates[name] = nullptr;  // a file that fails to load is not tried again
     auto json = ReadJsonFile(_directory / file, file, *_loadErrors);
-    if (!json) return nullptr;
+    if (!json) {
+        _failedTemplates.insert(name);
+        return nullptr;
+    }
     if (json->is_object() && !json->contains("name")) (*json)["name"] = name;
-    _loadingTemplates.push_back(name);
+    _loadingTemplates.emplace_back(name, file);
     ObjectReader reader(file, this, *_loadErrors);
     SceneObject* root = reader.Create(*json, World::Current().DormantScene());
     if (root) {
         root->SetName(name);
         _templates[name] = root;  // before its fields, which may refer to it
+    } else {
+        _failedTemplates.insert(name);
     }
     reader.ReadFields();
     _loadingTemplates.pop_back();
@@ -123,16 +131,25 @@ SceneObject* Content::FindTemplate(const std::string& name) const {
     return const_cast<Content*>(this)->LoadTemplate(name, file->second);
 }
 
-SceneObject* Content::FindTemplateToCopy(const std::string& name) const {
-    if (std::find(_loadingTemplates.begin(), _loadingTemplates.end(), name) !=
-        _loadingTemplates.end()) {
-        if (_loadErrors)
-            _loadErrors->Add({"templates", name, "template",
-                              "a template cannot contain a copy of "
-                              "itself"});
+SceneObject* Content::FindTemplateToCopy(const std::string& name, std::string* problem) const {
+    auto loading = std::find_if(_loadingTemplates.begin(), _loadingTemplates.end(),
+                                [&](const auto& entry) { return entry.first == name; });
+    if (loading != _loadingTemplates.end()) {
+        // Each template on the way here copies the next; the last copies this one again.
+        std::string loop;
+        for (auto it = loading; it != _loadingTemplates.end(); ++it) {
+            const std::string& copied = it + 1 != _loadingTemplates.end() ? (it + 1)->first : name;
+            loop += (loop.empty() ? "" : ", ") + it->second + " copies " + copied;
+        }
+        if (problem) *problem = "a template cannot contain a copy of itself: " + loop;
         return nullptr;
     }
-    return FindTemplate(name);
+    if (SceneObject* found = FindTemplate(name)) return found;
+    if (problem)
+        *problem = _failedTemplates.count(name)
+                       ? std::string()
+                       : fmt::format("no template named '{}'", Excerpt(name));
+    return nullptr;
 }
 
 Asset* Content::FindAsset(const std::string& name) const {
@@ -144,6 +161,11 @@ Asset* Content::FindByClass(const std::string& className) const {
     for (auto& [name, entry] : _assets)
         if (entry.className == className) return entry.object.get();
     return nullptr;
+}
+
+std::string Content::FileOf(const std::string& assetName) const {
+    auto it = _assets.find(assetName);
+    return it == _assets.end() ? std::string() : it->second.file;
 }
 
 Asset* Content::Add(const std::string& name, const std::string& className,

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,7 @@ public:
     // During Load a template is read when first asked for, so one may contain copies of others
     // whatever the order of their files.
     SceneObject* FindTemplate(const std::string& name) const override;
-    SceneObject* FindTemplateToCopy(const std::string& name) const override;
+    SceneObject* FindTemplateToCopy(const std::string& name, std::string* problem) const override;
     Asset* FindAsset(const std::string& name) const override;
     SceneObject* FindLocal(const std::string&) const override { return nullptr; }
 
@@ -46,6 +47,9 @@ public:
     }
     // The first asset of exactly the registered class name, in name order.
     Asset* FindByClass(const std::string& className) const;
+    // The file an asset was read from, relative to the content directory; empty for one made in
+    // code or not there.
+    std::string FileOf(const std::string& assetName) const;
     template <class T>
     std::vector<T*> AllOf() const {
         std::vector<T*> out;
@@ -74,9 +78,12 @@ private:
     std::filesystem::path _directory;
     // Weak: a template destroyed by mistake reads as missing rather than dangling.
     std::map<std::string, Ref<SceneObject>> _templates;
-    // While Load runs: the template files not read yet, those being read, where problems go.
+    // While Load runs: the template files not read yet, those being read (name and file, each
+    // copying the next), where problems go.
     std::map<std::string, std::string> _templateFiles;
-    std::vector<std::string> _loadingTemplates;
+    std::vector<std::pair<std::string, std::string>> _loadingTemplates;
+    // Templates whose file was read but gave no object; their problems are reported.
+    std::set<std::string> _failedTemplates;
     LoadErrors* _loadErrors = nullptr;
     std::map<std::string, Entry> _assets;
     std::map<std::string, std::string> _scenes;

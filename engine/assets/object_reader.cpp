@@ -1,7 +1,10 @@
 #include "engine/assets/object_reader.h"
 
+#include <fmt/format.h>
+
 #include <map>
 
+#include "engine/core/excerpt.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "engine/reflect/instantiate.h"
@@ -41,7 +44,28 @@ void ObjectReader::ReadTransform(const Json& node, SceneObject& object, const Re
     reader.ReportUnknownKeys({"name", "components", "children", "template"});
 }
 
+namespace {
+
+// Objects being built, in every reader at once: a template read for a copy builds inside the
+// object that copies it.
+thread_local int g_depth = 0;
+
+struct Nesting {
+    Nesting() { ++g_depth; }
+    ~Nesting() { --g_depth; }
+    bool TooDeep() const { return g_depth > ObjectReader::kMaxDepth; }
+};
+
+size_t CountObjects(const SceneObject& root) {
+    size_t count = 1;
+    for (const auto& child : root.Children()) count += CountObjects(*child);
+    return count;
+}
+
+}  // namespace
+
 SceneObject* ObjectReader::Create(const Json& node, Scene* scene, SceneObject* parent) {
+    const Nesting nesting;
     std::string label = node.is_object() && node.contains("name") && node["name"].is_string()
                             ? node["name"].get<std::string>()
                             : std::string("?");
@@ -51,20 +75,32 @@ SceneObject* ObjectReader::Create(const Json& node, Scene* scene, SceneObject* p
         ctx.Fail("", "an object must be a JSON object");
         return nullptr;
     }
+    if (nesting.TooDeep()) {
+        ctx.Fail("", fmt::format("objects nest deeper than {} levels here, copies of templates "
+                                 "counted in",
+                                 kMaxDepth));
+        return nullptr;
+    }
 
     SceneObject* object = nullptr;
     bool copy = false;
     if (auto t = node.find("template"); t != node.end()) {
-        const SceneObject* original =
-            t->is_string() && _base ? _base->FindTemplateToCopy(*t) : nullptr;
-        if (!original) {
-            ctx.Fail("template", "no template named " + t->dump());
+        if (!t->is_string()) {
+            ctx.Fail("template", "expected the name of a template");
             return nullptr;
         }
+        std::string problem;
+        const SceneObject* original = FindTemplateToCopy(t->get<std::string>(), &problem);
+        if (!original) {
+            if (!problem.empty()) ctx.Fail("template", problem);
+            return nullptr;
+        }
+        if (!Budget(CountObjects(*original), ctx)) return nullptr;
         object = CloneDormant(*original);
         World::Current().MoveToScene(object, scene);
         copy = true;
     } else {
+        if (!Budget(1, ctx)) return nullptr;
         object = SceneObject::Create("Object", scene);
     }
     if (parent) object->SetParent(parent, false);
@@ -75,8 +111,24 @@ SceneObject* ObjectReader::Create(const Json& node, Scene* scene, SceneObject* p
     return object;
 }
 
+bool ObjectReader::Budget(size_t objects, const ReadContext& ctx) {
+    if (_objects + objects <= kMaxObjects) {
+        _objects += objects;
+        return true;
+    }
+    // Said once: every object after would say it again.
+    if (_objects <= kMaxObjects)
+        ctx.Fail(
+            "", fmt::format("more than {} objects in one file, copies counted whole", kMaxObjects));
+    _objects = kMaxObjects + 1;
+    return false;
+}
+
 void ObjectReader::Edit(const Json& node, SceneObject& object, Scene* scene) {
+    const Nesting nesting;
     ReadContext ctx{_file, object.Path(), this, &_errors};
+    if (nesting.TooDeep())
+        return ctx.Fail("", fmt::format("objects nest deeper than {} levels here", kMaxDepth));
     ReadTransform(node, object, ctx, false);
     ReadComponents(node, object, ctx, true);
     ReadChildren(node, object, scene, ctx, true);
@@ -99,7 +151,7 @@ void ObjectReader::ReadComponents(const Json& node, SceneObject& object, const R
         }
         const TypeInfo* info = TypeRegistry::Get().Find(type->get<std::string>());
         if (!info || info->kind != TypeInfo::Kind::Component) {
-            ctx.Fail(where, "unknown component type " + type->dump());
+            ctx.Fail(where, fmt::format("unknown component type {}", Excerpt(type->dump())));
             continue;
         }
         Component* component =
@@ -194,8 +246,9 @@ SceneObject* ObjectReader::FindTemplate(const std::string& name) const {
     return _base ? _base->FindTemplate(name) : nullptr;
 }
 
-SceneObject* ObjectReader::FindTemplateToCopy(const std::string& name) const {
-    return _base ? _base->FindTemplateToCopy(name) : nullptr;
+SceneObject* ObjectReader::FindTemplateToCopy(const std::string& name, std::string* problem) const {
+    return _base ? _base->FindTemplateToCopy(name, problem)
+                 : ReferenceResolver::FindTemplateToCopy(name, problem);
 }
 
 Asset* ObjectReader::FindAsset(const std::string& name) const {

@@ -32,8 +32,16 @@ struct TypeInfo;
 //   path to a deeper child ("Body/Muzzle"), which the copy must have. An entry with "template",
 //   or with a name the copy has no child of, adds a child.
 // A field or a child the copy lacks is a load error naming the file, the object and the field.
+//
+// Objects are built on the stack, and a copy reads its template there first: objects nested
+// deeper than kMaxDepth, copies of templates counted in, are refused. So are objects beyond
+// kMaxObjects in one file, copies counted whole: templates that each copy the next a few times
+// would otherwise grow without end.
 class ObjectReader : public ReferenceResolver {
 public:
+    static constexpr int kMaxDepth = 512;
+    static constexpr size_t kMaxObjects = 100000;
+
     // Assets (templates, data assets) resolve through base; errors gather under file.
     ObjectReader(std::string file, const ReferenceResolver* base, LoadErrors& errors);
 
@@ -45,12 +53,14 @@ public:
 
     SceneObject* FindLocal(const std::string& path) const override;
     SceneObject* FindTemplate(const std::string& name) const override;
-    SceneObject* FindTemplateToCopy(const std::string& name) const override;
+    SceneObject* FindTemplateToCopy(const std::string& name, std::string* problem) const override;
     Asset* FindAsset(const std::string& name) const override;
 
 private:
     // rename: "name" names the object; when editing a copy's child it is the child's key instead.
     void ReadTransform(const Json& node, SceneObject& object, const ReadContext& ctx, bool rename);
+    // Counts objects about to be built; false (said once) past kMaxObjects.
+    bool Budget(size_t objects, const ReadContext& ctx);
     // Edits an object of a copy with what an entry lists.
     void Edit(const Json& node, SceneObject& object, Scene* scene);
     void ReadComponents(const Json& node, SceneObject& object, const ReadContext& ctx, bool edit);
@@ -62,6 +72,7 @@ private:
     const ReferenceResolver* _base;
     LoadErrors& _errors;
     std::vector<SceneObject*> _roots;
+    size_t _objects = 0;  // built so far, toward kMaxObjects
     struct Pending {
         Component* component;
         const Json* node;

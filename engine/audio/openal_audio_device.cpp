@@ -6,7 +6,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
 #include <utility>
+
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+#include <dlfcn.h>
+#endif
+
+#include "engine/core/log.h"
 
 namespace engine {
 namespace {
@@ -34,6 +43,39 @@ struct LoopbackApi {
     bool Available() const { return open && supported && render; }
 };
 
+// Whether this process has called into OpenAL yet: the library reads its settings once, then.
+bool g_openalStarted = false;
+
+// A missing sound card makes the ALSA library print a dozen lines of its own, and OpenAL Soft one
+// more, before the open fails; the failure is said once, by the caller. The library OpenAL loads
+// is the one loaded here, so its messages come to this handler instead (kept at info level).
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+void AlsaMessage(const char* file, int line, const char* function, int, const char* format, ...) {
+    char text[512];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    LogInfo("[Audio] ALSA {}:{} ({}): {}", file ? file : "?", line, function ? function : "?",
+            text);
+}
+
+void QuietSoundLibraries() {
+    static const bool done = [] {
+        ::setenv("ALSOFT_LOGLEVEL", "0", 0);  // a value set by hand wins
+        using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+        if (void* alsa = ::dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL))
+            if (auto set =
+                    reinterpret_cast<int (*)(Handler)>(::dlsym(alsa, "snd_lib_error_set_handler")))
+                set(&AlsaMessage);
+        return true;
+    }();
+    (void)done;
+}
+#else
+void QuietSoundLibraries() {}
+#endif
+
 // The engine is left-handed with +Z forward, OpenAL right-handed: mirror Z.
 void ToAl(Vec3 v, ALfloat* out) {
     out[0] = v.x;
@@ -45,6 +87,8 @@ void ToAl(Vec3 v, ALfloat* out) {
 
 std::unique_ptr<OpenALAudioDevice> OpenALAudioDevice::OpenOutput(std::string& error,
                                                                  const std::string& name) {
+    if (!g_openalStarted) QuietSoundLibraries();
+    g_openalStarted = true;
     ALCdevice* device = alcOpenDevice(name.empty() ? nullptr : name.c_str());
     if (!device) {
         error = name.empty() ? "no audio output device could be opened"
@@ -65,6 +109,10 @@ std::unique_ptr<OpenALAudioDevice> OpenALAudioDevice::OpenOutput(std::string& er
 
 std::unique_ptr<OpenALAudioDevice> OpenALAudioDevice::OpenLoopback(std::string& error,
                                                                    int sampleRate) {
+    // OpenAL Soft starts every system backend it knows on its first call (the PulseAudio one
+    // connects to a server and makes its files in the home folder). Mixing into memory needs none.
+    if (!g_openalStarted) ::setenv("ALSOFT_DRIVERS", "null", 1);
+    g_openalStarted = true;
     const LoopbackApi& api = LoopbackApi::Get();
     if (!api.Available()) {
         error = "OpenAL has no loopback device (ALC_SOFT_loopback)";

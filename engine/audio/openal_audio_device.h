@@ -13,7 +13,8 @@ namespace engine {
 
 // OpenAL Soft: either the system's output device, mixed by the library in real time, or its
 // loopback device, which mixes only when advanced and into memory, so that headless runs and
-// tests hear exactly what a player would.
+// tests hear exactly what a player would. A process whose first device is a loopback one opens no
+// system sound backend at all.
 class OpenALAudioDevice final : public AudioDevice {
 public:
     static constexpr int kLoopbackRate = 48000;

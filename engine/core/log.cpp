@@ -1,6 +1,9 @@
 #include "engine/core/log.h"
 
 #include <cstdio>
+#include <string>
+
+#include "engine/core/excerpt.h"
 
 namespace engine {
 namespace {
@@ -31,9 +34,12 @@ const char* Label(Severity s) {
 
 }  // namespace
 
-void Logger::Write(Severity severity, std::string_view message) {
+void Logger::Write(Severity severity, std::string_view whole) {
     Sink& s = sink();
     if (severity < s.minimum) return;
+    // Values from outside input are cut where they are put in a message; this is the last guard.
+    const std::string cut = whole.size() > kMaxLineBytes ? Excerpt(whole, kMaxLineBytes) : "";
+    const std::string_view message = cut.empty() ? whole : cut;
     if (s.capture) {
         s.capture(severity, message, s.user);
         return;
@@ -56,6 +62,11 @@ Severity Logger::Minimum() {
 
 bool Logger::OpenFile(const std::filesystem::path& path) {
     CloseFile();
+    // The log of a run that crashed or was killed is what a bug report needs most.
+    std::filesystem::path previous = path;
+    previous += ".1";
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(path, ec)) std::filesystem::rename(path, previous, ec);
     sink().file = std::fopen(path.c_str(), "w");
     return sink().file != nullptr;
 }

@@ -13,10 +13,14 @@ enum class Severity { Info = 0, Warning = 1, Error = 2 };
 // file in the data directory. Lines below the minimum severity are dropped.
 class Logger {
 public:
+    // Longer messages are cut to this, with their length.
+    static constexpr std::size_t kMaxLineBytes = 4096;
+
     static void Write(Severity severity, std::string_view message);
     static void SetMinimum(Severity severity);
     static Severity Minimum();
-    // Opens (truncates) the log file; lines written before stay on standard error only.
+    // Opens the log file anew, keeping the previous run's as "<name>.1"; lines written before
+    // stay on standard error only.
     static bool OpenFile(const std::filesystem::path& path);
     static void CloseFile();
     // Tests capture lines instead of printing them; pass nullptr to restore the normal sinks.

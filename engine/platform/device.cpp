@@ -175,7 +175,7 @@ std::string Device::DeviceId(const Storage& storage) {
             id.remove_suffix(1);
         if (IsUuid(id)) return std::string(id);
         LogWarning("device: the stored device id is malformed; kept aside, making a new one");
-        storage.KeepAside(kDeviceIdFile, std::string(kDeviceIdFile) + ".corrupt");
+        storage.KeepAsideNumbered(kDeviceIdFile, ".corrupt", 3);
     }
     std::string id = NewUuid();
     if (id.empty()) return id;

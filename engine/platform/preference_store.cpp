@@ -6,7 +6,9 @@
 #include <limits>
 #include <utility>
 
+#include "engine/core/excerpt.h"
 #include "engine/core/log.h"
+#include "engine/reflect/json_text.h"
 
 namespace engine {
 namespace {
@@ -35,7 +37,13 @@ PreferenceStore::PreferenceStore(Storage& storage) : _storage(storage) {
 std::optional<PreferenceStore::Values> PreferenceStore::Parse(std::string_view text,
                                                               std::string* error) noexcept {
     try {
-        const nlohmann::json json = nlohmann::json::parse(text.begin(), text.end());
+        std::string why;
+        const std::optional<Json> parsed = ParseJson(text, &why);
+        if (!parsed) {
+            SetError(error, std::move(why));
+            return std::nullopt;
+        }
+        const Json& json = *parsed;
         if (!json.is_object()) {
             SetError(error, "not a JSON object");
             return std::nullopt;
@@ -45,14 +53,14 @@ std::optional<PreferenceStore::Values> PreferenceStore::Parse(std::string_view t
             if (value.is_number_unsigned() &&
                 value.get<std::uint64_t>() >
                     static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
-                LogWarning("preferences: skipped '{}': integer out of range", key);
+                LogWarning("preferences: skipped '{}': integer out of range", Excerpt(key));
             } else if (value.is_number_integer()) {
                 values.emplace(key, value.get<std::int64_t>());
             } else if (value.is_string()) {
                 values.emplace(key, value.get<std::string>());
             } else {
-                LogWarning("preferences: skipped '{}': a {}, not an integer or text", key,
-                           value.type_name());
+                LogWarning("preferences: skipped '{}': its {} is not an integer or text",
+                           Excerpt(key), value.type_name());
             }
         }
         return values;
@@ -76,27 +84,31 @@ std::optional<std::string> PreferenceStore::Serialize(const Values& values) {
 }
 
 void PreferenceStore::Load() {
-    std::optional<std::string> text = _storage.Read(kFileName);
-    std::string error = "cannot be read";
-    if (text) {
-        if (std::optional<Values> parsed = Parse(*text, &error)) {
+    const Storage::Reading file = _storage.ReadFile(kFileName, kJsonMaxBytes);
+    using Status = Storage::Reading::Status;
+    if (file.status == Status::Missing) return;  // first run
+    if (file.status == Status::Unreadable) return BlockSaves(file.error);
+    std::string error = file.error;
+    if (file.status == Status::Read) {
+        if (std::optional<Values> parsed = Parse(file.text, &error)) {
             _values = std::move(*parsed);
+            if (!_storage.IsWritable(kFileName)) BlockSaves("cannot be written");
             return;
         }
-    } else if (!_storage.Exists(kFileName)) {
-        return;  // first run
     }
     // Keep the unreadable file for inspection or recovery instead of overwriting it.
-    if (_storage.KeepAside(kFileName, kAsideName)) {
+    const std::string aside = _storage.KeepAsideNumbered(kFileName, kAsideSuffix, kKeptAside);
+    if (!aside.empty())
         LogWarning("preferences: {} is unreadable ({}); kept as {}, starting empty", kFileName,
-                   error, kAsideName);
-    } else {
-        _saveBlocked = true;
-        LogError(
-            "preferences: {} is unreadable ({}) and could not be kept aside; changes will "
-            "not be saved",
-            kFileName, error);
-    }
+                   error, aside);
+    else
+        BlockSaves(fmt::format("is unreadable ({}) and could not be kept aside", error));
+}
+
+void PreferenceStore::BlockSaves(std::string_view reason) {
+    _saveBlocked = true;
+    LogError("preferences: {} {}: it is left as it is, and changes are not saved", kFileName,
+             reason);
 }
 
 bool PreferenceStore::HasKey(std::string_view key) const {
@@ -158,8 +170,7 @@ bool PreferenceStore::DeleteAll() {
 }
 
 bool PreferenceStore::Save() {
-    if (_saveBlocked) {
-        LogError("preferences: not saved, the unreadable {} is still in place", kFileName);
+    if (_saveBlocked) {  // said once, when the file was found
         _unsaved = true;
         return false;
     }

@@ -20,7 +20,9 @@ public:
     using Values = std::map<std::string, Value, std::less<>>;
 
     static constexpr std::string_view kFileName = "Preferences.json";
-    static constexpr std::string_view kAsideName = "Preferences.json.corrupt";
+    // An unreadable file is kept as "Preferences.json.corrupt.<n>", the newest few of them.
+    static constexpr std::string_view kAsideSuffix = ".corrupt";
+    static constexpr int kKeptAside = 3;
 
     explicit PreferenceStore(Storage& storage);
     PreferenceStore(const PreferenceStore&) = delete;
@@ -48,11 +50,14 @@ public:
 
 private:
     void Load();
+    // The file must stay as it is: changes live on in memory only.
+    void BlockSaves(std::string_view reason);
     bool Store(std::string_view key, Value value);
 
     Storage& _storage;
     Values _values;
-    // Set when an unreadable file could not be moved aside: saving would destroy it.
+    // Set when saving would destroy a file that must be kept: one that cannot be read or
+    // written, or an unreadable one that could not be moved aside.
     bool _saveBlocked = false;
     // The last save failed, so the file may lag behind _values.
     bool _unsaved = false;

@@ -6,13 +6,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <system_error>
 #include <utility>
+#include <vector>
 
+#include "engine/core/excerpt.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -57,7 +60,7 @@ long long TemporaryOwner(std::string_view file) {
 
 bool CheckName(std::string_view name, std::string_view action) {
     if (Storage::IsValidName(name)) return true;
-    LogError("storage: refused to {} '{}': not a plain file name", action, name);
+    LogError("storage: refused to {} '{}': not a plain file name", action, Excerpt(name));
     return false;
 }
 
@@ -91,39 +94,82 @@ bool Storage::Exists(std::string_view name) const {
     return fs::is_regular_file(PathOf(name), ec);
 }
 
-std::optional<std::string> Storage::Read(std::string_view name) const {
-    if (!CheckName(name, "read")) return std::nullopt;
+Storage::Reading Storage::ReadFile(std::string_view name, std::size_t maxBytes) const {
+    Reading reading;
+    auto refuse = [&](Reading::Status status, std::string error) {
+        reading.status = status;
+        reading.error = std::move(error);
+        return reading;
+    };
+    if (!CheckName(name, "read")) {
+        reading.status = Reading::Status::Unreadable;
+        reading.error = "is not a plain file name";
+        return reading;
+    }
     const fs::path path = PathOf(name);
     // Non-blocking, so that a pipe under a save's name is refused below instead of hanging here.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
-        if (errno != ENOENT)
-            LogWarning("storage: cannot open {}: {}", path.string(), ErrorText(errno));
-        return std::nullopt;
+        if (errno == ENOENT) return reading;
+        return refuse(Reading::Status::Unreadable, "cannot be opened: " + ErrorText(errno));
     }
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        LogWarning("storage: {} is not a regular file", path.string());
         ::close(fd);
-        return std::nullopt;
+        return refuse(Reading::Status::Unreadable, "is not a regular file");
     }
-    std::string text;
+    if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
+        ::close(fd);
+        return refuse(
+            Reading::Status::TooLarge,
+            fmt::format("is {} bytes, more than the {} it may have", info.st_size, maxBytes));
+    }
+    std::string& text = reading.text;
     text.reserve(static_cast<std::size_t>(info.st_size));
     char buffer[64 * 1024];
     for (;;) {
         const ssize_t got = ::read(fd, buffer, sizeof buffer);
         if (got > 0) {
             text.append(buffer, static_cast<std::size_t>(got));
+            // It may have grown since it was measured.
+            if (text.size() > maxBytes) {
+                ::close(fd);
+                text.clear();
+                return refuse(Reading::Status::TooLarge,
+                              fmt::format("is more than the {} bytes it may have", maxBytes));
+            }
         } else if (got == 0) {
             break;
         } else if (errno != EINTR) {
-            LogWarning("storage: cannot read {}: {}", path.string(), ErrorText(errno));
+            const int error = errno;
             ::close(fd);
-            return std::nullopt;
+            text.clear();
+            return refuse(Reading::Status::Unreadable, "cannot be read: " + ErrorText(error));
         }
     }
     ::close(fd);
-    return text;
+    reading.status = Reading::Status::Read;
+    return reading;
+}
+
+std::optional<std::string> Storage::Read(std::string_view name) const {
+    Reading reading = ReadFile(name);
+    if (reading.status == Reading::Status::Unreadable && Storage::IsValidName(name))
+        LogWarning("storage: {} {}", PathOf(name).string(), reading.error);
+    if (reading.status != Reading::Status::Read) return std::nullopt;
+    return std::move(reading.text);
+}
+
+bool Storage::IsWritable(std::string_view name) const {
+    if (!CheckName(name, "look for")) return false;
+    const fs::path path = PathOf(name);
+    // Open for writing, changing nothing: the effective user's rights, as a save would have.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd >= 0) {
+        ::close(fd);
+        return true;
+    }
+    return errno == ENOENT;
 }
 
 bool Storage::Write(std::string_view name, std::string_view text) const {
@@ -176,15 +222,38 @@ bool Storage::Delete(std::string_view name) const {
     return SyncDirectory();
 }
 
-bool Storage::KeepAside(std::string_view name, std::string_view asideName) const {
-    if (!CheckName(name, "move") || !CheckName(asideName, "move to")) return false;
+std::string Storage::KeepAsideNumbered(std::string_view name, std::string_view suffix,
+                                       int keep) const {
+    if (!CheckName(name, "move")) return {};
+    const std::string prefix = std::string(name) + std::string(suffix) + ".";
+    // The copies kept so far, by number; only files count, so anything else in the way of the
+    // next number makes the move fail rather than be replaced.
+    std::vector<unsigned long long> kept;
+    std::error_code ec;
+    for (fs::directory_iterator it(_directory, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string file = it->path().filename().string();
+        if (!file.starts_with(prefix) || !IsDigits(file.substr(prefix.size()))) continue;
+        if (file.size() - prefix.size() > 18) continue;
+        std::error_code typeError;
+        if (it->is_regular_file(typeError)) kept.push_back(std::stoull(file.substr(prefix.size())));
+    }
+    std::sort(kept.begin(), kept.end());
+    const unsigned long long next = kept.empty() ? 1 : kept.back() + 1;
+    const std::string asideName = prefix + std::to_string(next);
+    if (!CheckName(asideName, "move to")) return {};
     const fs::path from = PathOf(name);
     const fs::path to = PathOf(asideName);
     if (::rename(from.c_str(), to.c_str()) != 0) {
         LogError("storage: cannot move {} to {}: {}", from.string(), to.string(), ErrorText(errno));
-        return false;
+        return {};
     }
-    return SyncDirectory();
+    kept.push_back(next);
+    const std::size_t surplus = kept.size() > static_cast<std::size_t>(std::max(keep, 1))
+                                    ? kept.size() - static_cast<std::size_t>(std::max(keep, 1))
+                                    : 0;
+    for (std::size_t i = 0; i < surplus; ++i) Delete(prefix + std::to_string(kept[i]));
+    SyncDirectory();
+    return asideName;
 }
 
 int Storage::Fsync(int fd) {

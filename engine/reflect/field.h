@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -23,12 +24,53 @@ enum FieldFlags : unsigned {
     // Frame-driven presentation (a blink, a fade): left out of the state hash, which must read
     // the same at any frame rate.
     kPresentation = 8,
-    // A number that becomes a whole count (projectiles, bounces, enemies): content must give 0 to
-    // kMaxCount, so that turning it into an integer stays defined.
-    kCount = 16,
 };
 
+// The most a count of content may be (projectiles, bounces, enemies), so that turning it into
+// an integer stays defined.
 inline constexpr int kMaxCount = 10000;
+
+// What a visit says of a field besides its name: its flags and, for a number, the values that
+// make sense, which reading content checks (a value outside is refused with file, object and
+// field): v("_maxHealth", _maxHealth, Above(0)). Visitors that need only the flags take it as
+// an unsigned.
+struct FieldSpec {
+    unsigned flags = kNoFlags;
+    double min = -std::numeric_limits<double>::infinity();
+    double max = std::numeric_limits<double>::infinity();
+    bool minIncluded = true;
+
+    constexpr FieldSpec(unsigned f = kNoFlags) : flags(f) {}
+    constexpr operator unsigned() const { return flags; }
+    constexpr bool Bounded() const {
+        return min > -std::numeric_limits<double>::infinity() ||
+               max < std::numeric_limits<double>::infinity();
+    }
+    constexpr bool Accepts(double value) const {
+        return (minIncluded ? value >= min : value > min) && value <= max;
+    }
+    // "between 1 and 8", "above 0", "0 or more", "at most 1".
+    std::string Describe() const;
+};
+
+constexpr FieldSpec InRange(double min, double max, unsigned flags = kNoFlags) {
+    FieldSpec spec(flags);
+    spec.min = min;
+    spec.max = max;
+    return spec;
+}
+constexpr FieldSpec AtLeast(double min, unsigned flags = kNoFlags) {
+    return InRange(min, std::numeric_limits<double>::infinity(), flags);
+}
+constexpr FieldSpec Above(double min, unsigned flags = kNoFlags) {
+    FieldSpec spec = AtLeast(min, flags);
+    spec.minIncluded = false;
+    return spec;
+}
+// A number that becomes a whole count: 0 to kMaxCount.
+constexpr FieldSpec Count(unsigned flags = kNoFlags) {
+    return InRange(0, kMaxCount, flags);
+}
 
 template <class T>
 struct IsRef : std::false_type {};

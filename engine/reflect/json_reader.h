@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
@@ -9,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/excerpt.h"
 #include "engine/core/scene_object.h"
 #include "engine/reflect/enum_names.h"
 #include "engine/reflect/field.h"
@@ -18,6 +21,13 @@
 namespace engine {
 
 using Json = nlohmann::ordered_json;
+
+// Numbers, and lists of them, may declare the values that make sense (FieldSpec).
+template <class T>
+concept RangedNumber = std::is_arithmetic_v<T> && !std::is_same_v<T, bool>;
+template <class T>
+concept RangedField = RangedNumber<T> ||
+    (IsVector<T>::value&& RangedNumber<typename IsVector<T>::Element>);
 
 // Where a read happens, for error messages, and how references resolve.
 struct ReadContext {
@@ -44,14 +54,14 @@ public:
     // Whether required fields are set is checked once the whole object is read (a copy of a
     // template keeps what the template set), with RequiredFieldCheck.
     template <class T>
-    void operator()(const char* name, T& field, unsigned flags = kNoFlags) {
+    void operator()(const char* name, T& field, FieldSpec spec = {}) {
         _seen.emplace_back(name);
         auto it = _object.find(name);
         if (it == _object.end()) return;
-        if ((flags & kRuntime) && _ctx.strictKeys)
+        if ((spec.flags & kRuntime) && _ctx.strictKeys)
             return _ctx.Fail(_prefix + name, "run-time state, which content may not set");
-        if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
-            if (flags & kCount) return ReadCount(*it, field, _prefix + name);
+        if constexpr (RangedField<T>) {
+            if (spec.Bounded()) return ReadInRange(*it, field, spec, _prefix + name);
         }
         Read(*it, field, _prefix + name);
     }
@@ -116,22 +126,32 @@ public:
     }
 
 private:
+    // A value outside the range is refused like a value of the wrong kind: the field keeps what
+    // it held.
+    template <class T>
+    void ReadInRange(const Json& j, T& field, const FieldSpec& spec, const std::string& path) {
+        T value = field;
+        const size_t problems = _ctx.errors ? _ctx.errors->Size() : 0;
+        Read(j, value, path);
+        if (_ctx.errors && _ctx.errors->Size() != problems) return;
+        if constexpr (RangedNumber<T>) {
+            if (!spec.Accepts(static_cast<double>(value)))
+                return _ctx.Fail(path, fmt::format("must be {}, not {}", spec.Describe(), value));
+        } else {
+            for (size_t i = 0; i < value.size(); ++i)
+                if (!spec.Accepts(static_cast<double>(value[i])))
+                    return _ctx.Fail(path + "[" + std::to_string(i) + "]",
+                                     fmt::format("must be {}, not {}", spec.Describe(), value[i]));
+        }
+        field = std::move(value);
+    }
+
     // A finite number within the range of the floating-point type T.
     template <class T>
     static bool FitsIn(const Json& j) {
         double d = j.get<double>();
         return std::isfinite(d) &&
                std::abs(d) <= static_cast<double>(std::numeric_limits<T>::max());
-    }
-
-    template <class T>
-    void ReadCount(const Json& j, T& out, const std::string& path) {
-        T value = out;
-        Read(j, value, path);
-        if (value >= 0 && value <= static_cast<T>(kMaxCount))
-            out = value;
-        else
-            _ctx.Fail(path, "a count must lie between 0 and " + std::to_string(kMaxCount));
     }
 
     // True when it took the value; otherwise the problem is reported and out is left alone.
@@ -162,6 +182,10 @@ private:
         if (j.is_number_float()) {
             // Writers that only know doubles write 120 as 120.0: take it when it is whole.
             double d = j.get<double>();
+            if (!std::isfinite(d)) {
+                _ctx.Fail(path, "number out of range");
+                return false;
+            }
             // The maximum rounds up to 2^digits as a double: compare against that, exclusively.
             if (std::isfinite(d) && std::floor(d) == d &&
                 d >= static_cast<double>(std::numeric_limits<T>::min()) &&
@@ -186,7 +210,8 @@ private:
                 const std::string& given = j.get_ref<const std::string&>();
                 for (const auto& entry : names)
                     if (entry.name == given) return void(out = entry.value);
-                _ctx.Fail(path, "'" + given + "' is none of " + EnumNameList<E>());
+                _ctx.Fail(path,
+                          fmt::format("'{}' is none of {}", Excerpt(given), EnumNameList<E>()));
                 return;
             }
             Raw raw{};
@@ -231,7 +256,7 @@ private:
                 target = object->GetComponent<T>();
         }
         if (!target) {
-            _ctx.Fail(path, "'" + name + "' names nothing of the right kind");
+            _ctx.Fail(path, fmt::format("'{}' names nothing of the right kind", Excerpt(name)));
             return;
         }
         out = target;
@@ -245,32 +270,37 @@ private:
 
 template <class T>
 void JsonReader::ReadMath(const Json& j, T& out, const std::string& path) {
+    bool outOfRange = false;
     auto numbers = [&](size_t min, size_t max, float* dst) -> size_t {
         if (!j.is_array() || j.size() < min || j.size() > max) return 0;
         for (size_t i = 0; i < j.size(); ++i) {
-            if (!j[i].is_number() || !FitsIn<float>(j[i])) return 0;
+            if (!j[i].is_number()) return 0;
+            if (!FitsIn<float>(j[i])) return (outOfRange = true, 0);
             dst[i] = j[i].get<float>();
         }
         return j.size();
     };
+    auto fail = [&](const char* expected) {
+        _ctx.Fail(path, outOfRange ? "number out of range" : expected);
+    };
     float v[4] = {0, 0, 0, 1};
     if constexpr (std::is_same_v<T, Vec2>) {
         if (numbers(2, 2, v)) return void(out = Vec2(v[0], v[1]));
-        _ctx.Fail(path, "expected [x, y]");
+        fail("expected [x, y]");
     } else if constexpr (std::is_same_v<T, Vec3>) {
         if (numbers(3, 3, v)) return void(out = Vec3(v[0], v[1], v[2]));
-        _ctx.Fail(path, "expected [x, y, z]");
+        fail("expected [x, y, z]");
     } else if constexpr (std::is_same_v<T, Vec4>) {
         if (numbers(4, 4, v)) return void(out = Vec4(v[0], v[1], v[2], v[3]));
-        _ctx.Fail(path, "expected [x, y, z, w]");
+        fail("expected [x, y, z, w]");
     } else if constexpr (std::is_same_v<T, Quat>) {
         size_t n = numbers(3, 4, v);
         if (n == 3) return void(out = Euler(v[0], v[1], v[2]));
         if (n == 4) return void(out = glm::normalize(Quat(v[3], v[0], v[1], v[2])));
-        _ctx.Fail(path, "expected Euler degrees [x, y, z] or a quaternion [x, y, z, w]");
+        fail("expected Euler degrees [x, y, z] or a quaternion [x, y, z, w]");
     } else if constexpr (std::is_same_v<T, Color>) {
         if (numbers(3, 4, v)) return void(out = Color{v[0], v[1], v[2], v[3]});
-        _ctx.Fail(path, "expected a colour [r, g, b] or [r, g, b, a]");
+        fail("expected a colour [r, g, b] or [r, g, b, a]");
     }
 }
 

@@ -1,6 +1,19 @@
 #include "engine/reflect/load_errors.h"
 
+#include "engine/core/excerpt.h"
+
 namespace engine {
+namespace {
+// Messages name a few outside values, each cut already, or a loop of files.
+constexpr size_t kMessageBytes = 2000;
+}  // namespace
+
+void LoadErrors::Add(LoadError e) {
+    for (std::string* part : {&e.file, &e.object, &e.field})
+        if (part->size() > kExcerptBytes) *part = Excerpt(*part);
+    if (e.message.size() > kMessageBytes) e.message = Excerpt(e.message, kMessageBytes);
+    _errors.push_back(std::move(e));
+}
 
 std::string LoadError::Describe() const {
     std::string out = file.empty() ? std::string("<memory>") : file;

@@ -16,7 +16,9 @@ struct LoadError {
 
 class LoadErrors {
 public:
-    void Add(LoadError e) { _errors.push_back(std::move(e)); }
+    // Names from outside input are cut to an excerpt: a huge one must not fill the memory or the
+    // log once per problem.
+    void Add(LoadError e);
     const std::vector<LoadError>& All() const { return _errors; }
     bool Empty() const { return _errors.empty(); }
     size_t Size() const { return _errors.size(); }

@@ -4,13 +4,17 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <stdexcept>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/gtc/type_ptr.hpp>
+
+#include "engine/reflect/json_text.h"
 
 namespace engine {
 namespace {
@@ -157,8 +161,20 @@ MeshData LoadGltfMesh(const std::filesystem::path& file) {
     tinygltf::Model model;
     std::string error, warning;
     bool binary = file.extension() == ".glb";
-    bool ok = binary ? loader.LoadBinaryFromFile(&model, &error, &warning, file.string())
-                     : loader.LoadASCIIFromFile(&model, &error, &warning, file.string());
+    bool ok = false;
+    if (binary) {
+        ok = loader.LoadBinaryFromFile(&model, &error, &warning, file.string());
+    } else {
+        // Its JSON is held to the limits of any other, before the glTF reader sees it.
+        std::ifstream in(file, std::ios::binary);
+        const std::string text{std::istreambuf_iterator<char>(in), {}};
+        std::string limit;
+        if (!in || !WithinJsonLimits(text, &limit))
+            Fail(file, in ? "its JSON is " + limit : std::string("cannot be read"));
+        ok = loader.LoadASCIIFromString(&model, &error, &warning, text.data(),
+                                        static_cast<unsigned>(text.size()),
+                                        file.parent_path().string());
+    }
     if (!ok) Fail(file, error.empty() ? "not a glTF file" : error);
 
     MeshData mesh;

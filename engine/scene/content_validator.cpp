@@ -21,12 +21,21 @@ void AddContentCheck(ContentCheck check) {
     Checks().push_back(std::move(check));
 }
 
-LoadErrors ValidateContent(const std::filesystem::path& directory) {
+void RunContentChecks(const Content& content, LoadErrors& errors) {
+    for (const ContentCheck& check : Checks()) check(content, nullptr, "", errors);
+}
+
+LoadErrors ValidateContent(const std::filesystem::path& directory,
+                           const std::vector<std::string>& neededScenes) {
     World world;
     Content& content = Content::Current();
     // Loading checks every field, the required ones included, under the file it came from.
     LoadErrors errors = content.Load(directory);
-    for (const ContentCheck& check : Checks()) check(content, nullptr, "", errors);
+    RunContentChecks(content, errors);
+    for (const std::string& name : neededScenes)
+        if (content.ScenePath(name).empty())
+            errors.Add(
+                {"scenes/" + name + ".json", "", "", "is missing, and the game starts in it"});
     for (const std::string& name : content.SceneNames()) {
         std::string path = content.ScenePath(name);
         auto json = ReadJsonFile(directory / path, path, errors);

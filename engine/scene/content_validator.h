@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/reflect/load_errors.h"
 
@@ -10,8 +11,10 @@ namespace engine {
 
 // Loads every asset of a content directory and builds every scene without starting it (nothing
 // wakes up, nothing is written), which checks every field, the required ones included, as any
-// load does. Returns every problem, each under the file it is in.
-LoadErrors ValidateContent(const std::filesystem::path& directory);
+// load does, and that the scenes a start needs are there. Returns every problem, each under the
+// file it is in.
+LoadErrors ValidateContent(const std::filesystem::path& directory,
+                           const std::vector<std::string>& neededScenes = {});
 
 class Content;
 class Scene;
@@ -21,5 +24,8 @@ class Scene;
 using ContentCheck = std::function<void(const Content& content, const Scene* scene,
                                         const std::string& file, LoadErrors& errors)>;
 void AddContentCheck(ContentCheck check);
+// Runs the checks of the content as a whole (those of scenes run as each is built), as a start
+// does before its first scene.
+void RunContentChecks(const Content& content, LoadErrors& errors);
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/assets/content.h"
 #include "engine/assets/json_file.h"
 #include "engine/assets/object_reader.h"
+#include "engine/core/excerpt.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
@@ -58,7 +59,11 @@ void SceneManager::Advance(SceneLoad& load, bool allAtOnce) {
     auto fail = [&](const std::string& message) {
         load._error = message;
         load._done = true;
-        LogError("Scene '{}' cannot be loaded: {}", load._name, message);
+        LogError("Scene '{}' cannot be loaded: {}", Excerpt(load._name), message);
+        if (load._problems.Empty())
+            _problems.Add({load._name, "", "", message});
+        else
+            _problems.Append(load._problems);
         if (load._scene) world.DestroyScene(load._scene);
         load._scene = nullptr;
     };
@@ -95,6 +100,7 @@ void SceneManager::Advance(SceneLoad& load, bool allAtOnce) {
     }
 
     for (auto& problem : load._problems.All()) LogError("{}", problem.Describe());
+    _problems.Append(load._problems);
     if (load._mode == LoadMode::Single) {
         std::vector<Scene*> others;
         for (auto& s : world.Scenes())

@@ -74,6 +74,9 @@ public:
     void SetActiveScene(Scene* scene);
     Scene* GetSceneByName(const std::string& name) const;
     bool IsLoading() const { return !_loads.empty(); }
+    // Every problem of the loads so far: why a scene could not be loaded, and what was wrong in
+    // those that were (a field, a missing template). A run stops on them.
+    const LoadErrors& Problems() const { return _problems; }
 
     // Root objects built per frame by an asynchronous load.
     size_t rootsPerFrame = 32;
@@ -85,6 +88,7 @@ private:
     void Advance(SceneLoad& load, bool allAtOnce);
     std::vector<std::shared_ptr<SceneLoad>> _loads;
     std::vector<std::shared_ptr<SceneUnload>> _unloads;
+    LoadErrors _problems;
 };
 
 }  // namespace engine

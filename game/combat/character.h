@@ -12,6 +12,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/reflect/field.h"
 #include "engine/reflect/hasher.h"
 #include "engine/routines/routine.h"
 #include "game/combat/combat_enums.h"
@@ -251,15 +252,15 @@ public:
         v("Type", Type);
         v("OneShotProtection", OneShotProtection);
         v("CanBeRessurected", CanBeRessurected);
-        v("_maxHealth", _maxHealth);
-        v("_maxArmor", _maxArmor);
-        v("_maxShield", _maxShield);
-        v("_maxSpeed", _maxSpeed);
-        v("_shieldRechargeRate", _shieldRechargeRate);
-        v("_shieldRechargeDelay", _shieldRechargeDelay);
-        v("_dashRange", _dashRange);
-        v("_dashCooldown", _dashCooldown);
-        v("_headSize", _headSize);
+        v("_maxHealth", _maxHealth, engine::Above(0));
+        v("_maxArmor", _maxArmor, engine::AtLeast(0));
+        v("_maxShield", _maxShield, engine::AtLeast(0));
+        v("_maxSpeed", _maxSpeed, engine::AtLeast(0));
+        v("_shieldRechargeRate", _shieldRechargeRate, engine::AtLeast(0));
+        v("_shieldRechargeDelay", _shieldRechargeDelay, engine::AtLeast(0));
+        v("_dashRange", _dashRange, engine::AtLeast(0));
+        v("_dashCooldown", _dashCooldown, engine::AtLeast(0));
+        v("_headSize", _headSize, engine::AtLeast(0));
         v("_headSocket", _headSocket);
         v("_overheadSocket", _overheadSocket);
         v("_bodySocket", _bodySocket);
@@ -268,9 +269,9 @@ public:
         v("_overheadSocketTransform", _overheadSocketTransform, engine::kNotRequired);
         v("_bodySocketTransform", _bodySocketTransform, engine::kNotRequired);
         v("_skillSocketTransform", _skillSocketTransform, engine::kNotRequired);
-        v("_maxWeapons", _maxWeapons);
+        v("_maxWeapons", _maxWeapons, engine::InRange(1, kMaxWeaponSlots));
         v("_weaponSoket", _weaponSoket, engine::kNotRequired);
-        v("_moveAnimationSpeed", _moveAnimationSpeed);
+        v("_moveAnimationSpeed", _moveAnimationSpeed, engine::AtLeast(0));
         v("_animatorCombat", _animatorCombat);
         v("_animatorCharge", _animatorCharge);
         v("_animatorMoving", _animatorMoving);
@@ -368,6 +369,8 @@ private:
     engine::Ref<engine::SceneObject> _overheadSocketTransform;
     engine::Ref<engine::SceneObject> _bodySocketTransform;
     engine::Ref<engine::SceneObject> _skillSocketTransform;
+    // No figure carries more; the weapon bar shows two.
+    static constexpr int kMaxWeaponSlots = 8;
     int _maxWeapons = 1;
     engine::Ref<engine::SceneObject> _weaponSoket;
     float _moveAnimationSpeed = 1;

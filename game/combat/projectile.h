@@ -50,12 +50,12 @@ public:
 
     template <class V>
     void Visit(V& v) {
-        v("_projectileSize", _projectileSize);
+        v("_projectileSize", _projectileSize, engine::AtLeast(0));
         v("_triggerSkills", _triggerSkills, engine::kNotRequired);
         v("_trails", _trails, engine::kNotRequired);
         v("_effects", _effects, engine::kNotRequired);
         v("_playImpactOnDestroy", _playImpactOnDestroy);
-        v("_deactivationDelay", _deactivationDelay);
+        v("_deactivationDelay", _deactivationDelay, engine::AtLeast(0));
     }
 
 protected:

@@ -92,7 +92,7 @@ public:
         v("Name", Name, engine::kNotRequired);
         v("Description", Description, engine::kNotRequired);
         v("Icon", Icon, engine::kNotRequired);
-        v("_cooldown", _cooldown);
+        v("_cooldown", _cooldown, engine::AtLeast(0));
         v("CooldownTimer", _cooldownTimer);
     }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "engine/reflect/field.h"
 
 namespace game {
 
@@ -21,15 +22,15 @@ public:
 
     template <class V>
     void Visit(V& v) {
-        v("GoldAmount", GoldAmount);
-        v("GoldChance", GoldChance);
-        v("EssenceAmount", EssenceAmount);
-        v("EssenceChance", EssenceChance);
-        v("AmmoChance", AmmoChance);
-        v("HealthChance", HealthChance);
-        v("WeaponChance", WeaponChance);
-        v("GlyphChance", GlyphChance);
-        v("MajorGlyphChance", MajorGlyphChance);
+        v("GoldAmount", GoldAmount, engine::AtLeast(0));
+        v("GoldChance", GoldChance, engine::AtLeast(0));
+        v("EssenceAmount", EssenceAmount, engine::AtLeast(0));
+        v("EssenceChance", EssenceChance, engine::AtLeast(0));
+        v("AmmoChance", AmmoChance, engine::AtLeast(0));
+        v("HealthChance", HealthChance, engine::AtLeast(0));
+        v("WeaponChance", WeaponChance, engine::AtLeast(0));
+        v("GlyphChance", GlyphChance, engine::AtLeast(0));
+        v("MajorGlyphChance", MajorGlyphChance, engine::AtLeast(0));
     }
 };
 

@@ -17,8 +17,8 @@ struct ItemSpawn {
     template <class V>
     void Visit(V& v) {
         v("Item", Item);
-        v("Min", Min, engine::kCount);
-        v("Max", Max, engine::kCount);
+        v("Min", Min, engine::Count());
+        v("Max", Max, engine::Count());
     }
 };
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/device.h"
+#include "engine/reflect/json_text.h"
 #include "game/core/core_manager.h"
 #include "game/core/game.h"
 #include "game/core/tables/difficulties_table.h"
@@ -31,45 +32,45 @@ const T& RequiredTable(const char* name) {
 
 void ProfileManager::Load() {
     const engine::Storage& storage = SaveStorage::Get();
-    if (!storage.Exists(PROFILE_SAVE_FILE)) {
-        Clear();
+    engine::Storage::Reading file = storage.ReadFile(PROFILE_SAVE_FILE, engine::kJsonMaxBytes);
+    using Status = engine::Storage::Reading::Status;
+    if (file.status == Status::Missing) return Clear();
+    if (file.status == Status::Unreadable) {
+        BlockSaves(file.error);
+        _profile = game::Profile{};
+        _firstLaunch = true;
         return;
     }
-    const std::optional<std::string> text = storage.Read(PROFILE_SAVE_FILE);
-    if (!text) {
-        Recover("it cannot be opened");
-        return;
-    }
-    if (text->empty()) {
-        Clear();
-        return;
-    }
-    ProfileFile::Reading reading = ProfileFile::Read(*text, PROFILE_SAVE_FILE);
-    if (!reading.Profile) {
-        Recover(reading.Failure);
-        return;
-    }
+    if (file.status == Status::TooLarge) return Recover(file.error);
+    if (file.text.empty()) return Clear();
+    ProfileFile::Reading reading = ProfileFile::Read(file.text, PROFILE_SAVE_FILE);
+    if (!reading.Profile) return Recover(reading.Failure);
     for (const engine::LoadError& error : reading.Errors.All())
         engine::LogWarning("[ProfileManager] {}", error.Describe());
     _profile = std::move(*reading.Profile);
     _firstLaunch = false;
     engine::LogInfo("[ProfileManager] {} loaded", PROFILE_SAVE_FILE);
+    if (!storage.IsWritable(PROFILE_SAVE_FILE)) BlockSaves("cannot be written");
 }
 
 void ProfileManager::Recover(std::string_view reason) {
-    if (SaveStorage::Get().KeepAside(PROFILE_SAVE_FILE, PROFILE_CORRUPT_FILE)) {
+    const std::string aside = SaveStorage::Get().KeepAsideNumbered(
+        PROFILE_SAVE_FILE, PROFILE_CORRUPT_SUFFIX, KEPT_CORRUPT_PROFILES);
+    if (!aside.empty()) {
         engine::LogWarning(
             "[ProfileManager] {} is unreadable ({}); kept as {}, starting a new profile",
-            PROFILE_SAVE_FILE, reason, PROFILE_CORRUPT_FILE);
+            PROFILE_SAVE_FILE, reason, aside);
         Clear();
         return;
     }
-    engine::LogError(
-        "[ProfileManager] {} is unreadable ({}) and could not be kept aside; playing on a new "
-        "profile that will not be saved",
-        PROFILE_SAVE_FILE, reason);
-    _saveBlocked = true;
+    BlockSaves(fmt::format("is unreadable ({}) and could not be kept aside", reason));
     Clear();
+}
+
+void ProfileManager::BlockSaves(std::string_view reason) {
+    _saveBlocked = true;
+    engine::LogError("[ProfileManager] {} {}: it is left as it is, and this run is not saved",
+                     PROFILE_SAVE_FILE, reason);
 }
 
 void ProfileManager::Clear() {
@@ -83,10 +84,7 @@ bool ProfileManager::Save() {
     StopAllRoutines();
     _saveRequest = false;
     _profile.Version = engine::Device::AppVersion();
-    if (_saveBlocked) {
-        engine::LogWarning("[ProfileManager] not saving over the unreadable {}", PROFILE_SAVE_FILE);
-        return false;
-    }
+    if (_saveBlocked) return false;  // said once, when the file was found
     const bool written = SaveStorage::Get().Write(PROFILE_SAVE_FILE, ProfileFile::Write(_profile));
     // A change that could not be written is still waiting: quitting tries again.
     _saveRequest = !written;

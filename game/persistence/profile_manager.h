@@ -20,15 +20,19 @@ namespace game {
 class ProfileManager : public Manager {
 public:
     static constexpr std::string_view PROFILE_SAVE_FILE = "Player.save";
-    // Where an unreadable profile is kept instead of being overwritten by a new one.
-    static constexpr std::string_view PROFILE_CORRUPT_FILE = "Player.save.corrupt";
+    // An unreadable profile is kept as "Player.save.corrupt.<n>" instead of being overwritten by
+    // a new one; the newest few are kept.
+    static constexpr std::string_view PROFILE_CORRUPT_SUFFIX = ".corrupt";
+    static constexpr int KEPT_CORRUPT_PROFILES = 3;
     static constexpr float SAVE_DELAY = 5.0f;
 
     void Install() override { Load(); }
-    // Reads the file; a missing or empty one starts a new profile (Clear).
+    // Reads the file; a missing or empty one starts a new profile (Clear). One that holds no
+    // profile is kept aside; one that cannot be read or written is left as it is, and never
+    // saved over.
     void Load();
     // Writes the profile now and cancels a pending delayed save. False when the file could not be
-    // written (or must not be: an unreadable profile that could not be kept aside).
+    // written, or must not be (see Load).
     bool Save();
     // Saves SAVE_DELAY seconds of real time from now, unless a save is already pending.
     void SaveProfileRequest();
@@ -122,13 +126,15 @@ private:
     engine::Routine SaveAfterDelay();
     // The file exists but holds no profile: keep it for the player, start anew.
     void Recover(std::string_view reason);
+    // The file must stay as it is: play on without saving over it.
+    void BlockSaves(std::string_view reason);
 
     game::Profile _profile;
     bool _firstLaunch = false;
     // Changes wait for a delayed save.
     bool _saveRequest = false;
     engine::RoutineHandle _delayedSave;
-    // Set when an unreadable file could not be kept aside: saving would destroy it.
+    // Set when saving would destroy a file that must be kept (see Load).
     bool _saveBlocked = false;
 };
 

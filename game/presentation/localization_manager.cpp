@@ -1,5 +1,6 @@
 #include "game/presentation/localization_manager.h"
 
+#include "engine/core/excerpt.h"
 #include "engine/core/log.h"
 #include "game/core/core_manager.h"
 #include "game/core/events/presentation_events.h"
@@ -17,7 +18,7 @@ void LocalizationManager::Install() {
 void LocalizationManager::Switch(const std::string& language) {
     if (Load(language)) return;
     engine::LogWarning("[LocalizationManager] Language {} cannot be loaded; falling back to {}",
-                       language, FALLBACK_LANGUAGE);
+                       engine::Excerpt(language), FALLBACK_LANGUAGE);
     if (Load(FALLBACK_LANGUAGE)) return;
     engine::LogError("[LocalizationManager] The fallback language {} cannot be loaded",
                      FALLBACK_LANGUAGE);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/object.h"
+#include "engine/reflect/field.h"
 #include "game/presentation/lstring.h"
 
 namespace game {
@@ -18,7 +19,7 @@ public:
         v("Name", Name);
         v("Description", Description);
         v("Hidden", Hidden);
-        v("RequiredAmount", RequiredAmount);
+        v("RequiredAmount", RequiredAmount, engine::AtLeast(0));
     }
 };
 

@@ -21,8 +21,8 @@ struct EnemySpawn {
     template <class V>
     void Visit(V& v) {
         v("Enemy", Enemy);
-        v("Min", Min, engine::kCount);
-        v("Max", Max, engine::kCount);
+        v("Min", Min, engine::Count());
+        v("Max", Max, engine::Count());
     }
 };
 

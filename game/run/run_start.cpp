@@ -1,9 +1,13 @@
 #include "game/run/run_start.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cctype>
 #include <string>
 
+#include "engine/assets/content.h"
+#include "engine/core/excerpt.h"
 #include "engine/core/log.h"
 #include "game/core/core_manager.h"
 #include "game/core/events/presentation_events.h"
@@ -49,7 +53,8 @@ Difficulty* NewRunDifficulty() {
     if (!LaunchOptions::Difficulty.empty()) {
         for (const engine::Ref<Difficulty>& d : table->Difficulties)
             if (d && Named(*d, LaunchOptions::Difficulty)) return d.Get();
-        engine::LogError("[RunStart] There is no difficulty {}", LaunchOptions::Difficulty);
+        engine::LogError("[RunStart] There is no difficulty {}",
+                         engine::Excerpt(LaunchOptions::Difficulty));
         return nullptr;
     }
     if (LaunchOptions::NewRun)
@@ -57,6 +62,28 @@ Difficulty* NewRunDifficulty() {
             if (d && d->Enabled) return d.Get();
     const ProfileManager* profile = Game::Profile();
     return table->GetByIndex(profile ? profile->DifficultyIndex() : 0);
+}
+
+std::string LaunchDifficultyProblem() {
+    if (LaunchOptions::Difficulty.empty()) return {};
+    const auto* table = dynamic_cast<const DifficultiesTable*>(
+        engine::Content::Current().FindByClass("DifficultiesTable"));
+    if (!table) return {};  // the content's own problem, reported as such
+    std::string known;
+    for (const engine::Ref<Difficulty>& d : table->Difficulties) {
+        if (!d) continue;
+        if (Named(*d, LaunchOptions::Difficulty)) return {};
+        known += (known.empty() ? "" : ", ") + static_cast<const engine::Object&>(*d).Name();
+    }
+    return fmt::format("--difficulty: there is no difficulty '{}' (there are: {})",
+                       engine::Excerpt(LaunchOptions::Difficulty), known);
+}
+
+std::string LaunchPracticeProblem() {
+    if (LaunchOptions::Practice.empty()) return {};
+    if (!engine::Content::Current().ScenePath(LaunchOptions::Practice).empty()) return {};
+    return fmt::format("--practice: there is no scene named '{}'",
+                       engine::Excerpt(LaunchOptions::Practice));
 }
 
 namespace {

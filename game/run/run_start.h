@@ -11,6 +11,10 @@ class Difficulty;
 // the reason logged) when a named one does not exist.
 Difficulty* NewRunDifficulty();
 
+// What is wrong with the difficulty the command line names (none of the loaded content's
+// difficulties table), or empty.
+std::string LaunchDifficultyProblem();
+
 // Starts a new run on stage 0, as the run checkpoint's New() does: the player input comes on,
 // the stage manager gets the difficulty and loads the first stage, and once it is in every window
 // closes and the player's character is loaded. False, with the reason logged, when no run starts.
@@ -22,5 +26,7 @@ bool StartNewRun();
 // character there: no difficulty, no stage counters, nothing saved of a run. False, with the
 // reason logged, when the scene cannot be loaded.
 bool StartPractice(const std::string& sceneName);
+// What is wrong with the --practice scene (none in the content), or empty.
+std::string LaunchPracticeProblem();
 
 }  // namespace game

@@ -38,7 +38,7 @@ struct EnemySpawnSettings {
     void Visit(V& v) {
         v("SpawnPoint", SpawnPoint);
         v("Chase", Chase);
-        v("ChaseDelay", ChaseDelay);
+        v("ChaseDelay", ChaseDelay, engine::AtLeast(0));
     }
 };
 
@@ -86,7 +86,7 @@ public:
         v("_spawnRandomStartPoint", _spawnRandomStartPoint);
         v("_spawns", _spawns);
         v("_spawnSettings", _spawnSettings);
-        v("_spawnTime", _spawnTime);
+        v("_spawnTime", _spawnTime, engine::AtLeast(0));
         v("_spawnVFX", _spawnVFX);
         v("_boss", _boss, engine::kNotRequired);
         v("_preview", _preview, engine::kNotRequired);

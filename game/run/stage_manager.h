@@ -76,7 +76,7 @@ public:
     template <class V>
     void Visit(V& v) {
         v("_loadingScreen", _loadingScreen, engine::kNotRequired);
-        v("_transitionTime", _transitionTime);
+        v("_transitionTime", _transitionTime, engine::AtLeast(0));
         // Run-time state, so that the state hash sees it.
         v("StagesCount", _stagesCount);
         v("CurrentStage", _currentStage);

@@ -135,6 +135,10 @@ TEST_F(ReloadTablesTest, ContentWithProblemsIsLeftUntouched) {
         {"a folder outside the content", "tables/QuestsTable.json",
          R"({"type": "QuestsTable", "_path": "../../elsewhere"})"},
         {"a scene that is not JSON", "scenes/S_Broken.json", "{\"objects\": ["},
+        // Rewritten, the number would become null.
+        {"a number beyond a double's range", "scenes/S_Game.json",
+         R"({"objects": [{"name": "Core", "position": [1e400, 0, 0],
+             "components": [{"type": "CoreManager"}]}]})"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -90,7 +90,7 @@ TEST(Device, DeviceIdIsMadeOnceAndKeptPerInstall) {
     const std::string replaced = Device::DeviceId(storage);
     EXPECT_TRUE(Device::IsUuid(replaced));
     EXPECT_EQ(Device::DeviceId(storage), replaced);
-    EXPECT_EQ(storage.Read(std::string(Device::kDeviceIdFile) + ".corrupt"),
+    EXPECT_EQ(storage.Read(std::string(Device::kDeviceIdFile) + ".corrupt.1"),
               "../../etc/machine-id");  // kept aside, not lost
 
     // Something there that cannot be read is never written over.

@@ -7,6 +7,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/reflect/json_text.h"
 #include "tests/platform/test_support.h"
 
 namespace engine {
@@ -76,6 +77,9 @@ TEST(PreferenceStore, WrongTypeOrMissingKeyReadsAsFallback) {
     EXPECT_EQ(prefs.GetString("number"), "");
 }
 
+constexpr const char* kFirstAside = "Preferences.json.corrupt.1";
+constexpr const char* kSecondAside = "Preferences.json.corrupt.2";
+
 TEST(PreferenceStore, UnreadableFileIsKeptAsideAndStoreStartsEmpty) {
     const std::string cases[] = {
         "not json at all",
@@ -92,18 +96,19 @@ TEST(PreferenceStore, UnreadableFileIsKeptAsideAndStoreStartsEmpty) {
         TempDir temp;
         Storage storage(temp.path());
         ASSERT_TRUE(storage.Write(PreferenceStore::kFileName, bad));
-        ASSERT_TRUE(storage.Write(PreferenceStore::kAsideName, "an older broken file"));
+        ASSERT_TRUE(storage.Write(kFirstAside, "an older broken file"));
 
         LogCapture log;
         PreferenceStore prefs(storage);
         EXPECT_EQ(log.Count(Severity::Warning), 1);
         EXPECT_FALSE(prefs.HasKey("volume"));
         EXPECT_FALSE(prefs.HasKey("a"));
-        EXPECT_EQ(storage.Read(PreferenceStore::kAsideName), bad);
+        EXPECT_EQ(storage.Read(kFirstAside), "an older broken file");
+        EXPECT_EQ(storage.Read(kSecondAside), bad);
 
         EXPECT_TRUE(prefs.SetInt("volume", 9));
         EXPECT_EQ(PreferenceStore(storage).GetInt("volume"), 9);
-        EXPECT_EQ(storage.Read(PreferenceStore::kAsideName), bad);
+        EXPECT_EQ(storage.Read(kSecondAside), bad);
     }
 }
 
@@ -112,8 +117,8 @@ TEST(PreferenceStore, NothingIsSavedWhenTheUnreadableFileCannotBeMovedAside) {
     Storage storage(temp.path());
     ASSERT_TRUE(storage.Write(PreferenceStore::kFileName, "{broken"));
     // A non-empty directory where the aside file would go makes the move fail.
-    std::filesystem::create_directory(temp.path() / PreferenceStore::kAsideName);
-    std::ofstream(temp.path() / PreferenceStore::kAsideName / "keep") << "x";
+    std::filesystem::create_directory(temp.path() / kFirstAside);
+    std::ofstream(temp.path() / kFirstAside / "keep") << "x";
 
     LogCapture log;
     PreferenceStore prefs(storage);
@@ -121,6 +126,20 @@ TEST(PreferenceStore, NothingIsSavedWhenTheUnreadableFileCannotBeMovedAside) {
     EXPECT_FALSE(prefs.SetInt("volume", 1));
     EXPECT_FALSE(prefs.DeleteAll());
     EXPECT_EQ(storage.Read(PreferenceStore::kFileName), "{broken");
+}
+
+TEST(PreferenceStore, AFileThatCannotBeReadIsLeftAsItIsAndNeverSavedOver) {
+    TempDir temp;
+    Storage storage(temp.path());
+    std::filesystem::create_directory(temp.path() / PreferenceStore::kFileName);
+
+    LogCapture log;
+    PreferenceStore prefs(storage);
+    EXPECT_TRUE(log.Contains("Preferences.json is not a regular file: it is left as it is"));
+    EXPECT_FALSE(prefs.SetInt("volume", 1));
+    EXPECT_EQ(prefs.GetInt("volume"), 1) << "kept for this run";
+    EXPECT_EQ(log.Count(Severity::Error), 1) << "said once";
+    EXPECT_EQ(temp.Entries(), std::vector<std::string>{"Preferences.json"});
 }
 
 TEST(PreferenceStore, MembersOfOtherTypesAreSkippedNotFatal) {
@@ -138,7 +157,47 @@ TEST(PreferenceStore, MembersOfOtherTypesAreSkippedNotFatal) {
     EXPECT_EQ(prefs.GetString("text"), "t");
     for (const char* skipped : {"float", "null", "flag", "list", "object", "huge"})
         EXPECT_FALSE(prefs.HasKey(skipped)) << skipped;
-    EXPECT_FALSE(storage.Exists(PreferenceStore::kAsideName));
+    EXPECT_FALSE(storage.Exists(kFirstAside));
+}
+
+// The damage a preferences file may hold: what the store keeps of it, and where the file goes.
+TEST(PreferenceStore, EachDamagedFileKeepsWhatItCanOrIsKeptAside) {
+    struct Case {
+        const char* what;
+        std::string text;
+        bool keptAside;
+        const char* message;  // part of the one warning
+    };
+    const std::string deep = std::string(255, '[') + std::string(255, ']');
+    const Case cases[] = {
+        {"nested just under the limit", R"({"volume": 3, "old": )" + deep + "}", false,
+         "skipped 'old': its array is not an integer or text"},
+        {"nested just over the limit", R"({"volume": 3, "old": [)" + deep + "]}", true,
+         "nested deeper than 256 levels at line 1, column 277"},
+        {"nested 100,000 deep, more keys after",
+         R"({"old": )" + std::string(100000, '[') + std::string(100000, ']') + R"(, "volume": 3})",
+         true, "nested deeper than 256 levels"},
+        {"a number beyond a double", R"({"volume": 3, "old": 1e400})", false,
+         "skipped 'old': its number is not"},
+        {"a long key", R"({"volume": 3, ")" + std::string(100000, 'k') + R"(": 1.5})", false,
+         "(100000 bytes)"},
+        {"larger than a file may be",
+         R"({"volume": 3, "old": ")" + std::string(kJsonMaxBytes, 'x') + "\"}", true,
+         "more than the 16777216 it may have"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir temp;
+        Storage storage(temp.path());
+        ASSERT_TRUE(storage.Write(PreferenceStore::kFileName, c.text));
+        LogCapture log;
+        const PreferenceStore prefs(storage);
+        EXPECT_EQ(log.Count(Severity::Warning), 1) << log.Text();
+        EXPECT_TRUE(log.Contains(c.message)) << log.Text();
+        EXPECT_LT(log.Text().size(), 1000u);
+        EXPECT_EQ(prefs.GetInt("volume"), c.keptAside ? 0 : 3);
+        EXPECT_EQ(storage.Exists(kFirstAside), c.keptAside);
+    }
 }
 
 TEST(PreferenceStore, InvalidUtf8IsRefusedWithoutBlockingLaterSaves) {

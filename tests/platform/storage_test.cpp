@@ -81,8 +81,8 @@ TEST(Storage, OnlyPlainFileNamesAreAccepted) {
         EXPECT_EQ(storage.Read(c.name), std::nullopt);
         EXPECT_FALSE(storage.Exists(c.name));
         EXPECT_FALSE(storage.Delete(c.name));
-        EXPECT_FALSE(storage.KeepAside("existing", c.name));
-        EXPECT_FALSE(storage.KeepAside(c.name, "existing"));
+        EXPECT_TRUE(storage.KeepAsideNumbered(c.name, ".corrupt", 3).empty());
+        EXPECT_FALSE(storage.IsWritable(c.name));
         EXPECT_TRUE(storage.PathOf(c.name).empty());
         EXPECT_EQ(log.Count(Severity::Error), 7);
     }
@@ -113,19 +113,53 @@ TEST(Storage, FailedWriteLeavesTargetAloneAndNoTemporary) {
     EXPECT_EQ(temp.Entries(), std::vector<std::string>{"slot"});
 }
 
-TEST(Storage, KeepAsideReplacesAnOlderAsideFile) {
+// Each corruption gets the next number; the oldest go once more than three are kept.
+TEST(Storage, KeepAsideNumberedKeepsTheNewestFewCopies) {
     TempDir temp;
     const Storage storage(temp.path());
-    ASSERT_TRUE(storage.Write("save", "broken"));
-    ASSERT_TRUE(storage.Write("save.corrupt", "older"));
-
-    EXPECT_TRUE(storage.KeepAside("save", "save.corrupt"));
-    EXPECT_FALSE(storage.Exists("save"));
-    EXPECT_EQ(storage.Read("save.corrupt"), "broken");
+    ASSERT_TRUE(storage.Write("save.corrupt", "from an older version, left alone"));
+    for (int i = 1; i <= 5; ++i) {
+        ASSERT_TRUE(storage.Write("save", "broken " + std::to_string(i)));
+        EXPECT_EQ(storage.KeepAsideNumbered("save", ".corrupt", 3),
+                  "save.corrupt." + std::to_string(i));
+        EXPECT_FALSE(storage.Exists("save"));
+    }
+    EXPECT_EQ(temp.Entries(), (std::vector<std::string>{"save.corrupt", "save.corrupt.3",
+                                                        "save.corrupt.4", "save.corrupt.5"}));
+    EXPECT_EQ(storage.Read("save.corrupt.5"), "broken 5");
+    EXPECT_EQ(storage.Read("save.corrupt"), "from an older version, left alone");
 
     LogCapture log;
-    EXPECT_FALSE(storage.KeepAside("save", "save.corrupt")) << "nothing left to move";
-    EXPECT_EQ(storage.Read("save.corrupt"), "broken");
+    EXPECT_EQ(storage.KeepAsideNumbered("save", ".corrupt", 3), "") << "nothing left to move";
+    EXPECT_EQ(log.Count(Severity::Error), 1);
+    EXPECT_EQ(storage.Read("save.corrupt.5"), "broken 5");
+}
+
+// What a reader is told of a file it cannot take: absent, unreadable, or too large to read.
+TEST(Storage, ReadFileSaysWhyAFileWasNotRead) {
+    using Status = Storage::Reading::Status;
+    TempDir temp;
+    const Storage storage(temp.path());
+    ASSERT_TRUE(storage.Write("small", "12345"));
+    ASSERT_TRUE(storage.Write("large", std::string(1000, 'x')));
+    std::filesystem::create_directory(temp.path() / "folder");
+    ASSERT_EQ(::mkfifo(storage.PathOf("pipe").c_str(), 0600), 0);
+
+    LogCapture log;
+    EXPECT_EQ(storage.ReadFile("small", 5).status, Status::Read);
+    EXPECT_EQ(storage.ReadFile("small", 5).text, "12345");
+    EXPECT_EQ(storage.ReadFile("absent").status, Status::Missing);
+    const Storage::Reading large = storage.ReadFile("large", 999);
+    EXPECT_EQ(large.status, Status::TooLarge);
+    EXPECT_EQ(large.error, "is 1000 bytes, more than the 999 it may have");
+    EXPECT_TRUE(large.text.empty());
+    EXPECT_EQ(storage.ReadFile("folder").status, Status::Unreadable);
+    EXPECT_EQ(storage.ReadFile("pipe").status, Status::Unreadable);
+    EXPECT_EQ(log.Count(Severity::Warning) + log.Count(Severity::Error), 0)
+        << "the caller says what it makes of it";
+    EXPECT_TRUE(storage.IsWritable("small"));
+    EXPECT_TRUE(storage.IsWritable("absent"));
+    EXPECT_FALSE(storage.IsWritable("folder"));
 }
 
 TEST(Storage, RemovesTemporariesOfDeadWritersOnly) {

@@ -70,6 +70,12 @@ public:
             if (line.second.find(text) != std::string::npos) return true;
         return false;
     }
+    // Every line, for a failure's message.
+    std::string Text() const {
+        std::string text;
+        for (const auto& line : _lines) text += line.second + "\n";
+        return text;
+    }
 
 private:
     static void Record(Severity severity, std::string_view message, void* user) {

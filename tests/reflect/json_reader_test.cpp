@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/reflect/json_reader.h"
+#include "engine/reflect/json_text.h"
 
 using namespace engine;
 
@@ -77,6 +79,68 @@ TEST(JsonReader, NumbersBeyondAFloatFieldsRangeAreRefusedNotMadeInfinite) {
     EXPECT_EQ(errors.Size(), 2u);
     EXPECT_EQ(t.speed, 2.0f);
     EXPECT_EQ(t.offset, Vec3(1, 2, 3));
+}
+
+}  // namespace
+
+namespace {
+
+struct Ranged {
+    float health = 100;
+    int slots = 2;
+    float chance = 0.5f;
+    std::vector<float> delays{1, 2};
+    float free = 3;
+    template <class V>
+    void Visit(V& v) {
+        v("health", health, Above(0));
+        v("slots", slots, InRange(1, 8));
+        v("chance", chance, InRange(0, 1, kNotRequired));
+        v("delays", delays, AtLeast(0));
+        v("free", free);
+    }
+};
+
+// A value outside its declared range is refused with file, object and field, as a value of the
+// wrong kind is, and the field keeps what it held.
+TEST(JsonReader, DeclaredRangesRefuseValuesOutsideThem) {
+    struct Case {
+        const char* text;
+        const char* problem;  // the one problem, or null for none
+    };
+    const Case cases[] = {
+        {R"({"health": 0.5, "slots": 8, "chance": 0, "delays": [0, 3], "free": -7})", nullptr},
+        {R"({"health": -100})", "field 'health': must be above 0, not -100"},
+        {R"({"health": 0})", "field 'health': must be above 0, not 0"},
+        {R"({"slots": 2e9})", "field 'slots': must be between 1 and 8, not 2000000000"},
+        {R"({"slots": 0})", "field 'slots': must be between 1 and 8, not 0"},
+        {R"({"chance": 1.5})", "field 'chance': must be between 0 and 1, not 1.5"},
+        {R"({"delays": [1, -0.5]})", "field 'delays[1]': must be 0 or more, not -0.5"},
+        // Refused for its kind first: one problem, not two.
+        {R"({"slots": "many"})", "field 'slots': expected a whole number"},
+        {R"({"health": 1e400})", "field 'health': number out of range"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Ranged r;
+        LoadErrors errors;
+        ReadContext ctx{"test.json", "Ranged", nullptr, &errors};
+        const Json json = *ParseJson(c.text);
+        JsonReader reader(json, ctx);
+        r.Visit(reader);
+        if (!c.problem) {
+            EXPECT_TRUE(errors.Empty()) << errors.Summary();
+            continue;
+        }
+        ASSERT_EQ(errors.Size(), 1u) << errors.Summary();
+        EXPECT_EQ(errors.All()[0].Describe(),
+                  std::string("test.json: object 'Ranged': ") + c.problem);
+        Ranged fresh;
+        EXPECT_EQ(r.health, fresh.health);
+        EXPECT_EQ(r.slots, fresh.slots);
+        EXPECT_EQ(r.chance, fresh.chance);
+        EXPECT_EQ(r.delays, fresh.delays);
+    }
 }
 
 }  // namespace

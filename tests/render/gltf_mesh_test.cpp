@@ -128,6 +128,10 @@ TEST_F(GltfMeshTest, BrokenFilesAreRefusedWithTheirName) {
     expectFailure(dir / "Junk.gltf", "Junk.gltf");
     std::ofstream(dir / "Empty.gltf") << R"({"asset": {"version": "2.0"}})";
     expectFailure(dir / "Empty.gltf", "no triangles");
+    // Far deeper than a stack: refused before the glTF reader sees it.
+    std::ofstream(dir / "Deep.gltf") << R"({"asset": {"version": "2.0"}, "extras": )"
+                                     << std::string(100000, '[') << std::string(100000, ']') << "}";
+    expectFailure(dir / "Deep.gltf", "its JSON is nested deeper than 256 levels at line 1");
 }
 
 TEST_F(GltfMeshTest, LibraryFindsPrimitivesAndFilesByNameAndRemembersFailures) {

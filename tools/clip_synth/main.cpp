@@ -5,8 +5,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
+#include <string>
 
+#include "engine/reflect/json_text.h"
 #include "tools/clip_synth/clip_recipe.h"
 #include "tools/clip_synth/clip_synth.h"
 
@@ -38,9 +41,13 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        std::ifstream in(argv[1]);
+        std::ifstream in(argv[1], std::ios::binary);
         if (!in) throw std::runtime_error(std::string(argv[1]) + ": cannot be read");
-        const tools::Recipes recipes = tools::ParseRecipes(nlohmann::json::parse(in));
+        const std::string text{std::istreambuf_iterator<char>(in), {}};
+        std::string limit;
+        if (!engine::WithinJsonLimits(text, &limit))
+            throw std::runtime_error(std::string(argv[1]) + ": is " + limit);
+        const tools::Recipes recipes = tools::ParseRecipes(nlohmann::json::parse(text));
         const fs::path folder = argv[2];
         fs::create_directories(folder);
         for (const tools::ClipRecipe& clip : recipes.clips)

@@ -63,7 +63,7 @@ public:
         v("_lifeTime", _lifeTime);
         v("_speed", _speed);
         v("_angle", _angle);
-        v("_bounceMod", _bounceMod, engine::kCount);
+        v("_bounceMod", _bounceMod, engine::Count());
         v("_vacuumTimeMod", _vacuumTimeMod);
         v("_puddleTimeMod", _puddleTimeMod);
     }

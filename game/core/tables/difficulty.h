@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/reflect/field.h"
 #include "game/progression/quest.h"
 
 namespace game {
@@ -32,16 +33,16 @@ public:
         v("Enabled", Enabled);
         v("Name", Name);
         v("Description", Description);
-        v("GoldDropScale", GoldDropScale);
-        v("EssenceDropScale", EssenceDropScale);
-        v("QuantityScale", QuantityScale);
-        v("MaxHealthBaseScale", MaxHealthBaseScale);
-        v("MaxHealthScale", MaxHealthScale);
-        v("DamageBaseScale", DamageBaseScale);
-        v("DamageScale", DamageScale);
-        v("SpecialChance", SpecialChance);
-        v("EssenceReviveBaseCost", EssenceReviveBaseCost);
-        v("EssenceReviveScale", EssenceReviveScale);
+        v("GoldDropScale", GoldDropScale, engine::AtLeast(0));
+        v("EssenceDropScale", EssenceDropScale, engine::AtLeast(0));
+        v("QuantityScale", QuantityScale, engine::AtLeast(0));
+        v("MaxHealthBaseScale", MaxHealthBaseScale, engine::AtLeast(0));
+        v("MaxHealthScale", MaxHealthScale, engine::AtLeast(0));
+        v("DamageBaseScale", DamageBaseScale, engine::AtLeast(0));
+        v("DamageScale", DamageScale, engine::AtLeast(0));
+        v("SpecialChance", SpecialChance, engine::InRange(0, 1));
+        v("EssenceReviveBaseCost", EssenceReviveBaseCost, engine::AtLeast(0));
+        v("EssenceReviveScale", EssenceReviveScale, engine::AtLeast(0));
         v("RequiredQuests", RequiredQuests);
     }
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/reflect/field.h"
 #include "game/core/tables/data_table.h"
 
 namespace game {
@@ -23,12 +24,12 @@ public:
     template <class V>
     void Visit(V& v) {
         DataTable::Visit(v);
-        v("StartGold", StartGold);
+        v("StartGold", StartGold, engine::AtLeast(0));
         v("WaponMods", WaponMods);
         v("MajorGlyphs", MajorGlyphs);
-        v("EssenceRevivals", EssenceRevivals);
-        v("TalentLearnBaseCost", TalentLearnBaseCost);
-        v("TalentLearnScaleCost", TalentLearnScaleCost);
+        v("EssenceRevivals", EssenceRevivals, engine::AtLeast(0));
+        v("TalentLearnBaseCost", TalentLearnBaseCost, engine::AtLeast(0));
+        v("TalentLearnScaleCost", TalentLearnScaleCost, engine::AtLeast(0));
     }
 };
 

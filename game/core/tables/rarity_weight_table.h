@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/reflect/field.h"
 #include "game/core/tables/data_table.h"
 #include "game/core/tables/rarity.h"
 
@@ -18,7 +19,7 @@ struct RarityWeight {
     template <class V>
     void Visit(V& v) {
         v("Rarity", Rarity);
-        v("Weight", Weight);
+        v("Weight", Weight, engine::AtLeast(0));
         v("Sum", Sum);
         v("Chance", Chance);
     }

@@ -1,5 +1,7 @@
 #include "game/core/tables/reload_tables.h"
 
+#include <cmath>
+
 #include "engine/assets/content.h"
 #include "engine/assets/json_file.h"
 #include "engine/core/component.h"
@@ -55,6 +57,15 @@ bool SetDataTables(engine::Json& node, const engine::Json& names, int& managers)
     return changed;
 }
 
+// A number beyond a double's range reads as an infinity, which a rewrite would turn into null.
+bool HoldsInfinity(const engine::Json& node) {
+    if (node.is_number_float()) return !std::isfinite(node.get<double>());
+    if (!node.is_structured()) return false;
+    for (const engine::Json& value : node)
+        if (HoldsInfinity(value)) return true;
+    return false;
+}
+
 }  // namespace
 
 TableReload ReloadTables(const fs::path& contentDir) {
@@ -93,7 +104,11 @@ TableReload ReloadTables(const fs::path& contentDir) {
         for (const fs::path& file : engine::JsonFilesUnder(contentDir / folder)) {
             const std::string relative = RelativeName(file, contentDir);
             auto json = engine::ReadJsonFile(file, relative, result.Errors);
-            if (json && SetDataTables(*json, names, managers))
+            if (!json || !SetDataTables(*json, names, managers)) continue;
+            if (HoldsInfinity(*json))
+                result.Errors.Add({relative, "", "",
+                                   "holds a number beyond a double's range; it is left as it is"});
+            else
                 writes.push_back({file, relative, std::move(*json)});
         }
     }

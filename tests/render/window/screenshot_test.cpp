@@ -21,9 +21,9 @@ struct GameRun {
     std::string output;
 };
 
-GameRun Game(const std::string& arguments) {
-    std::string command = std::string("'") + VG_GAME + "' --content '" VG_SOURCE_DIR "/content' " +
-                          arguments + " 2>&1";
+GameRun Game(const std::string& arguments, const std::string& prefix = "") {
+    std::string command =
+        prefix + "'" + VG_GAME + "' --content '" VG_SOURCE_DIR "/content' " + arguments + " 2>&1";
     GameRun run{-1, {}};
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
     if (!pipe) return run;
@@ -189,6 +189,30 @@ TEST_F(ScreenshotTest, AutoplayedRunShowsTheHeroEnemiesAndTheLevel) {
     // At least one red or orange enemy stands upright in the arena.
     EXPECT_GT(picture.Count(enemy, 0, 0, w, h), 1000);
     EXPECT_GT(picture.TallestStroke(enemy, h / 10, h), h / 18);
+}
+
+// Every write and the close are checked: a file that takes no data is an error, not a success.
+TEST_F(ScreenshotTest, AScreenshotThatCannotBeWrittenEndsTheRunWithTheError) {
+    GameRun run = Game(DataDir() + "--scene S_RenderTest --screenshot /proc/version");
+    EXPECT_EQ(run.code, 5) << run.output;
+    EXPECT_NE(run.output.find("Cannot write the screenshot /proc/version: Input/output error"),
+              std::string::npos)
+        << run.output;
+}
+
+// With no sound card the sound libraries would print a dozen lines of their own; the game says it
+// plays silent once.
+TEST_F(ScreenshotTest, AWindowWithoutASoundDeviceSaysSoInOneLine) {
+    auto shot = dir / "quiet.png";
+    GameRun run = Game(DataDir() + "--scene S_RenderTest --screenshot '" + shot.string() + "'",
+                       "env -u ALSOFT_DRIVERS ");
+    ASSERT_EQ(run.code, 0) << run.output;
+    EXPECT_EQ(run.output.find("ALSA lib"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("AL lib"), std::string::npos) << run.output;
+    const size_t audio = run.output.find("[Audio]");
+    if (audio != std::string::npos) {
+        EXPECT_EQ(run.output.find("[Audio]", audio + 1), std::string::npos) << run.output;
+    }
 }
 
 TEST_F(ScreenshotTest, ScreenshotIsTakenAtTheGivenGameTime) {

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/game_binary/game_process.h"
+
+namespace game::test {
+namespace {
+
+struct Case {
+    std::string arguments;
+    int code;
+    std::string message;  // part of what the game prints, or empty
+};
+
+void RunCases(const std::vector<Case>& cases, const std::string& prefix = "") {
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        ScratchDir data;
+        const GameRun run =
+            RunGame("--headless --data-dir '" + data.Path().string() + "' " + c.arguments, prefix);
+        EXPECT_EQ(run.code, c.code) << run.output;
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+    }
+}
+
+// Each of these once ran forever, wrapped round or reported success for nothing.
+TEST(CommandLine, EachBadValueIsRefusedWithItsFlagAndExitCodeTwo) {
+    RunCases({
+        {"--frames -1", 2, "--frames: expected a whole number of frames, 1 or more, not '-1'"},
+        {"--frames ''", 2, "--frames: expected a whole number of frames, 1 or more, not ''"},
+        {"--frames 0", 2, "--frames: expected"},
+        {"--frames 2.5", 2, "--frames: expected"},
+        {"--seconds nan", 2, "--seconds: expected a number of seconds above 0, not 'nan'"},
+        {"--seconds ''", 2, "--seconds: expected a number of seconds above 0, not ''"},
+        {"--seconds -1", 2, "--seconds: expected a number of seconds above 0, not '-1'"},
+        {"--seconds 1e400", 2, "--seconds: expected"},
+        {"--seed -1", 2, "--seed: expected a whole number from 0 to 18446744073709551615"},
+        {"--seed 18446744073709551616", 2, "--seed: expected"},
+        {"--seed 1e23", 2, "--seed: expected"},
+        {"--screenshot-at nan", 2, "--screenshot-at requires --screenshot"},
+        {"--screenshot shot.png --screenshot-at nan", 2,
+         "--screenshot-at: expected a number of seconds, 0 or more, not 'nan'"},
+        {"--screenshot shot.png --screenshot-at 1e308 --frames 100", 2,
+         "--screenshot-at 1e308 s is after the run ends, at 1.67 s"},
+        {"--frames 10 --seconds 1", 2, "--frames excludes --seconds"},
+        {"--frame-rate 0", 2, "--frame-rate"},
+        {"--log-level loud", 2, "--log-level"},
+        {"--no-such-flag", 2, "--no-such-flag"},
+        {"--content /nonexistent/content", 2, "--content: no directory '/nonexistent/content'"},
+        {"--scene S_Nowhere --frames 5", 2, "--scene: there is no scene named 'S_Nowhere'"},
+        {"--autoplay --new-run --difficulty Impossible --seconds 5", 2,
+         "--difficulty: there is no difficulty 'Impossible'"},
+        {"--practice S_Nowhere --seconds 5", 2, "--practice: there is no scene named 'S_Nowhere'"},
+        {"--help", 0, "Exit codes:"},
+    });
+}
+
+// Content whose run ends on its own within seconds: the hub, then a passage to walk through, or
+// a boss fight for a hero who falls at the first hit.
+void WriteShortRuns(const ScratchDir& dir) {
+    CopyContent(dir / "win");
+    WriteText(dir / "win/tables/StagesTable.json", R"({"type": "StagesTable", "_unique": true,
+        "Stages": [{"SceneName": "S_Forest1", "AudioPreset": "Forest1",
+                    "DisplayName": "@STAGE_FOREST_HUB", "DisplayIndex": 0},
+                   {"SceneName": "S_Forest2", "AudioPreset": "Forest2",
+                    "DisplayName": "@STAGE_FOREST_1", "DisplayIndex": 1}]})");
+    CopyContent(dir / "lose");
+    WriteText(dir / "lose/tables/StagesTable.json", R"({"type": "StagesTable", "_unique": true,
+        "Stages": [{"SceneName": "S_Forest1", "AudioPreset": "Forest1",
+                    "DisplayName": "@STAGE_FOREST_HUB", "DisplayIndex": 0},
+                   {"SceneName": "S_Forest4", "AudioPreset": "Forest4",
+                    "DisplayName": "@STAGE_FOREST_BOSS", "DisplayIndex": 1}]})");
+    std::string hero = ReadText(dir / "lose/templates/Characters/Hero.json");
+    for (const auto& [from, to] :
+         {std::pair<std::string, std::string>{"\"_maxHealth\": 120", "\"_maxHealth\": 1"},
+          {"\"_maxShield\": 60", "\"_maxShield\": 0"},
+          {"\"OneShotProtection\": true", "\"OneShotProtection\": false"}}) {
+        const size_t at = hero.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        hero.replace(at, from.size(), to);
+    }
+    WriteText(dir / "lose/templates/Characters/Hero.json", hero);
+}
+
+TEST(CommandLine, TheExitCodeSaysHowTheRunEnded) {
+    ScratchDir content;
+    WriteShortRuns(content);
+    CopyContent(content / "broken");
+    WriteText(content / "broken/templates/Broken.json", R"({"components": [{"type": "NoSuch"}]})");
+    CopyContent(content / "broken_stage");
+    WriteText(content / "broken_stage/scenes/S_Forest1.json", R"({"objects": [)");
+    const std::string autoplay = "--autoplay --new-run --seconds 300 --content ";
+    RunCases({
+        {"--frames 3", 0, "ran 3 frames"},
+        {"--seed 18446744073709551615 --seconds 0.1", 0, "ran 6 frames"},
+        {autoplay + content / "win", 0, "autoplay summary: victory"},
+        {autoplay + content / "lose", 1, "autoplay summary: defeat"},
+        {"--autoplay --new-run --frames 30", 3, "stopped before the run's end"},
+        {"--autoplay --new-run --seconds 1", 3, "stopped before the run's end"},
+        {"--frames 3 --content " + content / "broken", 4,
+         "templates/Broken.json: object 'Broken': field 'components[0]': unknown component type"},
+        {"--validate-content --content " + content / "broken", 1, "1 problem(s)"},
+        {autoplay + content / "broken_stage", 4,
+         "The run stops: scenes/S_Forest1.json failed to load"},
+    });
+}
+
+void Replace(const std::string& file, const std::string& from, const std::string& to) {
+    std::string text = ReadText(file);
+    const size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << file << ": " << from;
+    text.replace(at, from.size(), to);
+    WriteText(file, text);
+}
+
+// Content the game cannot run once passed the check, and the game then idled.
+TEST(ValidateContent, RefusesValuesOutOfAnySenseAndWhatTheStartNeeds) {
+    ScratchDir content;
+    CopyContent(content / "c");
+    const std::string hero = content / "c/templates/Characters/Hero.json";
+    Replace(hero, "\"_maxHealth\": 120", "\"_maxHealth\": -100");
+    Replace(hero, "\"_maxWeapons\": 2", "\"_maxWeapons\": 2e9");
+    WriteText(content / "c/tables/DifficultiesTable.json",
+              R"({"type": "DifficultiesTable", "_unique": true, "Difficulties": []})");
+    std::filesystem::remove(content / "c/scenes/S_Boot.json");
+
+    const GameRun check = RunGame("--validate-content --content " + content / "c");
+    EXPECT_EQ(check.code, 1) << check.output;
+    for (const std::string& problem : std::vector<std::string>{
+             "templates/Characters/Hero.json: object 'Hero (Character)': field '_maxHealth': "
+             "must be above 0, not -100",
+             "templates/Characters/Hero.json: object 'Hero (Character)': field "
+             "'_maxWeapons': must be between 1 and 8, not 2000000000",
+             "tables/DifficultiesTable.json: object 'DifficultiesTable': field 'Difficulties': is "
+             "empty, and a run needs one to start",
+             "scenes/S_Boot.json: is missing, and the game starts in it",
+             "content " + content / "c" + ": 4 problem(s)"})
+        EXPECT_NE(check.output.find(problem), std::string::npos) << problem << "\n" << check.output;
+
+    ScratchDir data;
+    const GameRun run = RunGame("--headless --seconds 5 --content " + content / "c" +
+                                " --data-dir '" + data.Path().string() + "'");
+    EXPECT_EQ(run.code, 4) << run.output;
+    EXPECT_NE(run.output.find("failed to load: 3 problem(s)"), std::string::npos) << run.output;
+}
+
+}  // namespace
+}  // namespace game::test
