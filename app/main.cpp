@@ -1,13 +1,17 @@
 // The game executable: describes the game to the engine's application shell.
 #include <CLI/CLI.hpp>
+#include <memory>
 
 #include "engine/app/application.h"
 #include "engine/core/world.h"
+#include "engine/platform/preference_store.h"
 #include "game/core/launch_options.h"
 #include "game/core/register_game_types.h"
 #include "game/core/tables/reload_tables.h"
 #include "game/persistence/save_storage.h"
 #include "game/run/autoplay/autoplayer.h"
+#include "vell/analytics/crash_reporter/crash_handler.h"
+#include "vell/tools/player_prefs.h"
 
 int main(int argc, char** argv) {
     bool reloadTables = false;
@@ -16,7 +20,13 @@ int main(int argc, char** argv) {
     game.dataFolder = "vell-game";
     game.bootScene = "S_Boot";
     game.registerTypes = [] { game::RegisterGameTypes(); };
-    game.useStorage = [](engine::Storage& storage) { game::SaveStorage::Set(&storage); };
+    std::unique_ptr<engine::PreferenceStore> preferences;
+    game.useStorage = [&](engine::Storage& storage) {
+        game::SaveStorage::Set(&storage);
+        preferences = std::make_unique<engine::PreferenceStore>(storage);
+        vell::PlayerPrefs::Use(preferences.get());
+        vell::CrashHandler::Install(storage.Directory());
+    };
     game.addFlags = [&](CLI::App& cli) {
         cli.add_flag("--reload-tables", reloadTables,
                      "Regather the data tables' rows from their content folders, then exit");
@@ -28,13 +38,20 @@ int main(int argc, char** argv) {
                        "Past the terms, go to this training ground instead of the main menu");
         cli.add_option("--difficulty", game::LaunchOptions::Difficulty,
                        "Difficulty of the new run, by name (default: the easiest enabled one)");
+        cli.add_option("--launch-url", game::LaunchOptions::LaunchUrl,
+                       "The app link that opened the game, as a phone would pass it")
+            ->check(game::LaunchOptions::CheckLaunchUrl);
     };
     game.beforeFirstScene = [](engine::World& world) {
-        if (game::LaunchOptions::Autoplay) game::Autoplayer::AttachTo(world);
+        if (!game::LaunchOptions::Autoplay) return;
+        game::LaunchOptions::Offline = true;
+        game::Autoplayer::AttachTo(world);
     };
     game.beforeRun = [&](const engine::AppOptions& options) {
         if (!reloadTables) return -1;
         return game::ReloadTables(options.content).Errors.Empty() ? 0 : 1;
     };
-    return engine::Application::Main(argc, argv, game);
+    const int code = engine::Application::Main(argc, argv, game);
+    vell::PlayerPrefs::Use(nullptr);
+    return code;
 }
