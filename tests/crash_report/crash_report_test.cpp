@@ -87,8 +87,7 @@ TEST(CrashReport, EachFaultLeavesOneReportWithTheSignalUserIdAndKeysAndKeepsItsE
         EXPECT_EQ(WTERMSIG(status), c.signal) << c.how;
         const std::vector<fs::path> reports = Reports(dir.path());
         ASSERT_EQ(reports.size(), 1u) << c.how;
-        EXPECT_EQ(reports[0].filename().string().rfind("crash-" + std::to_string(pid) + "-", 0),
-                  0u)
+        EXPECT_EQ(reports[0].filename().string().rfind("crash-" + std::to_string(pid) + "-", 0), 0u)
             << c.how;
         const std::string report = Read(reports[0]);
         const std::string signal = c.signal == SIGSEGV ? "SIGSEGV (11)" : "SIGABRT (6)";
@@ -97,7 +96,8 @@ TEST(CrashReport, EachFaultLeavesOneReportWithTheSignalUserIdAndKeysAndKeepsItsE
         // The last value of a key, each key once.
         EXPECT_NE(report.find("key Stage: S_Forest3\nkey InstallerName: manual\n"),
                   std::string::npos)
-            << c.how << "\n" << report;
+            << c.how << "\n"
+            << report;
         EXPECT_EQ(report.find("S_Forest2"), std::string::npos) << c.how;
         EXPECT_NE(report.find("backtrace:\n"), std::string::npos) << c.how;
         if (c.reason) {
@@ -122,10 +122,9 @@ TEST(CrashReport, ACleanExitLeavesNone) {
 TEST(CrashReport, AKilledGameReportsAndItsNextStartRecordsTheReport) {
     engine::test::TempDir dir;
     const std::string content = std::string(VG_SOURCE_DIR) + "/content";
-    const std::vector<std::string> game = {VG_GAME_BINARY, "--headless", "--new-run",
-                                           "--autoplay",   "--seed",     "1",
-                                           "--content",    content,      "--data-dir",
-                                           dir.path().string()};
+    const std::vector<std::string> game = {
+        VG_GAME_BINARY, "--headless", "--new-run",  "--autoplay",       "--seed", "1",
+        "--content",    content,      "--data-dir", dir.path().string()};
     int log[2];
     ASSERT_EQ(::pipe(log), 0);
     std::vector<std::string> first = game;
@@ -166,8 +165,10 @@ TEST(CrashReport, AKilledGameReportsAndItsNextStartRecordsTheReport) {
     bool recorded = false;
     for (const auto& entry : fs::directory_iterator(dir.path()))
         if (entry.path().extension() == ".jsonl")
-            recorded |= Read(entry.path()).find("\"op\":\"crash_report\",\"user_id\":\"\","
-                                                "\"name\":\"SIGSEGV\"") != std::string::npos;
+            recorded |= Read(entry.path())
+                            .find(
+                                "\"op\":\"crash_report\",\"user_id\":\"\","
+                                "\"name\":\"SIGSEGV\"") != std::string::npos;
     EXPECT_TRUE(recorded);
 }
 
