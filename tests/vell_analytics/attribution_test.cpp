@@ -1,12 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/platform/device.h"
 #include "engine/time/time.h"
 #include "tests/vell_analytics/analytics_test_support.h"
+#include "tests/vell_network/network_test_support.h"
 #include "vell/analytics/attribution/attribution_provider.h"
+#include "vell/analytics/attribution/recording_attribution_sdk.h"
 #include "vell/analytics/id_tag.h"
+#include "vell/analytics/records/analytics_records.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -121,6 +129,38 @@ TEST_F(AttributionTest, AnSdkWithoutAttributionTellsNothing) {
     world.StepFrames(11 * 60);
     EXPECT_TRUE(got.empty());
     EXPECT_EQ(transcript.back(), "attribution?");
+}
+
+// The recording SDK: its attribution comes from the data directory, then from the collector's
+// answer, always with its own advertising id; a transaction goes out once.
+TEST_F(AttributionTest, TheRecordingSdkAttributesFromItsFileAndTheCollectorsAnswer) {
+    vell::AttributionSdk::UseFactory(nullptr);
+    loopback::LoopbackServer server(loopback::Tls::Trusted);
+    server.SetFallback(loopback::Reply::Status(
+        200, R"({"attribution":{"network":"net2","campaign":"c2","adid":"not-this-one"}})"));
+    vell::test::LoopbackClient();
+    std::ofstream(dir.path() / "Attribution.json") << R"({"network":"net","campaign":"c"})";
+    vell::AnalyticsRecords::Settings settings;
+    settings.outbox = {server.Url("/records"), 1, 2, 300, 10};
+    vell::AnalyticsRecords::Open(dir.path(), settings);
+    config.getAttributionDelay = 1;
+    Start();
+    const vell::StoreProduct product{"gems", 1.99, "EUR", "", "tx-1"};
+    controller->TrackPurchaseVerified(product);
+    controller->TrackPurchaseVerified(product);
+    for (int frame = 0; frame < 3 * 60 && got.size() < 2; ++frame)
+        vell::test::StepFrame(world, engine::HttpSystem::Current());
+    EXPECT_EQ(got, (std::vector<std::string>{"c net", "c2 (callback) net2"}));
+    const std::string adid = store.GetString(vell::RecordingAttributionSdk::kAdidPrefsKey);
+    EXPECT_TRUE(engine::Device::IsUuid(adid)) << adid;
+    EXPECT_EQ(controller->UserProperties().ImportantProperties().Find("Trk_Id")->ToText(), adid);
+
+    int purchases = 0;
+    std::istringstream body(server.Requests().at(0).body);
+    for (std::string line; std::getline(body, line);)
+        purchases += nlohmann::json::parse(line)["name"] == "tok-verified";
+    EXPECT_EQ(purchases, 1);
+    EXPECT_TRUE(Logged("[RecordingAttributionSdk] A repeated transaction is not sent again"));
 }
 
 }  // namespace
