@@ -2,7 +2,10 @@
 
 #include <CLI/CLI.hpp>
 
+#include <memory>
+
 #include "engine/core/world.h"
+#include "engine/platform/preference_store.h"
 
 #include "game/core/launch_options.h"
 #include "game/core/register_game_types.h"
@@ -10,6 +13,8 @@
 #include "game/persistence/save_storage.h"
 #include "game/run/autoplay/autoplayer.h"
 #include "game/run/run_start.h"
+#include "vell/analytics/crash_reporter/crash_handler.h"
+#include "vell/tools/player_prefs.h"
 
 engine::GameDescription DescribeGame() {
     static bool reloadTables = false;
@@ -18,7 +23,14 @@ engine::GameDescription DescribeGame() {
     game.dataFolder = "vell-game";
     game.bootScene = "S_Boot";
     game.registerTypes = [] { game::RegisterGameTypes(); };
-    game.useStorage = [](engine::Storage& storage) { game::SaveStorage::Set(&storage); };
+    // The preferences live as long as the program: vell's tools read them to the end.
+    static std::unique_ptr<engine::PreferenceStore> preferences;
+    game.useStorage = [](engine::Storage& storage) {
+        game::SaveStorage::Set(&storage);
+        preferences = std::make_unique<engine::PreferenceStore>(storage);
+        vell::PlayerPrefs::Use(preferences.get());
+        vell::CrashHandler::Install(storage.Directory());
+    };
     game.addFlags = [](CLI::App& cli) {
         cli.add_flag("--reload-tables", reloadTables,
                      "Regather the data tables' rows from their content folders, then exit");
@@ -31,6 +43,9 @@ engine::GameDescription DescribeGame() {
                        "Past the terms, go to this training ground instead of the main menu");
         cli.add_option("--difficulty", game::LaunchOptions::Difficulty,
                        "Difficulty of the new run, by name (default: the easiest enabled one)");
+        cli.add_option("--launch-url", game::LaunchOptions::LaunchUrl,
+                       "The app link that opened the game, as a phone would pass it")
+            ->check(game::LaunchOptions::CheckLaunchUrl);
     };
     game.beforeRun = [](const engine::AppOptions& options) -> int {
         if (!reloadTables) return -1;
@@ -42,7 +57,10 @@ engine::GameDescription DescribeGame() {
         return game::LaunchPracticeProblem();
     };
     game.beforeFirstScene = [](engine::World& world) {
-        if (game::LaunchOptions::Autoplay) game::Autoplayer::AttachTo(world);
+        if (!game::LaunchOptions::Autoplay) return;
+        // A built-in player's run is no player's: nothing of it is uploaded.
+        game::LaunchOptions::Offline = true;
+        game::Autoplayer::AttachTo(world);
     };
     game.givesVerdict = [] { return game::LaunchOptions::Autoplay; };
     return game;

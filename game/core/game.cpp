@@ -17,6 +17,8 @@
 #include "engine/reflect/hasher.h"
 #include "engine/time/time.h"
 #include "engine/ui/pointer_input.h"
+#include "game/analytics/game_analytics.h"
+#include "game/analytics/social_links.h"
 #include "game/core/core_manager.h"
 #include "game/core/events/core_events.h"
 #include "game/core/events/presentation_events.h"
@@ -271,6 +273,8 @@ engine::Routine Game::PressPlay() {
 }
 
 void Game::StartServices() {
+    GameAnalytics::Init();
+    if (!LaunchOptions::Offline) SocialLinks::Init();
     ProfileManager* profile = Profile();
     if (profile->FirstLaunch())
         GameEvents::Raise(InstallSourceEvent(engine::Device::InstallerName()));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace game {
@@ -16,6 +17,31 @@ struct LaunchOptions {
     // A training ground the game goes to instead of the main menu, once the terms are accepted:
     // the player's character in that scene, with no run around it.
     static inline std::string Practice;
+    // Nothing leaves the machine: analytics records stay in the data directory and the social
+    // SDK does not start. Set by runs that are not a player's (the built-in player's).
+    static inline bool Offline = false;
+    // The address that opened the game, as a phone passes the app link that opened it.
+    static inline std::string LaunchUrl;
+
+    // Why text given as the launch address cannot be a link ("scheme:rest", at most 2048
+    // printable characters without spaces); empty when it can.
+    static std::string CheckLaunchUrl(const std::string& url) {
+        constexpr std::size_t kMaxLength = 2048;
+        if (url.size() > kMaxLength) return "the launch URL is longer than 2048 characters";
+        for (char c : url)
+            if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7f)
+                return "the launch URL holds a space or a control character";
+        const std::size_t colon = url.find(':');
+        if (colon == std::string::npos || colon == 0)
+            return "the launch URL has no scheme (such as app://...)";
+        for (std::size_t i = 0; i < colon; ++i) {
+            const char c = url[i];
+            const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+            const bool other = (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.';
+            if (!letter && (i == 0 || !other)) return "the launch URL's scheme is not valid";
+        }
+        return {};
+    }
 };
 
 }  // namespace game

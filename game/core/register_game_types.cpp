@@ -9,12 +9,16 @@
 #include "game/presentation/presentation_types.h"
 #include "game/progression/register_progression_types.h"
 #include "game/run/register_run_types.h"
+#include "vell/analytics/register_analytics_types.h"
+#include "vell/build_config/register_build_config_types.h"
 #include "vell/tools/register_tools_types.h"
 
 namespace game {
 
 void RegisterGameTypes() {
     vell::RegisterToolsTypes();
+    vell::RegisterBuildConfigTypes();
+    vell::RegisterAnalyticsTypes();
     RegisterCoreTypes();
     RegisterTableTypes();
     RegisterPersistenceTypes();

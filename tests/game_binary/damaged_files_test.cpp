@@ -12,10 +12,14 @@ namespace game::test {
 namespace fs = std::filesystem;
 namespace {
 
+// The profile's files and the log; what analytics and the device keep beside them is theirs.
 std::vector<std::string> Entries(const fs::path& dir) {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir))
-        names.push_back(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        std::string name = entry.path().filename().string();
+        if (name.starts_with("Player.save") || name.starts_with("game.log") || name == "data")
+            names.push_back(std::move(name));
+    }
     std::sort(names.begin(), names.end());
     return names;
 }

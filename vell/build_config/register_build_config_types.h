@@ -1,0 +1,7 @@
+#pragma once
+
+namespace vell {
+
+void RegisterBuildConfigTypes();
+
+}  // namespace vell
