@@ -38,7 +38,8 @@ if [ -d fuzz ]; then
     [ -x "$target" ] || continue
     name=$(basename "$target")
     # Seeds: the committed corpus, and for the content readers the shipped content itself.
-    seeds=(fuzz/corpus/"$name")
+    seeds=()
+    [ -d "fuzz/corpus/$name" ] && seeds+=("fuzz/corpus/$name")
     case "$name" in
       fuzz_content_objects) seeds+=(content/scenes content/templates) ;;
       fuzz_tables) seeds+=(content/tables content/assets) ;;
