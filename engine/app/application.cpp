@@ -149,7 +149,7 @@ int Application::Run(const AppOptions& given, const GameDescription& game) {
         Logger::CloseFile();
         return 1;
     }
-    MeshLibrary::Current().SetDirectory(options.content / "meshes");
+    MeshLibrary::Current().SetDirectories(MeshLibrary::DefaultFolders(options.content));
 
     g_quit = false;
     g_exitCode = 0;

@@ -28,6 +28,7 @@
 #include "engine/render/render_settings.h"
 #include "engine/render/screen.h"
 #include "engine/render/shader_globals.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/trail_renderer.h"
 #include "engine/render/world_text.h"
@@ -127,6 +128,7 @@ struct GlRenderBackend::Transparent {
     size_t submesh = 0;
     MeshInstance instance{};
     std::function<void()> append;  // adds the unlit triangles to the batch
+    const std::vector<Mat4>* joints = nullptr;  // of a skinned mesh
 };
 
 GlRenderBackend::GlRenderBackend()
@@ -135,6 +137,12 @@ GlRenderBackend::GlRenderBackend()
                                          gl_shaders::kUnlitFragment)),
       _depth(std::make_unique<GlProgram>("Depth", gl_shaders::kDepthVertex,
                                          gl_shaders::kDepthFragment)),
+      _litSkinned(std::make_unique<GlProgram>(
+          "LitSkinned", gl_shaders::Skinned(gl_shaders::kLitVertex).c_str(),
+          gl_shaders::kLitFragment)),
+      _depthSkinned(std::make_unique<GlProgram>(
+          "DepthSkinned", gl_shaders::Skinned(gl_shaders::kDepthVertex).c_str(),
+          gl_shaders::kDepthFragment)),
       _batch(std::make_unique<GlBatch>()),
       _shadows(std::make_unique<GlShadowMap>()),
       _textures(std::make_unique<GlTextures>()),
@@ -171,6 +179,7 @@ void GlRenderBackend::Render(const RenderFrame& frame) {
         _meshGeneration = generation;
     }
     _particleSprites.clear();
+    _poses.clear();
     _particles.Build(frame.particleSystems, Time::TimeSinceStartup(), _particleSprites);
     UiDrawList ui = GatherUiDrawList(World::Current(), _font);
     PrepareGlyphs(frame, ui);
@@ -209,7 +218,7 @@ void GlRenderBackend::Render(const RenderFrame& frame) {
     _renderMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-void GlRenderBackend::SetLights(const RenderFrame& frame, const Camera& camera) {
+void GlRenderBackend::SetLights(const RenderFrame& frame, const Camera& camera, GlProgram& lit) {
     const ShaderGlobals* globals = frame.globals;
     Color ambient =
         globals ? GlobalOr(globals->Colors(), RenderSettings::kAmbientColor, kDefaultAmbient)
@@ -233,20 +242,20 @@ void GlRenderBackend::SetLights(const RenderFrame& frame, const Camera& camera) 
             ++points;
         }
     }
-    _lit->Set("uCameraPosition", camera.Owner().DrawnPosition());
-    _lit->Set("uAmbient", Vec3(ambient.r, ambient.g, ambient.b));
-    _lit->Set("uSunDirection", sunDirection);
-    _lit->Set("uSunColor", sunColor);
-    _lit->Set("uPointCount", points);
+    lit.Set("uCameraPosition", camera.Owner().DrawnPosition());
+    lit.Set("uAmbient", Vec3(ambient.r, ambient.g, ambient.b));
+    lit.Set("uSunDirection", sunDirection);
+    lit.Set("uSunColor", sunColor);
+    lit.Set("uPointCount", points);
     if (points > 0) {
-        glUniform4fv(_lit->Location("uPointPositionRange"), points, &pointPositions[0].x);
-        glUniform3fv(_lit->Location("uPointColor"), points, &pointColors[0].x);
+        glUniform4fv(lit.Location("uPointPositionRange"), points, &pointPositions[0].x);
+        glUniform3fv(lit.Location("uPointColor"), points, &pointColors[0].x);
     }
     Color fog = globals ? GlobalOr(globals->Colors(), RenderSettings::kFogColor, Color{}) : Color{};
     float fogStart = globals ? globals->GetFloat(RenderSettings::kFogStart) : 0.0f;
     float fogEnd = globals ? globals->GetFloat(RenderSettings::kFogEnd) : 0.0f;
-    _lit->Set("uFogColor", Vec3(fog.r, fog.g, fog.b));
-    _lit->Set("uFogRange", Vec2(fogStart, fogEnd));
+    lit.Set("uFogColor", Vec3(fog.r, fog.g, fog.b));
+    lit.Set("uFogRange", Vec2(fogStart, fogEnd));
 }
 
 void GlRenderBackend::DrawCamera(const Camera& camera, const RenderFrame& frame) {
@@ -295,6 +304,13 @@ void GlRenderBackend::DrawCamera(const Camera& camera, const RenderFrame& frame)
     std::vector<Group> groups;
     std::map<std::pair<GlMesh*, size_t>, size_t> groupOf;
     std::vector<Transparent> transparent;
+    struct Skinned {
+        GlMesh* mesh;
+        size_t submesh;
+        MeshInstance instance;
+        const std::vector<Mat4>* joints;
+    };
+    std::vector<Skinned> skinned;
     // Trails and lines read the solid middle of the particle texture, so that the effects, sorted
     // among each other by distance, still draw in long runs of one texture.
     const GLuint solid = _textures->Sprite("Circle");
@@ -302,7 +318,39 @@ void GlRenderBackend::DrawCamera(const Camera& camera, const RenderFrame& frame)
     for (const Renderer* renderer : frame.renderers) {
         const SceneObject& owner = renderer->Owner();
         if (!camera.DrawsLayer(owner.Layer())) continue;
-        if (auto* meshRenderer = dynamic_cast<const MeshRenderer*>(renderer)) {
+        if (auto* skinnedRenderer = dynamic_cast<const SkinnedMeshRenderer*>(renderer)) {
+            const MeshData* data = MeshLibrary::Current().Find(skinnedRenderer->Mesh());
+            if (!data) continue;
+            GlMesh* mesh = Mesh(*data);
+            const Mat4 model = owner.DrawnLocalToWorld();
+            const Vec3 position(model[3]);
+            // Posed once a frame, however many cameras and passes draw it.
+            auto [pose, added] = _poses.try_emplace(skinnedRenderer);
+            if (added) {
+                if (data->Skinned())
+                    skinnedRenderer->SkinningMatrices(*data, pose->second);
+                else
+                    pose->second.assign(1, Mat4(1.0f));
+            }
+            const std::vector<Mat4>* joints = data->Skinned() ? &pose->second : nullptr;
+            for (size_t s = 0; s < mesh->SubmeshCount(); ++s) {
+                size_t count = renderer->MaterialCount();
+                const Material* material =
+                    count ? renderer->DrawnMaterial(std::min(s, count - 1)) : nullptr;
+                MeshInstance instance = InstanceOf(model, material);
+                if (instance.color.a < 0.999f) {
+                    transparent.push_back({distanceTo(position), mesh, s, instance, {}, joints});
+                    continue;
+                }
+                if (!joints) {
+                    auto [it, fresh] = groupOf.try_emplace({mesh, s}, groups.size());
+                    if (fresh) groups.push_back({mesh, mesh, s, {}});
+                    groups[it->second].instances.push_back(instance);
+                    continue;
+                }
+                skinned.push_back({mesh, s, instance, joints});
+            }
+        } else if (auto* meshRenderer = dynamic_cast<const MeshRenderer*>(renderer)) {
             MeshLibrary& library = MeshLibrary::Current();
             const MeshData* data = library.Find(meshRenderer->Mesh());
             if (!data) continue;
@@ -437,7 +485,7 @@ void GlRenderBackend::DrawCamera(const Camera& camera, const RenderFrame& frame)
                                               RenderSettings::kDefaultShadowStrength)
                                    : RenderSettings::kDefaultShadowStrength;
     bool shadows = sun && shadowDistance > 0 && shadowStrength > 0 && !camera.Orthographic() &&
-                   !groups.empty();
+                   (!groups.empty() || !skinned.empty());
     if (shadows) {
         float half = shadowDistance * 0.5f;
         Mat4 lightClip =
@@ -448,21 +496,38 @@ void GlRenderBackend::DrawCamera(const Camera& camera, const RenderFrame& frame)
         _depth->Use();
         _depth->Set("uViewProjection", lightClip);
         for (Group& g : groups) g.shadowMesh->Draw(g.submesh, g.instances);
+        if (!skinned.empty()) {
+            _depthSkinned->Use();
+            _depthSkinned->Set("uViewProjection", lightClip);
+            for (const Skinned& d : skinned) {
+                SetJoints(*_depthSkinned, *d.joints);
+                d.mesh->Draw(d.submesh, {d.instance});
+            }
+        }
         _shadows->Finish(Screen::Width(), Screen::Height());
         glCullFace(GL_BACK);
     }
 
-    _lit->Use();
-    _lit->Set("uViewProjection", viewProjection);
-    SetLights(frame, camera);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, _shadows->Texture());
     glActiveTexture(GL_TEXTURE0);
-    _lit->Set("uShadowMap", 1);
-    _lit->Set("uShadowMatrix", _shadows->ShadowMatrix());
-    _lit->Set("uShadowStrength", shadows ? Clamp01(shadowStrength) : 0.0f);
-    _lit->Set("uShadowTexel", _shadows->Texel());
+    for (GlProgram* lit : {_litSkinned.get(), _lit.get()}) {
+        lit->Use();
+        lit->Set("uViewProjection", viewProjection);
+        SetLights(frame, camera, *lit);
+        lit->Set("uShadowMap", 1);
+        lit->Set("uShadowMatrix", _shadows->ShadowMatrix());
+        lit->Set("uShadowStrength", shadows ? Clamp01(shadowStrength) : 0.0f);
+        lit->Set("uShadowTexel", _shadows->Texel());
+    }
     for (Group& g : groups) g.mesh->Draw(g.submesh, g.instances);
+    if (!skinned.empty()) {
+        _litSkinned->Use();
+        for (const Skinned& d : skinned) {
+            SetJoints(*_litSkinned, *d.joints);
+            d.mesh->Draw(d.submesh, {d.instance});
+        }
+    }
 
     DrawTransparent(camera, transparent, viewProjection);
 }
@@ -486,7 +551,9 @@ void GlRenderBackend::DrawTransparent(const Camera&, std::vector<Transparent>& i
     for (Transparent& item : items) {
         if (item.mesh) {
             flush();
-            _lit->Use();
+            GlProgram& lit = item.joints ? *_litSkinned : *_lit;
+            lit.Use();
+            if (item.joints) SetJoints(lit, *item.joints);
             item.mesh->Draw(item.submesh, {item.instance});
         } else {
             item.append();
@@ -495,6 +562,12 @@ void GlRenderBackend::DrawTransparent(const Camera&, std::vector<Transparent>& i
     flush();
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+}
+
+void GlRenderBackend::SetJoints(GlProgram& program, const std::vector<Mat4>& joints) {
+    const size_t count = std::min(joints.size(), MeshSkin::kMaxJoints);
+    glUniformMatrix4fv(program.Location("uJoints"), static_cast<GLsizei>(count), GL_FALSE,
+                       &joints[0][0][0]);
 }
 
 void GlRenderBackend::DrawOverlay(const RenderFrame& frame) {

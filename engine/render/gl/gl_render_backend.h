@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -19,6 +20,7 @@ class GlMesh;
 class GlProgram;
 class GlShadowMap;
 class GlTextures;
+class SkinnedMeshRenderer;
 struct MeshData;
 struct UiDrawList;
 
@@ -66,16 +68,19 @@ private:
                          const Mat4& viewProjection);
     void DrawUi(const UiDrawList& list);
     void DrawOverlay(const RenderFrame& frame);
-    void SetLights(const RenderFrame& frame, const Camera& camera);
+    void SetLights(const RenderFrame& frame, const Camera& camera, GlProgram& lit);
+    void SetJoints(GlProgram& program, const std::vector<Mat4>& joints);
     GlMesh* Mesh(const MeshData& data);
     // Makes sure every glyph the frame draws is in the atlas before any is drawn.
     void PrepareGlyphs(const RenderFrame& frame, const UiDrawList& ui);
 
-    std::unique_ptr<GlProgram> _lit, _unlit, _depth;
+    std::unique_ptr<GlProgram> _lit, _unlit, _depth, _litSkinned, _depthSkinned;
     std::unique_ptr<GlBatch> _batch;
     std::unique_ptr<GlShadowMap> _shadows;
     std::unique_ptr<GlTextures> _textures;
     std::map<const MeshData*, std::unique_ptr<GlMesh>> _meshes;
+    // This frame's skinning matrices per skinned renderer.
+    std::unordered_map<const SkinnedMeshRenderer*, std::vector<Mat4>> _poses;
     uint64_t _meshGeneration = 0;
     ParticleVisuals _particles;
     std::vector<ParticleSprite> _particleSprites;  // this frame's

@@ -9,6 +9,12 @@ layout(location = 3) in mat4 iModel;
 layout(location = 7) in vec4 iColor;
 layout(location = 8) in vec4 iHighlight;  // rgb colour, a strength
 layout(location = 9) in vec4 iParams;     // x: unlit
+layout(location = 12) in vec4 aColor;
+#ifdef SKINNED
+layout(location = 10) in uvec4 aJoints;
+layout(location = 11) in vec4 aWeights;
+uniform mat4 uJoints[48];
+#endif
 
 uniform mat4 uViewProjection;
 uniform mat4 uShadowMatrix;  // world to shadow map coordinates (0..1 and depth)
@@ -21,15 +27,23 @@ out float vUnlit;
 out vec3 vShadow;
 
 void main() {
-    vec4 world = iModel * vec4(aPosition, 1.0);
+    vec4 local = vec4(aPosition, 1.0);
+    vec3 localNormal = aNormal;
+#ifdef SKINNED
+    mat4 skin = aWeights.x * uJoints[aJoints.x] + aWeights.y * uJoints[aJoints.y] +
+                aWeights.z * uJoints[aJoints.z] + aWeights.w * uJoints[aJoints.w];
+    local = skin * local;
+    localNormal = mat3(skin) * localNormal;
+#endif
+    vec4 world = iModel * local;
     // Normals of a scaled object: the model's axes divided by their squared lengths (exact for
     // rotation and scale without shear).
     mat3 m = mat3(iModel);
     vec3 inverseScale2 = vec3(1.0 / max(dot(m[0], m[0]), 1e-12), 1.0 / max(dot(m[1], m[1]), 1e-12),
                               1.0 / max(dot(m[2], m[2]), 1e-12));
-    vNormal = m * (aNormal * inverseScale2);
+    vNormal = m * (localNormal * inverseScale2);
     vWorld = world.xyz;
-    vColor = iColor;
+    vColor = iColor * aColor;
     vHighlight = iHighlight;
     vUnlit = iParams.x;
     vShadow = (uShadowMatrix * world).xyz;
@@ -133,16 +147,33 @@ void main() {
 const char* const kDepthVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 3) in mat4 iModel;
+#ifdef SKINNED
+layout(location = 10) in uvec4 aJoints;
+layout(location = 11) in vec4 aWeights;
+uniform mat4 uJoints[48];
+#endif
 
 uniform mat4 uViewProjection;
 
 void main() {
-    gl_Position = uViewProjection * iModel * vec4(aPosition, 1.0);
+    vec4 local = vec4(aPosition, 1.0);
+#ifdef SKINNED
+    local = (aWeights.x * uJoints[aJoints.x] + aWeights.y * uJoints[aJoints.y] +
+             aWeights.z * uJoints[aJoints.z] + aWeights.w * uJoints[aJoints.w]) * local;
+#endif
+    gl_Position = uViewProjection * iModel * local;
 }
 )";
 
 const char* const kDepthFragment = R"(#version 330 core
 void main() {}
 )";
+
+std::string Skinned(const char* source) {
+    std::string text = source;
+    // Right after the version line, which must stay first.
+    text.insert(text.find('\n') + 1, "#define SKINNED\n");
+    return text;
+}
 
 }  // namespace engine::gl_shaders

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace engine::gl_shaders {
 
 // Lit, instanced meshes: one forward pass with a directional light, point lights, ambient light,
@@ -16,5 +18,9 @@ extern const char* const kDepthVertex;
 extern const char* const kDepthFragment;
 
 inline constexpr int kMaxPointLights = 8;
+
+// The skinned form of the lit or depth vertex shader: each vertex moved by up to four of the
+// "uJoints" matrices (MeshSkin::kMaxJoints of them).
+std::string Skinned(const char* vertexSource);
 
 }  // namespace engine::gl_shaders
