@@ -223,8 +223,8 @@ void Animator::Advance(float dt) {
             const AnimatorState& old = layer.States[run.previous];
             const float oldLength = std::max(old.Length, 1e-4f);
             run.previousTime += dt * std::max(old.Speed, 0.0f);
-            run.previousTime =
-                old.Loop ? std::fmod(run.previousTime, oldLength) : std::min(run.previousTime, oldLength);
+            run.previousTime = old.Loop ? std::fmod(run.previousTime, oldLength)
+                                        : std::min(run.previousTime, oldLength);
             run.fade += dt;
             if (run.fade >= run.fadeLength) run.previous = -1;
         }

@@ -126,7 +126,7 @@ struct AnimatorTransition {
     std::string From;
     std::string To;
     std::vector<AnimatorCondition> Conditions;
-    float ExitTime = -1;   // below 0: none
+    float ExitTime = -1;     // below 0: none
     float Duration = 0.15f;  // seconds of cross-fade from the old state's pose
 
     template <class V>

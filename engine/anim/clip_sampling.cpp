@@ -35,8 +35,8 @@ Vec4 Sample(const ClipChannel& c, float time) {
             const Vec4 p0 = value(key), p1 = value(next);
             const Vec4 m0 = c.values[key * 3 + 2] * span, m1 = c.values[next * 3] * span;
             const float s2 = s * s, s3 = s2 * s;
-            Vec4 v = (2 * s3 - 3 * s2 + 1) * p0 + (s3 - 2 * s2 + s) * m0 +
-                     (-2 * s3 + 3 * s2) * p1 + (s3 - s2) * m1;
+            Vec4 v = (2 * s3 - 3 * s2 + 1) * p0 + (s3 - 2 * s2 + s) * m0 + (-2 * s3 + 3 * s2) * p1 +
+                     (s3 - s2) * m1;
             if (c.path == ClipChannel::Path::Rotation) {
                 float length = glm::length(v);
                 v = length > 1e-8f ? v / length : Vec4(0, 0, 0, 1);

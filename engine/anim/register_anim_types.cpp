@@ -10,11 +10,11 @@ namespace engine {
 void RegisterAnimTypes() {
     TypeRegistry::Get().Register<Animator>("Animator");
     // A skinned mesh takes the pose of the nearest animator on its object or above it.
-    SkinnedMeshRenderer::SetPoseSampler(
-        [](const SkinnedMeshRenderer& renderer, const MeshData& mesh, std::vector<JointPose>& pose) {
-            const Animator* animator = renderer.Owner().GetComponentInParent<Animator>();
-            return animator && animator->SamplePose(mesh, pose);
-        });
+    SkinnedMeshRenderer::SetPoseSampler([](const SkinnedMeshRenderer& renderer,
+                                           const MeshData& mesh, std::vector<JointPose>& pose) {
+        const Animator* animator = renderer.Owner().GetComponentInParent<Animator>();
+        return animator && animator->SamplePose(mesh, pose);
+    });
 }
 
 }  // namespace engine

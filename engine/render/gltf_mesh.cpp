@@ -165,8 +165,8 @@ JointPose RestPose(const tinygltf::Node& node, const std::string& field,
         Fail(file, field + ".matrix: a joint needs translation, rotation and scale instead");
     JointPose pose;
     if (node.translation.size() == 3)
-        pose.position = MirrorVector(Vec3(node.translation[0], node.translation[1],
-                                          node.translation[2]));
+        pose.position =
+            MirrorVector(Vec3(node.translation[0], node.translation[1], node.translation[2]));
     if (node.rotation.size() == 4)
         pose.rotation = MirrorRotation(glm::normalize(
             Quat(static_cast<float>(node.rotation[3]), static_cast<float>(node.rotation[0]),
@@ -177,8 +177,8 @@ JointPose RestPose(const tinygltf::Node& node, const std::string& field,
 
 // Where the skin's joints sit in its order once parents come first: new index by file index.
 struct SkinLayout {
-    std::vector<int> nodes;      // by new index
-    std::vector<int> newIndex;   // by the file's joint index
+    std::vector<int> nodes;     // by new index
+    std::vector<int> newIndex;  // by the file's joint index
 };
 
 void AppendPrimitive(const tinygltf::Model& model, const tinygltf::Primitive& primitive,
@@ -222,9 +222,9 @@ void AppendPrimitive(const tinygltf::Model& model, const tinygltf::Primitive& pr
             n.empty() ? Vec3(0)
                       : SafeNormalize(normalMatrix * Vec3(n[3 * i], n[3 * i + 1], n[3 * i + 2]));
         Vec2 tex = uv.empty() ? Vec2(0) : Vec2(uv[2 * i], uv[2 * i + 1]);
-        Vec4 tint = color.empty() ? Vec4(1.0f)
-                                  : Vec4(color[4 * i], color[4 * i + 1], color[4 * i + 2],
-                                         color[4 * i + 3]);
+        Vec4 tint = color.empty()
+                        ? Vec4(1.0f)
+                        : Vec4(color[4 * i], color[4 * i + 1], color[4 * i + 2], color[4 * i + 3]);
         mesh.AddVertex(pos, normal, tex, tint);
         if (!skin) continue;
         SkinWeights sw;
@@ -244,8 +244,8 @@ void AppendPrimitive(const tinygltf::Model& model, const tinygltf::Primitive& pr
             sum += weight;
         }
         if (!(sum > 0))
-            Fail(file, field + ".attributes.WEIGHTS_0: vertex " + std::to_string(i) +
-                           " has no weight");
+            Fail(file,
+                 field + ".attributes.WEIGHTS_0: vertex " + std::to_string(i) + " has no weight");
         // Exporters round; weights that miss one are scaled back to it.
         sw.weights /= sum;
         mesh.weights.push_back(sw);
@@ -285,8 +285,8 @@ SkinLayout LoadSkin(const tinygltf::Model& model, int skinIndex, const std::vect
     for (size_t j = 0; j < count; ++j) {
         int node = skin.joints[j];
         if (node < 0 || node >= static_cast<int>(model.nodes.size()))
-            Fail(file, field + ".joints[" + std::to_string(j) + "]: no node " +
-                           std::to_string(node));
+            Fail(file,
+                 field + ".joints[" + std::to_string(j) + "]: no node " + std::to_string(node));
         if (jointOfNode[node] >= 0) Fail(file, field + ".joints: a node is listed twice");
         jointOfNode[node] = static_cast<int>(j);
     }
@@ -352,8 +352,7 @@ void LoadClips(const tinygltf::Model& model, const SkinLayout& layout, MeshData&
                 "animations[" + std::to_string(a) + "].channels[" + std::to_string(c) + "]";
             if (channel.target_node < 0 ||
                 channel.target_node >= static_cast<int>(model.nodes.size()))
-                Fail(file, field + ".target.node: no node " +
-                               std::to_string(channel.target_node));
+                Fail(file, field + ".target.node: no node " + std::to_string(channel.target_node));
             if (channel.sampler < 0 ||
                 channel.sampler >= static_cast<int>(animation.samplers.size()))
                 Fail(file, field + ".sampler: no sampler " + std::to_string(channel.sampler));
@@ -432,7 +431,7 @@ MeshData LoadGltfMesh(const std::filesystem::path& file) {
     std::vector<int> reached;  // in walking order
     std::vector<int> visiting;
     std::function<void(int, int, const Mat4&)> visit = [&](int index, int parent,
-                                                          const Mat4& above) {
+                                                           const Mat4& above) {
         if (index < 0 || index >= static_cast<int>(nodeCount)) Fail(file, "a missing node");
         if (std::find(visiting.begin(), visiting.end(), index) != visiting.end())
             Fail(file, "the node tree loops");
@@ -451,9 +450,10 @@ MeshData LoadGltfMesh(const std::filesystem::path& file) {
         if (mesh.indices.empty()) Fail(file, "it holds no triangles");
         return mesh;
     }
-    int scene = model.defaultScene >= 0 && model.defaultScene < static_cast<int>(model.scenes.size())
-                    ? model.defaultScene
-                    : 0;
+    int scene =
+        model.defaultScene >= 0 && model.defaultScene < static_cast<int>(model.scenes.size())
+            ? model.defaultScene
+            : 0;
     for (int root : model.scenes[scene].nodes) visit(root, -1, Mat4(1.0f));
 
     // A skinned file draws its skinned mesh alone, posed by its joints.
@@ -474,8 +474,9 @@ MeshData LoadGltfMesh(const std::filesystem::path& file) {
         if (node.mesh < 0) continue;
         if (node.mesh >= static_cast<int>(model.meshes.size())) Fail(file, "a missing mesh");
         if (skinnedNode >= 0 && index != skinnedNode) {
-            if (node.skin >= 0) Fail(file, "nodes[" + std::to_string(index) +
-                                               "]: a file may hold one skinned mesh");
+            if (node.skin >= 0)
+                Fail(file,
+                     "nodes[" + std::to_string(index) + "]: a file may hold one skinned mesh");
             Fail(file, "nodes[" + std::to_string(index) +
                            "]: a file with a skinned mesh may hold no other mesh");
         }

@@ -53,8 +53,8 @@ struct ClipChannel {
     int joint = 0;
     Path path = Path::Rotation;
     Interpolation interpolation = Interpolation::Linear;
-    std::vector<float> times;   // rising
-    std::vector<Vec4> values;   // per key (three per key for cubic splines: in, value, out)
+    std::vector<float> times;  // rising
+    std::vector<Vec4> values;  // per key (three per key for cubic splines: in, value, out)
 };
 
 // A named animation of a skinned mesh's joints.

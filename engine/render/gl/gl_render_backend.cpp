@@ -127,7 +127,7 @@ struct GlRenderBackend::Transparent {
     GlMesh* mesh = nullptr;
     size_t submesh = 0;
     MeshInstance instance{};
-    std::function<void()> append;  // adds the unlit triangles to the batch
+    std::function<void()> append;               // adds the unlit triangles to the batch
     const std::vector<Mat4>* joints = nullptr;  // of a skinned mesh
 };
 
@@ -137,18 +137,23 @@ GlRenderBackend::GlRenderBackend()
                                          gl_shaders::kUnlitFragment)),
       _depth(std::make_unique<GlProgram>("Depth", gl_shaders::kDepthVertex,
                                          gl_shaders::kDepthFragment)),
-      _litSkinned(std::make_unique<GlProgram>(
-          "LitSkinned", gl_shaders::Skinned(gl_shaders::kLitVertex).c_str(),
-          gl_shaders::kLitFragment)),
+      _sky(std::make_unique<GlProgram>("Sky", gl_shaders::kSkyVertex, gl_shaders::kSkyFragment)),
+      _litSkinned(std::make_unique<GlProgram>("LitSkinned",
+                                              gl_shaders::Skinned(gl_shaders::kLitVertex).c_str(),
+                                              gl_shaders::kLitFragment)),
       _depthSkinned(std::make_unique<GlProgram>(
           "DepthSkinned", gl_shaders::Skinned(gl_shaders::kDepthVertex).c_str(),
           gl_shaders::kDepthFragment)),
       _batch(std::make_unique<GlBatch>()),
       _shadows(std::make_unique<GlShadowMap>()),
       _textures(std::make_unique<GlTextures>()),
-      _font(Font::Default()) {}
+      _font(Font::Default()) {
+    glGenVertexArrays(1, &_emptyVertexArray);
+}
 
-GlRenderBackend::~GlRenderBackend() = default;
+GlRenderBackend::~GlRenderBackend() {
+    glDeleteVertexArrays(1, &_emptyVertexArray);
+}
 
 GlMesh* GlRenderBackend::Mesh(const MeshData& data) {
     auto& mesh = _meshes[&data];
@@ -256,6 +261,30 @@ void GlRenderBackend::SetLights(const RenderFrame& frame, const Camera& camera, 
     float fogEnd = globals ? globals->GetFloat(RenderSettings::kFogEnd) : 0.0f;
     lit.Set("uFogColor", Vec3(fog.r, fog.g, fog.b));
     lit.Set("uFogRange", Vec2(fogStart, fogEnd));
+    lit.Set("uExposure", 1.0f);
+}
+
+void GlRenderBackend::DrawSky(const Camera& camera, const RenderFrame& frame) {
+    const ShaderGlobals* globals = frame.globals;
+    const Color top =
+        globals ? GlobalOr(globals->Colors(), RenderSettings::kSkyTopColor, Color{0, 0, 0, 0})
+                : Color{0, 0, 0, 0};
+    if (top.a <= 0) return;
+    const Color horizon =
+        GlobalOr(globals->Colors(), RenderSettings::kSkyHorizonColor, camera.BackgroundColor());
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    _sky->Use();
+    _sky->Set("uInverseViewProjection",
+              glm::inverse(camera.ProjectionMatrix() * camera.DrawnViewMatrix()));
+    _sky->Set("uTop", Vec3(top.r, top.g, top.b));
+    _sky->Set("uHorizon", Vec3(horizon.r, horizon.g, horizon.b));
+    glBindVertexArray(_emptyVertexArray);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
 }
 
 void GlRenderBackend::DrawCamera(const Camera& camera, const RenderFrame& frame) {
@@ -265,6 +294,7 @@ void GlRenderBackend::DrawCamera(const Camera& camera, const RenderFrame& frame)
             glClearColor(background.r, background.g, background.b, 1.0f);
             glDepthMask(GL_TRUE);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            if (!camera.Orthographic()) DrawSky(camera, frame);
             break;
         case CameraClearFlags::DepthOnly:
             glDepthMask(GL_TRUE);

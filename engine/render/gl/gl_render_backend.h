@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/render/gl/gl.h"
 #include "engine/render/particle_visuals.h"
 #include "engine/render/render_backend.h"
 
@@ -37,7 +38,8 @@ struct DebugLine {
 // Materials are read by property: "_Color" (times "_ProxyColor") is the colour, "_Highlight" the
 // strength of the flash towards "_HighlightColor"; shaders whose name contains "Unlit" ignore
 // the lights. Global values "_AmbientColor", "_FogColor", "_FogStart" and "_FogEnd" light and fog
-// the scene.
+// the scene, and "_SkyHorizonColor" to "_SkyTopColor" paint the sky. Lit colours are lit in
+// linear light, then tone-mapped and encoded for the display.
 class GlRenderBackend final : public RenderBackend {
 public:
     // Needs a current OpenGL 3.3 core context; throws std::runtime_error if the shaders fail.
@@ -64,6 +66,7 @@ private:
     struct Lights;
     struct Transparent;
     void DrawCamera(const Camera& camera, const RenderFrame& frame);
+    void DrawSky(const Camera& camera, const RenderFrame& frame);
     void DrawTransparent(const Camera& camera, std::vector<Transparent>& items,
                          const Mat4& viewProjection);
     void DrawUi(const UiDrawList& list);
@@ -74,7 +77,8 @@ private:
     // Makes sure every glyph the frame draws is in the atlas before any is drawn.
     void PrepareGlyphs(const RenderFrame& frame, const UiDrawList& ui);
 
-    std::unique_ptr<GlProgram> _lit, _unlit, _depth, _litSkinned, _depthSkinned;
+    std::unique_ptr<GlProgram> _lit, _unlit, _depth, _sky, _litSkinned, _depthSkinned;
+    GLuint _emptyVertexArray = 0;  // the sky's triangle needs no vertices
     std::unique_ptr<GlBatch> _batch;
     std::unique_ptr<GlShadowMap> _shadows;
     std::unique_ptr<GlTextures> _textures;

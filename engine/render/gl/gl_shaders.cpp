@@ -71,6 +71,7 @@ uniform vec2 uFogRange;  // start, end; no fog unless end > start
 uniform sampler2DShadow uShadowMap;
 uniform float uShadowStrength;  // 0: no shadows
 uniform float uShadowTexel;
+uniform float uExposure;
 
 out vec4 oColor;
 
@@ -95,11 +96,20 @@ void main() {
         float fade = clamp(1.0 - distance / max(uPointPositionRange[i].w, 1e-4), 0.0, 1.0);
         light += uPointColor[i] * fade * fade * max(dot(n, toLight / max(distance, 1e-4)), 0.0);
     }
-    vec3 color = vUnlit > 0.5 ? vColor.rgb : vColor.rgb * light;
+    vec3 color;
+    if (vUnlit > 0.5) {
+        color = vColor.rgb;
+    } else {
+        // Colours are authored as seen on screen: lit in linear light, then tone-mapped and
+        // encoded back for the display.
+        vec3 lit = pow(vColor.rgb, vec3(2.2)) * light * uExposure;
+        lit = clamp((lit * (2.51 * lit + 0.03)) / (lit * (2.43 * lit + 0.59) + 0.14), 0.0, 1.0);
+        color = pow(lit, vec3(1.0 / 2.2));
+    }
     color = mix(color, vHighlight.rgb, clamp(vHighlight.a, 0.0, 1.0));
     if (uFogRange.y > uFogRange.x) {
         float f = clamp((distance(vWorld, uCameraPosition) - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
-        color = mix(color, uFogColor, f);
+        color = mix(color, uFogColor, f * f * (3.0 - 2.0 * f));
     }
     oColor = vec4(color, vColor.a);
 }
@@ -175,5 +185,33 @@ std::string Skinned(const char* source) {
     text.insert(text.find('\n') + 1, "#define SKINNED\n");
     return text;
 }
+
+const char* const kSkyVertex = R"(#version 330 core
+uniform mat4 uInverseViewProjection;
+out vec3 vDirection;
+
+void main() {
+    // One triangle over the whole screen, at the far plane.
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    vec4 far = uInverseViewProjection * vec4(corner, 1.0, 1.0);
+    vec4 near = uInverseViewProjection * vec4(corner, -1.0, 1.0);
+    vDirection = far.xyz / far.w - near.xyz / near.w;
+    gl_Position = vec4(corner, 1.0, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(#version 330 core
+in vec3 vDirection;
+uniform vec3 uTop;
+uniform vec3 uHorizon;
+out vec4 oColor;
+
+void main() {
+    float up = normalize(vDirection).y;
+    // Pale at the horizon, deepening overhead; the same pale below it, where fog takes the ground.
+    float t = smoothstep(0.0, 0.55, up);
+    oColor = vec4(mix(uHorizon, uTop, t), 1.0);
+}
+)";
 
 }  // namespace engine::gl_shaders

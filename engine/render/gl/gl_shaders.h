@@ -17,6 +17,10 @@ extern const char* const kUnlitFragment;
 extern const char* const kDepthVertex;
 extern const char* const kDepthFragment;
 
+// A gradient sky behind everything, from the horizon colour up to the top colour.
+extern const char* const kSkyVertex;
+extern const char* const kSkyFragment;
+
 inline constexpr int kMaxPointLights = 8;
 
 // The skinned form of the lit or depth vertex shader: each vertex moved by up to four of the
