@@ -92,8 +92,10 @@ private:
 
     int FindParameter(std::string_view name, AnimatorParameterType type) const;
     void Reset() const;
+    // Also after the configuration changed under it (layers or parameters set anew).
     void EnsureReady() const {
-        if (!_ready) Reset();
+        if (!_ready || _runtime.size() != _layers.size() || _values.size() != _parameters.size())
+            Reset();
     }
     bool ConditionsHold(const AnimatorTransition& t) const;
     void Consume(const AnimatorTransition& t, std::vector<int>& taken);

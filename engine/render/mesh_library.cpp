@@ -82,8 +82,15 @@ const MeshData* MeshLibrary::Find(const std::string& name) {
 const MeshData* MeshLibrary::FindCoarse(const std::string& name) {
     if (auto it = _coarse.find(name); it != _coarse.end()) return it->second.get();
     std::unique_ptr<MeshData> mesh;
-    if (auto primitive = PrimitiveMesh(name, true))
+    if (auto primitive = PrimitiveMesh(name, true)) {
         mesh = std::make_unique<MeshData>(std::move(*primitive));
+    } else if (auto file = _files.find(name + "_Coarse"); file != _files.end()) {
+        try {
+            mesh = std::make_unique<MeshData>(LoadGltfMesh(file->second));
+        } catch (const std::exception& e) {
+            LogError("{}", e.what());
+        }
+    }
     return _coarse.emplace(name, std::move(mesh)).first->second.get();
 }
 

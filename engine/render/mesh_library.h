@@ -32,7 +32,8 @@ public:
     MeshData Load(const std::string& name) const;
     // Null when the mesh is missing or broken.
     const MeshData* Find(const std::string& name);
-    // The coarse form of a curved primitive, for drawing it small; null for other meshes.
+    // The coarse form of a curved primitive, or the file "<name>_Coarse", for drawing it small
+    // and into shadows; null for meshes without one.
     const MeshData* FindCoarse(const std::string& name);
     // Changes whenever the meshes read so far are forgotten, so that copies made of them (on a
     // GPU) can be dropped too.

@@ -134,13 +134,13 @@ void WriteClip(Builder& builder, Json& document, const ModelRecipe& model, const
 
 }  // namespace
 
-GltfFiles WriteGltf(const ModelRecipe& model, const std::string& binName) {
+GltfFiles WriteGltf(const ModelRecipe& model, const std::string& binName, bool coarse) {
     GltfFiles out;
     Json& doc = out.document;
     doc["asset"] = {{"version", "2.0"}, {"generator", "model-synth"}};
     Builder builder(out);
     const bool rigged = !model.rig.joints.empty();
-    const std::vector<SlotMesh> slots = BuildMeshes(model);
+    const std::vector<SlotMesh> slots = BuildMeshes(model, coarse);
 
     doc["materials"] = Json::array();
     Json primitives = Json::array();

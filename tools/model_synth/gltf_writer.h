@@ -19,6 +19,6 @@ struct GltfFiles {
     std::vector<uint8_t> buffer;
 };
 
-GltfFiles WriteGltf(const ModelRecipe& model, const std::string& binName);
+GltfFiles WriteGltf(const ModelRecipe& model, const std::string& binName, bool coarse = false);
 
 }  // namespace tools

@@ -1,6 +1,6 @@
 // Makes the game's models from their recipes: model-synth <models folder> <output folder>.
-// Every recipe models/<Name>.json becomes <Name>.gltf with its <Name>.bin; rigs are read from
-// models/rigs/<Rig>.json.
+// Every recipe models/<Name>.json becomes <Name>.gltf with its <Name>.bin, and its coarse form
+// <Name>_Coarse; rigs are read from models/rigs/<Rig>.json.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -73,10 +73,14 @@ int main(int argc, char** argv) {
                 tools::ParseModel(ReadJson(file), file.string(), findRig);
             if (model.name != file.stem().string())
                 throw std::runtime_error(file.string() + ": name must be the file's name");
-            const tools::GltfFiles files = tools::WriteGltf(model, model.name + ".bin");
-            const std::string text = files.document.dump(1);
-            Write(output / (model.name + ".gltf"), text.data(), text.size());
-            Write(output / (model.name + ".bin"), files.buffer.data(), files.buffer.size());
+            // Each model also in a coarse form, <Name>_Coarse, drawn far away and into shadows.
+            for (bool coarse : {false, true}) {
+                const std::string name = model.name + (coarse ? "_Coarse" : "");
+                const tools::GltfFiles files = tools::WriteGltf(model, name + ".bin", coarse);
+                const std::string text = files.document.dump(1);
+                Write(output / (name + ".gltf"), text.data(), text.size());
+                Write(output / (name + ".bin"), files.buffer.data(), files.buffer.size());
+            }
         }
         std::printf("model-synth: %zu models in %s\n", recipes.size(), output.c_str());
     } catch (const std::exception& e) {

@@ -42,11 +42,20 @@ struct Piece {
     }
 };
 
+// How finely curved shapes are cut: the model as seen near, or its coarse form for far away and
+// for shadows.
+struct Detail {
+    int boxCells, sphereRings, segments, capRings;
+};
+constexpr Detail kFine{3, 6, 10, 3};
+constexpr Detail kCoarse{1, 4, 6, 1};
+
 // A cube's faces subdivided and pulled onto a box with rounded edges and corners.
-Piece RoundedBox(glm::vec3 size, float radius) {
+Piece RoundedBox(glm::vec3 size, float radius, const Detail& detail) {
     Piece piece;
     const glm::vec3 half = size * 0.5f, inner = half - glm::vec3(radius);
-    const int n = 6;  // cells per face side; the middle cells stay flat
+    // Cells per face side: a rounded edge, the flat middle, a rounded edge (or one cell).
+    const int n = detail.boxCells;
     for (int axis = 0; axis < 3; ++axis)
         for (int sign = -1; sign <= 1; sign += 2) {
             const int u = (axis + 1) % 3, v = (axis + 2) % 3;
@@ -56,6 +65,7 @@ Piece RoundedBox(glm::vec3 size, float radius) {
                     // Cells crowd toward the edges, where the rounding bends.
                     auto spread = [&](int k, float h, float in) {
                         float t = static_cast<float>(k) / n;  // 0..1
+                        if (n < 3) return -h + 2 * h * t;
                         if (t < 1.0f / 3) return -h + (t * 3) * (h - in);
                         if (t > 2.0f / 3) return in + ((t - 2.0f / 3) * 3) * (h - in);
                         return -in + (t - 1.0f / 3) * 3 * 2 * in;
@@ -99,24 +109,24 @@ void Lathe(Piece& piece, const std::vector<std::pair<glm::vec2, glm::vec2>>& pro
         }
 }
 
-Piece Sphere(float radius) {
+Piece Sphere(float radius, const Detail& detail) {
     Piece piece;
     std::vector<std::pair<glm::vec2, glm::vec2>> profile;
-    const int rings = 10;
+    const int rings = detail.sphereRings;
     for (int r = 0; r <= rings; ++r) {
         float a = -kPi / 2 + kPi * static_cast<float>(r) / rings;
         glm::vec2 n{std::cos(a), std::sin(a)};
         profile.push_back({n * radius, n});
     }
-    Lathe(piece, profile, 16);
+    Lathe(piece, profile, detail.segments);
     return piece;
 }
 
 // Along +Y from 0 to length, hemispheres included.
-Piece Capsule(float radius, float length) {
+Piece Capsule(float radius, float length, const Detail& detail) {
     Piece piece;
     std::vector<std::pair<glm::vec2, glm::vec2>> profile;
-    const int half = 5;
+    const int half = detail.capRings;
     float straight = std::max(0.0f, length - 2 * radius);
     float r = std::min(radius, length * 0.5f);
     for (int i = 0; i <= half; ++i) {
@@ -129,17 +139,17 @@ Piece Capsule(float radius, float length) {
         glm::vec2 n{std::cos(a), std::sin(a)};
         profile.push_back({glm::vec2(n.x * radius, r + straight + n.y * r), n});
     }
-    Lathe(piece, profile, 14);
+    Lathe(piece, profile, detail.segments);
     return piece;
 }
 
 // Along +Y from 0 to length, capped; a cone where the top radius is smaller.
-Piece Cylinder(float bottom, float top, float length) {
+Piece Cylinder(float bottom, float top, float length, const Detail& detail) {
     Piece piece;
     glm::vec2 side = glm::normalize(glm::vec2(length, bottom - top));
-    Lathe(piece, {{{0, 0}, {0, -1}}, {{bottom, 0}, {0, -1}}}, 16);
-    Lathe(piece, {{{bottom, 0}, side}, {{top, length}, side}}, 16);
-    Lathe(piece, {{{top, length}, {0, 1}}, {{0, length}, {0, 1}}}, 16);
+    Lathe(piece, {{{0, 0}, {0, -1}}, {{bottom, 0}, {0, -1}}}, detail.segments);
+    Lathe(piece, {{{bottom, 0}, side}, {{top, length}, side}}, detail.segments);
+    Lathe(piece, {{{top, length}, {0, 1}}, {{0, length}, {0, 1}}}, detail.segments);
     return piece;
 }
 
@@ -203,18 +213,19 @@ Piece Extrusion(const std::vector<std::array<double, 2>>& points, float depth) {
     return piece;
 }
 
-Piece Build(const PartRecipe& part) {
+Piece Build(const PartRecipe& part, const Detail& detail) {
     switch (part.shape) {
         case Shape::RoundedBox:
-            return RoundedBox(V(part.size), static_cast<float>(part.radius));
+            return RoundedBox(V(part.size), static_cast<float>(part.radius), detail);
         case Shape::Capsule:
-            return Capsule(static_cast<float>(part.radius), static_cast<float>(part.length));
+            return Capsule(static_cast<float>(part.radius), static_cast<float>(part.length),
+                           detail);
         case Shape::Cylinder:
             return Cylinder(static_cast<float>(part.radius),
                             static_cast<float>(part.radiusTop < 0 ? part.radius : part.radiusTop),
-                            static_cast<float>(part.length));
+                            static_cast<float>(part.length), detail);
         case Shape::Sphere:
-            return Sphere(static_cast<float>(part.radius));
+            return Sphere(static_cast<float>(part.radius), detail);
         case Shape::Extrusion:
             return Extrusion(part.outline, static_cast<float>(part.depth));
     }
@@ -247,7 +258,7 @@ std::vector<glm::vec3> JointPositions(const RigRecipe& rig) {
     return out;
 }
 
-std::vector<SlotMesh> BuildMeshes(const ModelRecipe& model) {
+std::vector<SlotMesh> BuildMeshes(const ModelRecipe& model, bool coarse) {
     std::vector<SlotMesh> slots(model.slots.size());
     const std::vector<glm::vec3> joints = JointPositions(model.rig);
     for (const PartRecipe& part : model.parts) {
@@ -262,7 +273,7 @@ std::vector<SlotMesh> BuildMeshes(const ModelRecipe& model) {
         // Normals of a scaled shape: divided by the scale, then normalised.
         const glm::mat3 normalMatrix = rotation * glm::mat3(glm::scale(glm::mat4(1), 1.0f / scale));
         const glm::vec4 color(part.color[0], part.color[1], part.color[2], part.color[3]);
-        Piece piece = Build(part);
+        Piece piece = Build(part, coarse ? kCoarse : kFine);
         SlotMesh& mesh = slots[slot];
         const uint32_t base = static_cast<uint32_t>(mesh.vertices.size());
         for (size_t i = 0; i < piece.positions.size(); ++i)

@@ -27,8 +27,9 @@ struct SlotMesh {
 std::vector<glm::vec3> JointPositions(const RigRecipe& rig);
 int JointIndex(const RigRecipe& rig, const std::string& name);
 
-// Builds every part into the slot meshes (parallel to the recipe's slots).
-std::vector<SlotMesh> BuildMeshes(const ModelRecipe& model);
+// Builds every part into the slot meshes (parallel to the recipe's slots); coarse cuts curves
+// with fewer faces, for far away and for shadows.
+std::vector<SlotMesh> BuildMeshes(const ModelRecipe& model, bool coarse = false);
 
 // A rotation from Euler degrees applied Z, then X, then Y.
 glm::mat3 EulerMatrix(const Vec3d& degrees);

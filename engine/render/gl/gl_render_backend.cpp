@@ -42,6 +42,8 @@ namespace {
 constexpr int kText = 1;
 // Curved primitives smaller than this on screen are drawn coarse.
 constexpr float kCoarseBelowPixels = 12.0f;
+// Figures (skinned meshes) smaller than this are drawn in their coarse form.
+constexpr float kCoarseFigureBelowPixels = 90.0f;
 // The middle of a round sprite: solid white.
 constexpr Vec2 kSolidUv{0.5f, 0.5f};
 const Color kDefaultAmbient{0.4f, 0.4f, 0.45f, 1.0f};
@@ -185,6 +187,7 @@ void GlRenderBackend::Render(const RenderFrame& frame) {
     }
     _particleSprites.clear();
     _poses.clear();
+    _poseMs = 0;
     _particles.Build(frame.particleSystems, Time::TimeSinceStartup(), _particleSprites);
     UiDrawList ui = GatherUiDrawList(World::Current(), _font);
     PrepareGlyphs(frame, ui);
@@ -336,6 +339,7 @@ void GlRenderBackend::DrawCamera(const Camera& camera, const RenderFrame& frame)
     std::vector<Transparent> transparent;
     struct Skinned {
         GlMesh* mesh;
+        GlMesh* shadowMesh;  // the coarse form where there is one
         size_t submesh;
         MeshInstance instance;
         const std::vector<Mat4>* joints;
@@ -349,18 +353,31 @@ void GlRenderBackend::DrawCamera(const Camera& camera, const RenderFrame& frame)
         const SceneObject& owner = renderer->Owner();
         if (!camera.DrawsLayer(owner.Layer())) continue;
         if (auto* skinnedRenderer = dynamic_cast<const SkinnedMeshRenderer*>(renderer)) {
-            const MeshData* data = MeshLibrary::Current().Find(skinnedRenderer->Mesh());
+            MeshLibrary& library = MeshLibrary::Current();
+            const MeshData* data = library.Find(skinnedRenderer->Mesh());
             if (!data) continue;
+            const MeshData* coarseData = library.FindCoarse(skinnedRenderer->Mesh());
+            // The coarse form shares the skin; one that does not is not used.
+            if (coarseData && (coarseData->skin.names != data->skin.names ||
+                               coarseData->submeshes.size() != data->submeshes.size()))
+                coarseData = nullptr;
             GlMesh* mesh = Mesh(*data);
+            GlMesh* coarse = coarseData ? Mesh(*coarseData) : mesh;
             const Mat4 model = owner.DrawnLocalToWorld();
             const Vec3 position(model[3]);
+            if (PixelRadius(owner, position, mesh->Radius()) < kCoarseFigureBelowPixels)
+                mesh = coarse;
             // Posed once a frame, however many cameras and passes draw it.
             auto [pose, added] = _poses.try_emplace(skinnedRenderer);
             if (added) {
+                const auto posing = std::chrono::steady_clock::now();
                 if (data->Skinned())
                     skinnedRenderer->SkinningMatrices(*data, pose->second);
                 else
                     pose->second.assign(1, Mat4(1.0f));
+                _poseMs += std::chrono::duration<double, std::milli>(
+                               std::chrono::steady_clock::now() - posing)
+                               .count();
             }
             const std::vector<Mat4>* joints = data->Skinned() ? &pose->second : nullptr;
             for (size_t s = 0; s < mesh->SubmeshCount(); ++s) {
@@ -378,7 +395,7 @@ void GlRenderBackend::DrawCamera(const Camera& camera, const RenderFrame& frame)
                     groups[it->second].instances.push_back(instance);
                     continue;
                 }
-                skinned.push_back({mesh, s, instance, joints});
+                skinned.push_back({mesh, coarse, s, instance, joints});
             }
         } else if (auto* meshRenderer = dynamic_cast<const MeshRenderer*>(renderer)) {
             MeshLibrary& library = MeshLibrary::Current();
@@ -531,7 +548,7 @@ void GlRenderBackend::DrawCamera(const Camera& camera, const RenderFrame& frame)
             _depthSkinned->Set("uViewProjection", lightClip);
             for (const Skinned& d : skinned) {
                 SetJoints(*_depthSkinned, *d.joints);
-                d.mesh->Draw(d.submesh, {d.instance});
+                d.shadowMesh->Draw(d.submesh, {d.instance});
             }
         }
         _shadows->Finish(Screen::Width(), Screen::Height());

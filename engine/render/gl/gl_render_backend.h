@@ -58,6 +58,8 @@ public:
     // Milliseconds spent in the last Render, and between the last two frames.
     double RenderMilliseconds() const { return _renderMs; }
     double FrameMilliseconds() const { return _frameMs; }
+    // Of the last Render, spent posing skinned meshes (their skinning matrices).
+    double PoseMilliseconds() const { return _poseMs; }
 
     // The last frame's pixels, RGBA, rows from the top; read before the window presents it.
     std::vector<uint8_t> ReadPixels(int& width, int& height) const;
@@ -92,7 +94,7 @@ private:
     Font* _font = nullptr;
     bool _overlay = false;
     bool _finish = false;
-    double _renderMs = 0, _frameMs = 0;
+    double _renderMs = 0, _frameMs = 0, _poseMs = 0;
     std::optional<std::chrono::steady_clock::time_point> _lastFrame;
 };
 

@@ -101,10 +101,11 @@ void main() {
         color = vColor.rgb;
     } else {
         // Colours are authored as seen on screen: lit in linear light, then tone-mapped and
-        // encoded back for the display.
-        vec3 lit = pow(vColor.rgb, vec3(2.2)) * light * uExposure;
+        // encoded back for the display (a square and a square root stand in for the display's
+        // curve: close enough, and cheap where pixels are shaded on the CPU).
+        vec3 lit = vColor.rgb * vColor.rgb * light * uExposure;
         lit = clamp((lit * (2.51 * lit + 0.03)) / (lit * (2.43 * lit + 0.59) + 0.14), 0.0, 1.0);
-        color = pow(lit, vec3(1.0 / 2.2));
+        color = sqrt(lit);
     }
     color = mix(color, vHighlight.rgb, clamp(vHighlight.a, 0.0, 1.0));
     if (uFogRange.y > uFogRange.x) {
