@@ -21,6 +21,7 @@
 #include "engine/physics/physics_settings.h"
 #include "engine/platform/storage.h"
 #include "engine/reflect/state_hash.h"
+#include "engine/render/icon_atlas.h"
 #include "engine/render/mesh_library.h"
 #include "engine/render/screen.h"
 #include "engine/scene/content_validator.h"
@@ -150,6 +151,7 @@ int Application::Run(const AppOptions& given, const GameDescription& game) {
         return 1;
     }
     MeshLibrary::Current().SetDirectories(MeshLibrary::DefaultFolders(options.content));
+    IconAtlas::Current().SetDirectories(IconAtlas::DefaultFolders(options.content));
 
     g_quit = false;
     g_exitCode = 0;

@@ -715,6 +715,28 @@ void GlRenderBackend::DrawUi(const UiDrawList& list) {
                                  at(total * (i + 1) / segments));
             continue;
         }
+        if (c.imageType == ImageType::Sliced) {
+            // Nine pieces: corners kept at their size, edges stretched one way, the middle both.
+            // The sprite's outer quarter on each side is its border.
+            const float border = std::min({16.0f, size.x * 0.5f, size.y * 0.5f});
+            const float xs[4] = {lo.x, lo.x + border, lo.x + size.x - border, lo.x + size.x};
+            const float ys[4] = {lo.y, lo.y + border, lo.y + size.y - border, lo.y + size.y};
+            const float us[4] = {0, 0.25f, 0.75f, 1};
+            for (int i = 0; i < 3; ++i)
+                for (int j = 0; j < 3; ++j) {
+                    Vec3 p[4] = {{xs[i], ys[j], 0},
+                                 {xs[i + 1], ys[j], 0},
+                                 {xs[i + 1], ys[j + 1], 0},
+                                 {xs[i], ys[j + 1], 0}};
+                    // Screen y runs up, sprite rows down.
+                    Vec2 uv[4] = {{us[i], 1 - us[j]},
+                                  {us[i + 1], 1 - us[j]},
+                                  {us[i + 1], 1 - us[j + 1]},
+                                  {us[i], 1 - us[j + 1]}};
+                    _batch->Quad(texture, 0, p, uv, color);
+                }
+            continue;
+        }
         Vec2 uvMax{1, 1};
         if (c.imageType == ImageType::Filled && c.fillMethod == ImageFillMethod::Horizontal) {
             size.x *= fill;
