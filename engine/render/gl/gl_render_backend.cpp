@@ -66,6 +66,12 @@ T GlobalOr(const std::vector<NamedProperty<T>>& list, const char* name, T fallba
     return found ? *found : fallback;
 }
 
+const SceneObject& RootOf(const SceneObject& o) {
+    const SceneObject* root = &o;
+    while (root->Parent()) root = root->Parent();
+    return *root;
+}
+
 // The first directional light: the sun.
 const Light* SunOf(const RenderFrame& frame) {
     for (const Light* light : frame.lights)
@@ -199,7 +205,7 @@ void GlRenderBackend::Render(const RenderFrame& frame) {
     }
     for (const Camera* camera : frame.cameras) DrawCamera(*camera, frame);
     if (_overlay) DrawOverlay(frame);
-    DrawUi(ui);
+    if (!_objectIds) DrawUi(ui);
     if (_overlay && _font) {
         UiDrawList counter;
         counter.font = _font;
@@ -294,10 +300,11 @@ void GlRenderBackend::DrawCamera(const Camera& camera, const RenderFrame& frame)
     Color background = camera.BackgroundColor();
     switch (camera.ClearFlags()) {
         case CameraClearFlags::Color:
+            if (_objectIds) background = {0, 0, 0, 1};
             glClearColor(background.r, background.g, background.b, 1.0f);
             glDepthMask(GL_TRUE);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-            if (!camera.Orthographic()) DrawSky(camera, frame);
+            if (!camera.Orthographic() && !_objectIds) DrawSky(camera, frame);
             break;
         case CameraClearFlags::DepthOnly:
             glDepthMask(GL_TRUE);
@@ -385,6 +392,7 @@ void GlRenderBackend::DrawCamera(const Camera& camera, const RenderFrame& frame)
                 const Material* material =
                     count ? renderer->DrawnMaterial(std::min(s, count - 1)) : nullptr;
                 MeshInstance instance = InstanceOf(model, material);
+                if (_objectIds) instance.color = ToVec(ObjectIdColor(RootOf(owner)));
                 if (instance.color.a < 0.999f) {
                     transparent.push_back({distanceTo(position), mesh, s, instance, {}, joints});
                     continue;
@@ -412,6 +420,7 @@ void GlRenderBackend::DrawCamera(const Camera& camera, const RenderFrame& frame)
                 const Material* material =
                     count ? renderer->DrawnMaterial(std::min(s, count - 1)) : nullptr;
                 MeshInstance instance = InstanceOf(model, material);
+                if (_objectIds) instance.color = ToVec(ObjectIdColor(RootOf(owner)));
                 if (instance.color.a < 0.999f) {
                     transparent.push_back({distanceTo(position), mesh, s, instance, {}});
                     continue;
@@ -566,6 +575,7 @@ void GlRenderBackend::DrawCamera(const Camera& camera, const RenderFrame& frame)
         lit->Set("uShadowMatrix", _shadows->ShadowMatrix());
         lit->Set("uShadowStrength", shadows ? Clamp01(shadowStrength) : 0.0f);
         lit->Set("uShadowTexel", _shadows->Texel());
+        lit->Set("uObjectIds", _objectIds ? 1 : 0);
     }
     for (Group& g : groups) g.mesh->Draw(g.submesh, g.instances);
     if (!skinned.empty()) {
@@ -576,7 +586,17 @@ void GlRenderBackend::DrawCamera(const Camera& camera, const RenderFrame& frame)
         }
     }
 
-    DrawTransparent(camera, transparent, viewProjection);
+    if (!_objectIds) DrawTransparent(camera, transparent, viewProjection);
+}
+
+Color GlRenderBackend::ObjectIdColor(const SceneObject& root) {
+    // Well apart for neighbouring ids, never black (the background) and always opaque.
+    uint64_t h = root.InstanceId() * 0x9E3779B97F4A7C15ull;
+    h ^= h >> 29;
+    auto channel = [&](int shift) {
+        return (0.25f + 0.75f * static_cast<float>((h >> shift) & 255) / 255.0f);
+    };
+    return {channel(8), channel(24), channel(40), 1.0f};
 }
 
 void GlRenderBackend::DrawTransparent(const Camera&, std::vector<Transparent>& items,

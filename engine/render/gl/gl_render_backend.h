@@ -21,6 +21,7 @@ class GlMesh;
 class GlProgram;
 class GlShadowMap;
 class GlTextures;
+class SceneObject;
 class SkinnedMeshRenderer;
 struct MeshData;
 struct UiDrawList;
@@ -52,6 +53,11 @@ public:
     void SetOverlayVisible(bool visible) { _overlay = visible; }
     bool OverlayVisible() const { return _overlay; }
     void SetDebugLines(std::vector<DebugLine> lines) { _debugLines = std::move(lines); }
+    // Draws every opaque mesh in a flat colour of its root object (ObjectIdColor) on black, with
+    // nothing else: no sky, effects, see-through things or interface. For tests that measure
+    // what a figure covers.
+    void SetObjectIdPass(bool on) { _objectIds = on; }
+    static Color ObjectIdColor(const SceneObject& root);
     // Waits for the GPU at the end of every frame, so that the render time covers the drawing.
     void SetFinishEachFrame(bool finish) { _finish = finish; }
 
@@ -93,6 +99,7 @@ private:
     std::vector<DebugLine> _debugLines;
     Font* _font = nullptr;
     bool _overlay = false;
+    bool _objectIds = false;
     bool _finish = false;
     double _renderMs = 0, _frameMs = 0, _poseMs = 0;
     std::optional<std::chrono::steady_clock::time_point> _lastFrame;

@@ -18,6 +18,7 @@ uniform mat4 uJoints[48];
 
 uniform mat4 uViewProjection;
 uniform mat4 uShadowMatrix;  // world to shadow map coordinates (0..1 and depth)
+uniform int uObjectIds;      // 1: the instance colour alone, an object's id
 
 out vec3 vWorld;
 out vec3 vNormal;
@@ -43,7 +44,7 @@ void main() {
                               1.0 / max(dot(m[2], m[2]), 1e-12));
     vNormal = m * (localNormal * inverseScale2);
     vWorld = world.xyz;
-    vColor = iColor * aColor;
+    vColor = uObjectIds == 1 ? iColor : iColor * aColor;
     vHighlight = iHighlight;
     vUnlit = iParams.x;
     vShadow = (uShadowMatrix * world).xyz;
@@ -72,6 +73,7 @@ uniform sampler2DShadow uShadowMap;
 uniform float uShadowStrength;  // 0: no shadows
 uniform float uShadowTexel;
 uniform float uExposure;
+uniform int uObjectIds;
 
 out vec4 oColor;
 
@@ -86,6 +88,10 @@ float Sunlight(float facing) {
 }
 
 void main() {
+    if (uObjectIds == 1) {
+        oColor = vec4(vColor.rgb, 1.0);
+        return;
+    }
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
     float facing = dot(n, -uSunDirection);

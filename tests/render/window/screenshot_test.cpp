@@ -191,6 +191,11 @@ TEST_F(ScreenshotTest, AutoplayedRunShowsTheHeroEnemiesAndTheLevel) {
     // At least one red or orange enemy stands upright in the arena.
     EXPECT_GT(picture.Count(enemy, 0, 0, w, h), 1000);
     EXPECT_GT(picture.TallestStroke(enemy, h / 10, h), h / 25);
+    // In the middle of a burst: tracers, flashes and sparks, bright and warm.
+    const Picture::Colour burst = [](const auto& c) {
+        return c[0] > 220 && c[1] > 120 && c[2] < 150 && c[0] > c[2] + 90;
+    };
+    EXPECT_GT(picture.Count(burst, 0, 0, w, h), 40);
 }
 
 TEST_F(ScreenshotTest, ScreenshotIsTakenAtTheGivenGameTime) {
