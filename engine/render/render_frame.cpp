@@ -13,7 +13,7 @@
 
 namespace engine {
 
-RenderFrame GatherFrame(const World& world, const ShaderGlobals& globals) {
+RenderFrame GatherFrame(const World& world, const ShaderGlobals& globals, bool ordered) {
     RenderFrame frame;
     frame.globals = &globals;
     // The world keeps the live (active, enabled, in a running scene) components of each kind.
@@ -28,6 +28,7 @@ RenderFrame GatherFrame(const World& world, const ShaderGlobals& globals) {
             frame.particleSystems.push_back(p);
     for (Component* c : world.LiveOfKind(kRenderKindText))
         frame.texts.push_back(static_cast<const WorldText*>(c));
+    if (!ordered) return frame;
     SortInHierarchyOrder(frame.cameras);
     std::stable_sort(frame.cameras.begin(), frame.cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
