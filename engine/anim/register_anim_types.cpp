@@ -1,6 +1,7 @@
 #include "engine/anim/register_anim_types.h"
 
 #include "engine/anim/animator.h"
+#include "engine/anim/clip_player.h"
 #include "engine/core/scene_object.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/render/skinned_mesh_renderer.h"

@@ -6,6 +6,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/anim/animator.h"
+#include "engine/anim/clip_player.h"
 #include "engine/anim/clip_sampling.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
@@ -204,6 +205,33 @@ TEST(ClipSampling, StepLinearAndCubicKeysAreReadAsTheFileMeansThem) {
     clip.channels = {r};
     SampleClip(clip, 0.5f, pose);
     EXPECT_NEAR(glm::degrees(glm::angle(pose[0].rotation)), 45.0f, 1e-3f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ClipPlayer, PlaysItsClipLoopingOrHoldingTheEnd) {
+    World world;
+    MeshData mesh = Figure();
+    mesh.clips[1].channels[0].values = {Vec4(0), Vec4(4, 0, 0, 0)};  // Walk: 0 to 4 over 1 s
+    ClipPlayer* player = SceneObject::Create("Prop")->AddComponent<ClipPlayer>();
+    player->SetClip("Walk");
+    player->Play();
+    std::vector<JointPose> pose = mesh.skin.rest;
+    ASSERT_TRUE(player->SamplePose(mesh, pose));
+    player->Advance(0.25f);
+    ASSERT_TRUE(player->SamplePose(mesh, pose));
+    EXPECT_NEAR(pose[0].position.x, 1.0f, 1e-5f);
+    player->Advance(1.0f);  // past the end: around again
+    ASSERT_TRUE(player->SamplePose(mesh, pose));
+    EXPECT_NEAR(pose[0].position.x, 1.0f, 1e-5f);
+    player->Stop();
+    player->Advance(0.5f);
+    ASSERT_TRUE(player->SamplePose(mesh, pose));
+    EXPECT_NEAR(pose[0].position.x, 1.0f, 1e-5f);
+    player->SetClip("Missing");
+    EXPECT_FALSE(player->SamplePose(mesh, pose));
 }
 
 }  // namespace
