@@ -24,6 +24,7 @@
 #include "engine/render/icon_atlas.h"
 #include "engine/render/mesh_library.h"
 #include "engine/render/screen.h"
+#include "engine/render/texture_library.h"
 #include "engine/scene/content_validator.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/ui_draw_list.h"
@@ -152,6 +153,7 @@ int Application::Run(const AppOptions& given, const GameDescription& game) {
     }
     MeshLibrary::Current().SetDirectories(MeshLibrary::DefaultFolders(options.content));
     IconAtlas::Current().SetDirectories(IconAtlas::DefaultFolders(options.content));
+    TextureLibrary::Current().SetDirectories(TextureLibrary::DefaultFolders(options.content));
 
     g_quit = false;
     g_exitCode = 0;

@@ -1,7 +1,5 @@
 #include "engine/render/icon_atlas.h"
 
-#include <stb_image.h>
-
 #include <fstream>
 #include <memory>
 #include <stdexcept>
@@ -10,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/render/texture_library.h"
 
 namespace engine {
 
@@ -45,12 +44,9 @@ std::map<std::string, SpriteImage> IconAtlas::Read(const std::filesystem::path& 
         if (json.is_discarded() || !json.is_object())
             throw std::runtime_error(placement.string() + ": not a JSON object");
     }
-    int width = 0, height = 0, channels = 0;
-    std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
-        stbi_load(image.string().c_str(), &width, &height, &channels, 4), stbi_image_free);
-    if (!pixels)
-        throw std::runtime_error(image.string() + ": " +
-                                 (stbi_failure_reason() ? stbi_failure_reason() : "unreadable"));
+    const SpriteImage sheet = TextureLibrary::Read(image);
+    const int width = sheet.width, height = sheet.height;
+    const uint8_t* pixels = sheet.rgba.data();
     const auto cell = json.value("cell", 0);
     const auto& icons = json.contains("icons") ? json["icons"] : nlohmann::json();
     if (cell <= 0 || cell > 1024)
@@ -73,7 +69,7 @@ std::map<std::string, SpriteImage> IconAtlas::Read(const std::filesystem::path& 
         cut.width = cut.height = cell;
         cut.rgba.resize(static_cast<size_t>(cell) * cell * 4);
         for (int row = 0; row < cell; ++row)
-            std::copy_n(pixels.get() + (static_cast<size_t>(y + row) * width + x) * 4,
+            std::copy_n(pixels + (static_cast<size_t>(y + row) * width + x) * 4,
                         static_cast<size_t>(cell) * 4,
                         cut.rgba.data() + static_cast<size_t>(row) * cell * 4);
         const std::string name = icon["name"].get<std::string>();

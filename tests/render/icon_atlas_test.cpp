@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/render/icon_atlas.h"
+#include "engine/render/texture_library.h"
 
 using namespace engine;
 
@@ -69,6 +70,25 @@ TEST(IconAtlas, ABrokenPlacementIsRefusedWithItsFileAndField) {
         }
     }
     std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TextureLibrary, ImagesAreFoundByNameAndOnlyInsideTheirFolders) {
+    SKIP_WITHOUT_ATLAS();
+    TextureLibrary library;
+    library.SetDirectories({"/no/such/folder", BuiltIcons()});
+    const SpriteImage* sheet = library.Find("Icons");
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->width, 512);
+    EXPECT_EQ(sheet->rgba.size(), static_cast<size_t>(sheet->width) * sheet->height * 4);
+    EXPECT_EQ(library.Find("Icons"), sheet);  // read once
+    EXPECT_EQ(library.Find("NoSuchImage"), nullptr);
+    EXPECT_EQ(library.Find("../icons/Icons"), nullptr);
+    // A file that is no image is refused with its name.
+    EXPECT_THROW(TextureLibrary::Read(BuiltIcons() / "Icons.atlas.json"), std::runtime_error);
 }
 
 }  // namespace
