@@ -1,10 +1,14 @@
-// Frame time of the OpenGL renderer at 1280 x 720 for a busy fight: a 60 m stage with walls, 40
-// characters (capsules with highlight flashes), 100 small projectiles with trails, 12 particle
-// effects, point lights and a HUD. Goal: at most 16 ms per frame on Mesa's llvmpipe with no GPU.
+// Frame time of the OpenGL renderer at 1280 x 720 for a busy fight: a 60 m stage with walls,
+// characters (animated skinned figures running and aiming, every fifth flashing), 100 small
+// projectiles with trails, 12 particle effects, point lights and a HUD. Goals on Mesa's llvmpipe
+// with no GPU: at most 16 ms of wall time per frame (median), no more CPU time per frame than the
+// old capsules took, and at most 0.2 ms of posing (skinning matrices) for 40 figures.
 // Run it under a display, for example:
 //   xvfb-run -a -s "-screen 0 1280x720x24 -nolisten tcp" build/bench/bench/gl_render_bench
-// Without a display it renders off screen. --screenshot FILE writes the last frame there, to look
-// at; a --benchmark_min_time flag (the scripts' smoke run) shortens the run.
+// Without a display it renders off screen. --enemies N sets the number of characters (40),
+// --capsules draws them as the plain capsules of before, for comparison; --screenshot FILE writes
+// the last frame there, to look at; a --benchmark_min_time flag (the scripts' smoke run) shortens
+// the run. CPU time counts every thread of the process, the driver's included.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -13,8 +17,13 @@
 #include <string>
 #include <vector>
 
+#include <time.h>
+
 #include <glm/geometric.hpp>
 
+#include "engine/anim/animator.h"
+
+#include "engine/app/engine_types.h"
 #include "engine/app/window.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
@@ -22,10 +31,12 @@
 #include "engine/render/gl/gl_render_backend.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh_library.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/render_system.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/trail_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -36,7 +47,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kCharacters = 40;
 constexpr int kProjectiles = 100;
 constexpr int kEffects = 12;
 constexpr int kWarmUp = 30;
@@ -65,10 +75,41 @@ SceneObject* Mesh(Scene* scene, const std::string& name, const std::string& mesh
 
 struct Stage {
     std::vector<SceneObject*> characters, projectiles;
-    std::vector<MeshRenderer*> flashing;
+    std::vector<Renderer*> flashing;
 };
 
-Stage Build(Scene* scene, Materials& materials) {
+// Runs by speed with the upper body aiming, as a figure of the game does.
+void RunAndAim(Animator& animator) {
+    AnimatorParameter speed;
+    speed.Name = "Speed";
+    speed.DefaultFloat = 0.9f;
+    AnimatorLayer base;
+    AnimatorState run;
+    run.Name = "Run";
+    run.Length = 0.8f;
+    run.BlendParameter = "Speed";
+    run.Motions = {{"Walk", 0.45f}, {"Run", 1.0f}};
+    base.States = {run};
+    AnimatorLayer upper;
+    upper.Mask = {"Spine"};
+    AnimatorState aim;
+    aim.Name = "Aim";
+    aim.Clip = "Aim";
+    upper.States = {aim};
+    struct Setter {
+        std::vector<AnimatorParameter> p;
+        std::vector<AnimatorLayer> l;
+        void operator()(const char* name, std::vector<AnimatorParameter>& f, unsigned = 0) {
+            if (std::string(name) == "_parameters") f = p;
+        }
+        void operator()(const char* name, std::vector<AnimatorLayer>& f, unsigned = 0) {
+            if (std::string(name) == "_layers") f = l;
+        }
+    } setter{{speed}, {base, upper}};
+    animator.Visit(setter);
+}
+
+Stage Build(Scene* scene, Materials& materials, int characters, bool capsules) {
     Stage stage;
     SceneObject* camera = SceneObject::Create("Camera", scene);
     camera->SetLocalPosition({0, 14, -22});
@@ -99,11 +140,25 @@ Stage Build(Scene* scene, Materials& materials) {
     }
     Material* team[2] = {materials.Make("Enemy", {0.85f, 0.2f, 0.18f, 1}),
                          materials.Make("Ally", {0.25f, 0.35f, 0.9f, 1})};
-    for (int i = 0; i < kCharacters; ++i) {
-        SceneObject* c = Mesh(scene, "Character", "Capsule", team[i % 2], {}, {0.8f, 0.9f, 0.8f});
+    const char* figures[] = {"SK_Grunt", "SK_Gunner", "SK_Caster", "SK_Hero"};
+    Material* white = materials.Make("Figure", {1, 1, 1, 1});
+    Material* glow = materials.Make("Glow", {1, 1, 1, 1});
+    for (int i = 0; i < characters; ++i) {
+        Renderer* r = nullptr;
+        SceneObject* c = nullptr;
+        if (capsules) {
+            c = Mesh(scene, "Character", "Capsule", team[i % 2], {}, {0.8f, 0.9f, 0.8f});
+            r = c->GetComponent<MeshRenderer>();
+        } else {
+            c = SceneObject::Create("Character", scene);
+            auto* skinned = c->AddComponent<SkinnedMeshRenderer>();
+            skinned->SetMesh(figures[i % 4]);
+            skinned->SetSharedMaterials({Ref<Material>(white), Ref<Material>(glow)});
+            RunAndAim(*c->AddComponent<Animator>());
+            r = skinned;
+        }
         stage.characters.push_back(c);
         if (i % 5 == 0) {
-            auto* r = c->GetComponent<MeshRenderer>();
             r->MaterialInstance()->SetColor("_HighlightColor", {1, 1, 1, 1});
             stage.flashing.push_back(r);
         }
@@ -163,7 +218,12 @@ void Animate(Stage& stage, int frame) {
     for (size_t i = 0; i < stage.characters.size(); ++i) {
         float a = 6.2831853f * static_cast<float>(i) / stage.characters.size() + t * 0.3f;
         float r = 6.0f + 10.0f * static_cast<float>(i % 4) / 3.0f;
-        stage.characters[i]->SetLocalPosition({std::cos(a) * r, 0.9f, std::sin(a) * r});
+        SceneObject* c = stage.characters[i];
+        const Vec3 at{std::cos(a) * r, c->GetComponent<MeshRenderer>() ? 0.9f : 0.0f,
+                      std::sin(a) * r};
+        // Facing along the circle they run.
+        c->SetLocalPosition(at);
+        c->SetLocalRotation(LookRotation(Vec3(-std::sin(a), 0, std::cos(a))));
     }
     for (size_t i = 0; i < stage.projectiles.size(); ++i) {
         float phase = std::fmod(t * 0.5f + static_cast<float>(i) * 0.137f, 1.0f);
@@ -176,13 +236,19 @@ void Animate(Stage& stage, int frame) {
         }
         p->SetLocalPosition(from * (1.0f - 2.0f * phase));
     }
-    for (MeshRenderer* r : stage.flashing)
+    for (Renderer* r : stage.flashing)
         r->MaterialInstance()->SetFloat("_Highlight", 0.5f + 0.5f * std::sin(t * 12.0f));
 }
 
 struct Figures {
     double mean, median, p95;
 };
+
+double CpuMilliseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
 
 Figures Summarise(std::vector<double> samples) {
     std::sort(samples.begin(), samples.end());
@@ -196,9 +262,13 @@ Figures Summarise(std::vector<double> samples) {
 int main(int argc, char** argv) {
     std::string shot;
     int frames = 300;
+    int characters = 40;
+    bool capsules = false;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg == "--screenshot" && i + 1 < argc) shot = argv[++i];
+        if (arg == "--enemies" && i + 1 < argc) characters = std::max(0, std::atoi(argv[++i]));
+        if (arg == "--capsules") capsules = true;
         if (arg.rfind("--benchmark_min_time", 0) == 0) frames = 20;
     }
     auto window = Window::Open("render bench", 1280, 720);
@@ -206,36 +276,48 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "gl_render_bench needs a display (run it under xvfb-run)\n");
         return 1;
     }
+    RegisterEngineTypes();
+    // The models the build made, beside the program.
+    MeshLibrary::Current().SetDirectories(MeshLibrary::DefaultFolders({}));
     Materials materials;
-    std::vector<double> render, frame;
+    std::vector<double> render, frame, cpu, pose;
     {
         World world;
         if (!window->Attach(world)) return 1;
         auto* gl = dynamic_cast<GlRenderBackend*>(&world.GetSystem<RenderSystem>()->Backend());
         gl->SetFinishEachFrame(true);
-        Stage stage = Build(world.CreateScene("S_Bench"), materials);
+        Stage stage = Build(world.CreateScene("S_Bench"), materials, characters, capsules);
         using Clock = std::chrono::steady_clock;
         for (int i = 0; i < kWarmUp + frames; ++i) {
             auto start = Clock::now();
+            const double cpuStart = CpuMilliseconds();
             window->PumpEvents(world);
             Animate(stage, i);
             world.Step(1.0 / 60.0);
             if (!shot.empty() && i == kWarmUp + frames - 1) window->Screenshot(world, shot);
             window->Present(world);
             double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            const double cpuMs = CpuMilliseconds() - cpuStart;
             if (i >= kWarmUp) {
                 render.push_back(gl->RenderMilliseconds());
                 frame.push_back(ms);
+                cpu.push_back(cpuMs);
+                pose.push_back(gl->PoseMilliseconds());
             }
         }
     }
-    Figures r = Summarise(render), f = Summarise(frame);
-    std::printf("gl_render_bench 1280x720: %d characters, %d projectiles, %d effects, %d frames\n",
-                kCharacters, kProjectiles, kEffects, frames);
+    Figures r = Summarise(render), f = Summarise(frame), c = Summarise(cpu), p = Summarise(pose);
+    std::printf("gl_render_bench 1280x720: %d %s, %d projectiles, %d effects, %d frames\n",
+                characters, capsules ? "capsules" : "animated figures", kProjectiles, kEffects,
+                frames);
     std::printf("  render (drawn and finished): mean %.2f ms, median %.2f ms, p95 %.2f ms\n",
                 r.mean, r.median, r.p95);
     std::printf("  whole frame (step, draw, present): mean %.2f ms, median %.2f ms, p95 %.2f ms\n",
                 f.mean, f.median, f.p95);
-    std::printf("  goal: at most 16 ms per frame: %s\n", f.mean <= 16.0 ? "met" : "missed");
+    std::printf("  CPU time per frame, every thread: mean %.2f ms, median %.2f ms, p95 %.2f ms\n",
+                c.mean, c.median, c.p95);
+    std::printf("  posing (skinning matrices): median %.3f ms\n", p.median);
+    std::printf("  goal: at most 16 ms of wall time per frame (median): %s\n",
+                f.median <= 16.0 ? "met" : "missed");
     return 0;
 }

@@ -1,6 +1,7 @@
 // Goal on the reference machine: gathering a frame of 5,000 renderers at the root of a scene
 // (pooled projectiles and pickups) within 0.5 ms; and the poses they are drawn at, all of them
-// moving between two fixed steps, within 0.5 ms more.
+// moving between two fixed steps, within 0.5 ms more. Skinning matrices of 40 figures of 30
+// joints: within 0.2 ms.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include "engine/core/math.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
+#include "engine/render/mesh_data.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_frame.h"
 #include "engine/render/renderer.h"
@@ -76,5 +78,28 @@ void DrawnPoses(benchmark::State& state) {
 BENCHMARK(DrawnPoses)->ArgName("moving")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+// A wave's skinning: 40 figures of 30 joints in a chain of limbs, each in a pose of its own.
+void SkinningMatrices(benchmark::State& state) {
+    MeshSkin skin;
+    for (int j = 0; j < 30; ++j) {
+        skin.names.push_back("Joint" + std::to_string(j));
+        skin.parents.push_back(j == 0 ? -1 : (j - 1) / 2);
+        skin.rest.push_back({Vec3(0, 0.2f, 0), Quat(1, 0, 0, 0), Vec3(1)});
+        skin.inverseBind.push_back(Mat4(1.0f));
+    }
+    std::vector<std::vector<JointPose>> poses(40, skin.rest);
+    for (size_t f = 0; f < poses.size(); ++f)
+        for (size_t j = 0; j < poses[f].size(); ++j)
+            poses[f][j].rotation = Euler(static_cast<float>(f + j), static_cast<float>(j), 0);
+    std::vector<Mat4> matrices;
+    for (auto _ : state) {
+        for (const std::vector<JointPose>& pose : poses) {
+            skin.SkinningMatrices(pose, matrices);
+            benchmark::DoNotOptimize(matrices.data());
+        }
+    }
+}
+BENCHMARK(SkinningMatrices)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

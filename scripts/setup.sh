@@ -10,7 +10,7 @@ packages=(
   nlohmann-json3-dev libimgui-dev libcurl4-openssl-dev libcpp-httplib-dev libssl-dev
   libstb-dev libtinygltf-dev libglm-dev libfmt-dev libcli11-dev
   libsqlite3-dev libfreetype-dev fonts-dejavu-core libgl1-mesa-dri libgl-dev
-  xvfb xauth xdotool imagemagick libclang-rt-14-dev
+  xvfb xauth xdotool imagemagick libclang-rt-14-dev librsvg2-bin
 )
 
 missing=()
@@ -19,11 +19,17 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  echo "setup: installing ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  $sudo apt-get update -qq >/dev/null
+  $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
 
-sudo=""
-[ "$(id -u)" -ne 0 ] && sudo="sudo"
-echo "setup: installing ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq >/dev/null
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+# The glTF validator the model test runs, pinned by the lock file.
+validator="$(dirname "$0")/../tools/gltf_validate"
+if command -v npm >/dev/null && [ ! -d "$validator/node_modules/gltf-validator" ]; then
+  (cd "$validator" && npm ci --no-audit --no-fund --silent)
+fi

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/anim/clip_sampling.h"
 #include "engine/time/time.h"
 
 namespace engine {
@@ -183,15 +184,20 @@ bool Animator::ConditionsHold(const AnimatorTransition& t) const {
     return true;
 }
 
-void Animator::Consume(const AnimatorTransition& t) {
+void Animator::Consume(const AnimatorTransition& t, std::vector<int>& taken) {
     for (const AnimatorCondition& c : t.Conditions)
         if (int i = FindParameter(c.Parameter, AnimatorParameterType::Trigger); i >= 0)
-            _values[i].b = false;
+            taken.push_back(i);
 }
 
-void Animator::Enter(size_t layer, int state) {
-    _runtime[layer].state = state;
-    _runtime[layer].time = 0;
+void Animator::Enter(size_t layer, int state, float fade) {
+    LayerState& run = _runtime[layer];
+    run.previous = fade > 0 ? run.state : -1;
+    run.previousTime = run.time;
+    run.fade = 0;
+    run.fadeLength = fade;
+    run.state = state;
+    run.time = 0;
     // Events at time 0 belong to entering the state.
     const AnimatorState& s = _layers[layer].States[state];
     for (const AnimationEvent& e : s.Events)
@@ -208,10 +214,20 @@ void Animator::Raise(const AnimationEvent& e) {
 void Animator::Advance(float dt) {
     EnsureReady();
     if (!(dt > 0)) return;
+    std::vector<int> taken;
     for (size_t l = 0; l < _layers.size(); ++l) {
         const AnimatorLayer& layer = _layers[l];
         if (layer.States.empty()) continue;
         LayerState& run = _runtime[l];
+        if (run.previous >= 0) {
+            const AnimatorState& old = layer.States[run.previous];
+            const float oldLength = std::max(old.Length, 1e-4f);
+            run.previousTime += dt * std::max(old.Speed, 0.0f);
+            run.previousTime = old.Loop ? std::fmod(run.previousTime, oldLength)
+                                        : std::min(run.previousTime, oldLength);
+            run.fade += dt;
+            if (run.fade >= run.fadeLength) run.previous = -1;
+        }
         const AnimatorState* current = &layer.States[run.state];
         for (const AnimatorTransition& t : layer.Transitions) {
             if (!t.From.empty() && t.From != current->Name) continue;
@@ -220,8 +236,8 @@ void Animator::Advance(float dt) {
             if (!ConditionsHold(t)) continue;
             int to = FindState(layer, t.To);
             if (to < 0) continue;
-            Consume(t);
-            Enter(l, to);
+            Consume(t, taken);
+            Enter(l, to, std::max(t.Duration, 0.0f));
             current = &layer.States[run.state];
             break;
         }
@@ -241,6 +257,73 @@ void Animator::Advance(float dt) {
         }
         run.time = current->Loop ? std::fmod(to, length) : to;
     }
+    for (int i : taken) _values[static_cast<size_t>(i)].b = false;
+}
+
+void Animator::SampleState(const MeshData& mesh, const AnimatorState& state, float time,
+                           std::vector<JointPose>& pose) const {
+    // The clip is stretched over the state, so that the state's events keep their places.
+    const float phase = Clamp01(time / std::max(state.Length, 1e-4f));
+    if (!state.Clip.empty()) {
+        if (const MeshClip* clip = mesh.FindClip(state.Clip))
+            SampleClip(*clip, phase * clip->length, pose);
+        return;
+    }
+    if (state.Motions.empty()) return;
+    const float value = GetFloat(state.BlendParameter);
+    size_t upper = 0;
+    while (upper < state.Motions.size() && state.Motions[upper].Threshold < value) ++upper;
+    auto sample = [&](const AnimatorMotion& motion, std::vector<JointPose>& into) {
+        if (const MeshClip* clip = mesh.FindClip(motion.Clip))
+            SampleClip(*clip, phase * clip->length, into);
+    };
+    if (upper == 0 || upper == state.Motions.size()) {
+        sample(state.Motions[upper == 0 ? 0 : upper - 1], pose);
+        return;
+    }
+    const AnimatorMotion& a = state.Motions[upper - 1];
+    const AnimatorMotion& b = state.Motions[upper];
+    std::vector<JointPose> other = pose;
+    sample(a, pose);
+    sample(b, other);
+    const float span = b.Threshold - a.Threshold;
+    const float t = span > 0 ? Clamp01((value - a.Threshold) / span) : 1.0f;
+    for (size_t j = 0; j < pose.size(); ++j) pose[j] = BlendJoint(pose[j], other[j], t);
+}
+
+bool Animator::SamplePose(const MeshData& mesh, std::vector<JointPose>& pose) const {
+    EnsureReady();
+    if (mesh.skin.Empty()) return false;
+    const size_t joints = mesh.skin.names.size();
+    pose.resize(joints);
+    std::vector<JointPose> layerPose, previousPose;
+    std::vector<uint8_t> inMask(joints);
+    for (size_t l = 0; l < _layers.size(); ++l) {
+        const AnimatorLayer& layer = _layers[l];
+        const LayerState& run = _runtime[l];
+        // The first layer is the base of the pose, whatever its weight says.
+        const float weight = l == 0 ? 1.0f : run.weight;
+        if (layer.States.empty() || weight <= 0) continue;
+        layerPose = pose;
+        SampleState(mesh, layer.States[run.state], run.time, layerPose);
+        if (run.previous >= 0 && run.fadeLength > 0) {
+            previousPose = pose;
+            SampleState(mesh, layer.States[run.previous], run.previousTime, previousPose);
+            const float t = Clamp01(run.fade / run.fadeLength);
+            for (size_t j = 0; j < joints; ++j)
+                layerPose[j] = BlendJoint(previousPose[j], layerPose[j], t);
+        }
+        // Parents come first, so a joint is in the mask when it or its parent is.
+        for (size_t j = 0; j < joints; ++j) {
+            const int parent = mesh.skin.parents[j];
+            bool named = layer.Mask.empty();
+            for (const std::string& m : layer.Mask) named = named || m == mesh.skin.names[j];
+            inMask[j] = named || (parent >= 0 && inMask[static_cast<size_t>(parent)]);
+        }
+        for (size_t j = 0; j < joints; ++j)
+            if (inMask[j]) pose[j] = BlendJoint(pose[j], layerPose[j], weight);
+    }
+    return true;
 }
 
 void Animator::Update() {

@@ -8,6 +8,7 @@
 #include "engine/anim/animator_types.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/render/mesh_data.h"
 
 namespace engine {
 
@@ -53,7 +54,12 @@ public:
     void RemoveListener(Object* owner);
 
     // Advances every layer by dt seconds: transitions first, then the clip time and its events.
+    // A trigger taken by a transition of one layer is cleared once every layer has looked.
     void Advance(float dt);
+
+    // Poses the mesh's joints as the layers stand now, starting from what the pose holds (the
+    // rest pose); false when the mesh has no skin.
+    bool SamplePose(const MeshData& mesh, std::vector<JointPose>& pose) const;
 
     void Awake() override;
     void Update() override;
@@ -74,6 +80,10 @@ private:
         int state = 0;
         float time = 0;
         float weight = 1;
+        // The state faded out of, while the cross-fade runs.
+        int previous = -1;
+        float previousTime = 0;
+        float fade = 0, fadeLength = 0;
     };
     struct Subscription {
         Ref<Object> owner;
@@ -82,12 +92,17 @@ private:
 
     int FindParameter(std::string_view name, AnimatorParameterType type) const;
     void Reset() const;
+    // Also after the configuration changed under it (layers or parameters set anew).
     void EnsureReady() const {
-        if (!_ready) Reset();
+        if (!_ready || _runtime.size() != _layers.size() || _values.size() != _parameters.size())
+            Reset();
     }
     bool ConditionsHold(const AnimatorTransition& t) const;
-    void Consume(const AnimatorTransition& t);
-    void Enter(size_t layer, int state);
+    void Consume(const AnimatorTransition& t, std::vector<int>& taken);
+    void Enter(size_t layer, int state, float fade = 0);
+    // Of the state at the time: its clip, or its blend of clips, into the pose.
+    void SampleState(const MeshData& mesh, const AnimatorState& state, float time,
+                     std::vector<JointPose>& pose) const;
     void Raise(const AnimationEvent& e);
     int FindState(const AnimatorLayer& layer, std::string_view name) const;
 

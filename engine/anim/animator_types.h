@@ -52,13 +52,30 @@ struct AnimationEvent {
     }
 };
 
-// A clip the layer plays: its length in seconds, whether it loops, and its events.
+// One clip of a blend: played fully where the blend parameter equals its threshold.
+struct AnimatorMotion {
+    std::string Clip;
+    float Threshold = 0;
+
+    template <class V>
+    void Visit(V& v) {
+        v("clip", Clip);
+        v("threshold", Threshold);
+    }
+};
+
+// What a layer plays: its length in seconds, whether it loops, and its events. The state moves
+// the model by its clip of the model's file (stretched over the state's length), or by a blend of
+// clips by a float parameter (idle, walk, run by speed); a state with neither moves nothing.
 struct AnimatorState {
     std::string Name;
     float Length = 1;
     bool Loop = true;
     float Speed = 1;
     std::vector<AnimationEvent> Events;
+    std::string Clip;
+    std::string BlendParameter;
+    std::vector<AnimatorMotion> Motions;  // by rising threshold
 
     template <class V>
     void Visit(V& v) {
@@ -67,6 +84,9 @@ struct AnimatorState {
         v("loop", Loop);
         v("speed", Speed);
         v("events", Events);
+        v("clip", Clip);
+        v("blendParameter", BlendParameter);
+        v("motions", Motions);
     }
 };
 
@@ -106,7 +126,8 @@ struct AnimatorTransition {
     std::string From;
     std::string To;
     std::vector<AnimatorCondition> Conditions;
-    float ExitTime = -1;  // below 0: none
+    float ExitTime = -1;     // below 0: none
+    float Duration = 0.15f;  // seconds of cross-fade from the old state's pose
 
     template <class V>
     void Visit(V& v) {
@@ -114,14 +135,18 @@ struct AnimatorTransition {
         v("to", To);
         v("conditions", Conditions);
         v("exitTime", ExitTime);
+        v("duration", Duration);
     }
 };
 
+// Layers pose the model in order, each over the ones before by its weight. A mask limits a layer
+// to the named joints and everything below them (an upper body that aims over running legs).
 struct AnimatorLayer {
     std::string Name;
     float Weight = 1;
     std::vector<AnimatorState> States;  // the first is the default state
     std::vector<AnimatorTransition> Transitions;
+    std::vector<std::string> Mask;  // empty: the whole model
 
     template <class V>
     void Visit(V& v) {
@@ -129,6 +154,7 @@ struct AnimatorLayer {
         v("weight", Weight);
         v("states", States);
         v("transitions", Transitions);
+        v("mask", Mask);
     }
 };
 

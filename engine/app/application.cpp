@@ -21,8 +21,10 @@
 #include "engine/physics/physics_settings.h"
 #include "engine/platform/storage.h"
 #include "engine/reflect/state_hash.h"
+#include "engine/render/icon_atlas.h"
 #include "engine/render/mesh_library.h"
 #include "engine/render/screen.h"
+#include "engine/render/texture_library.h"
 #include "engine/scene/content_validator.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/ui_draw_list.h"
@@ -116,7 +118,9 @@ int Application::Run(const AppOptions& given, const GameDescription& game) {
         Logger::CloseFile();
         return kExitError;
     }
-    MeshLibrary::Current().SetDirectory(options.content / "meshes");
+    MeshLibrary::Current().SetDirectories(MeshLibrary::DefaultFolders(options.content));
+    IconAtlas::Current().SetDirectories(IconAtlas::DefaultFolders(options.content));
+    TextureLibrary::Current().SetDirectories(TextureLibrary::DefaultFolders(options.content));
 
     g_quit = false;
     g_verdict = -1;

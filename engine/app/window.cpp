@@ -43,18 +43,43 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
     // The desktop input makes fingers of the mouse itself, and reads touch screens directly.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    SDL_Window* window = SDL_CreateWindow(
-        title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!window) {
-        LogWarning("No window: {}", SDL_GetError());
-        SDL_Quit();
-        return nullptr;
-    }
-    SDL_GLContext context = SDL_GL_CreateContext(window);
-    if (!context) {
-        LogWarning("No OpenGL 3.3 context: {}", SDL_GetError());
+    // Edges smoothed by 4x multisampling on a graphics processor. A renderer that shades on the
+    // CPU (Mesa's llvmpipe, as under a virtual display) would pay four times for every pixel, so
+    // there the window goes without.
+    auto create = [&](int samples, SDL_Window*& window, SDL_GLContext& context) {
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+        window = SDL_CreateWindow(
+            title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+            SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        context = window ? SDL_GL_CreateContext(window) : nullptr;
+        if (window && !context) {
+            SDL_DestroyWindow(window);
+            window = nullptr;
+        }
+        return window != nullptr;
+    };
+    auto release = [](SDL_Window*& window, SDL_GLContext& context) {
+        SDL_GL_DeleteContext(context);
         SDL_DestroyWindow(window);
+        window = nullptr;
+        context = nullptr;
+    };
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    if (create(4, window, context)) {
+        const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        const std::string name = renderer ? renderer : "";
+        if (name.find("llvmpipe") != std::string::npos ||
+            name.find("softpipe") != std::string::npos) {
+            release(window, context);
+            create(0, window, context);
+        }
+    } else {
+        create(0, window, context);
+    }
+    if (!window) {
+        LogWarning("No window with an OpenGL 3.3 context: {}", SDL_GetError());
         SDL_Quit();
         return nullptr;
     }

@@ -47,6 +47,10 @@ public:
 
     // Class name for logs and content; registered types report their registered name.
     virtual const char* TypeName() const;
+    // The world's list of live components of one kind this one joins (0: none), so that a system
+    // that wants one kind (say, everything drawn) finds it without walking every component.
+    virtual int LiveKind() const { return 0; }
+    static constexpr int kLiveKinds = 8;
 
 protected:
     Component() = default;
@@ -64,6 +68,7 @@ private:
     bool _live = false;  // OnEnable ran and OnDisable has not yet
     bool _destroying = false;
     int _liveIndex = -1;  // slot in the world's dispatch list
+    int _kindIndex = -1;  // slot in the world's list of its kind
 };
 
 }  // namespace engine

@@ -171,6 +171,8 @@ void World::Compact() {
     _holes = 0;
 }
 
+static_assert(Component::kLiveKinds == 8);
+
 void World::Activate(Component& c) {
     if (c._live) return;
     if (!c._awoken) {
@@ -187,6 +189,11 @@ void World::Activate(Component& c) {
     c._live = true;
     c._liveIndex = static_cast<int>(_live.size());
     _live.push_back(&c);
+    if (const int kind = c.LiveKind(); kind > 0 && kind < Component::kLiveKinds) {
+        auto& list = _kinds[static_cast<size_t>(kind)];
+        c._kindIndex = static_cast<int>(list.size());
+        list.push_back(&c);
+    }
     if (!c._started) _startQueue.push_back({Ref<Component>(&c), _time.inFixedStep});
     c.OnEnable();
 }
@@ -203,6 +210,15 @@ void World::Deactivate(Component& c) {
     _live[static_cast<size_t>(c._liveIndex)] = nullptr;
     c._liveIndex = -1;
     ++_holes;
+    if (c._kindIndex >= 0) {
+        // Swapped out: the lists keep no order.
+        auto& list = _kinds[static_cast<size_t>(c.LiveKind())];
+        Component* last = list.back();
+        list[static_cast<size_t>(c._kindIndex)] = last;
+        last->_kindIndex = c._kindIndex;
+        list.pop_back();
+        c._kindIndex = -1;
+    }
     c.StopAllRoutines();
     c.OnDisable();
 }

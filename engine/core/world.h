@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -107,6 +109,11 @@ public:
             if (c) f(*c);
     }
 
+    // The live components of one kind (Component::LiveKind), in no particular order.
+    const std::vector<Component*>& LiveOfKind(int kind) const {
+        return _kinds[static_cast<size_t>(kind)];
+    }
+
     // The phases of Step, public for benchmarks and tools that drive one phase alone.
     void BeginFrame() override;
     void FixedStep() override;
@@ -145,6 +152,7 @@ private:
 
     std::vector<Component*> _live;
     size_t _holes = 0;
+    std::array<std::vector<Component*>, 8> _kinds;  // Component::kLiveKinds
     int _dispatchDepth = 0;
     struct PendingStart {
         Ref<Component> component;

@@ -6,6 +6,7 @@
 #include "engine/core/math.h"
 #include "engine/core/ray.h"
 #include "engine/reflect/enum_names.h"
+#include "engine/render/render_kinds.h"
 
 namespace engine {
 
@@ -21,6 +22,7 @@ constexpr std::array<EnumName<CameraClearFlags>, 3> EnumNames(CameraClearFlags) 
 // z is the distance ahead of the camera along its view direction, negative behind it.
 class Camera final : public Component {
 public:
+    int LiveKind() const override { return kRenderKindCamera; }
     static constexpr float kMinFieldOfView = 0.01f;
     static constexpr float kMaxFieldOfView = 179.0f;
 

@@ -3,6 +3,7 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/reflect/enum_names.h"
+#include "engine/render/render_kinds.h"
 
 namespace engine {
 
@@ -16,6 +17,7 @@ constexpr std::array<EnumName<LightType>, 3> EnumNames(LightType) {
 // A light source; directional and spot lights shine along the object's forward axis.
 class Light final : public Component {
 public:
+    int LiveKind() const override { return kRenderKindLight; }
     LightType Type() const { return _type; }
     void SetType(LightType type) { _type = type; }
     Color GetColor() const { return _color; }

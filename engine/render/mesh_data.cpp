@@ -3,11 +3,38 @@
 #include <algorithm>
 
 #include <glm/geometric.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 namespace engine {
 
-uint32_t MeshData::AddVertex(Vec3 position, Vec3 normal, Vec2 uv) {
-    vertices.push_back({position, normal, uv});
+int MeshSkin::Find(const std::string& name) const {
+    for (size_t i = 0; i < names.size(); ++i)
+        if (names[i] == name) return static_cast<int>(i);
+    return -1;
+}
+
+void MeshSkin::SkinningMatrices(const std::vector<JointPose>& pose, std::vector<Mat4>& out) const {
+    const size_t count = names.size();
+    out.resize(count);
+    // Model-space joints first (parents come first), then each times its inverse bind.
+    for (size_t i = 0; i < count; ++i) {
+        const JointPose& p = i < pose.size() ? pose[i] : rest[i];
+        Mat4 local = glm::translate(Mat4(1.0f), p.position) * glm::mat4_cast(p.rotation);
+        local = glm::scale(local, p.scale);
+        out[i] = parents[i] >= 0 ? out[static_cast<size_t>(parents[i])] * local : local;
+    }
+    for (size_t i = 0; i < count; ++i) out[i] = out[i] * inverseBind[i];
+}
+
+const MeshClip* MeshData::FindClip(const std::string& name) const {
+    for (const MeshClip& c : clips)
+        if (c.name == name) return &c;
+    return nullptr;
+}
+
+uint32_t MeshData::AddVertex(Vec3 position, Vec3 normal, Vec2 uv, Vec4 color) {
+    vertices.push_back({position, normal, uv, color});
     return static_cast<uint32_t>(vertices.size() - 1);
 }
 

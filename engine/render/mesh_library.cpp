@@ -1,5 +1,6 @@
 #include "engine/render/mesh_library.h"
 
+#include <stdexcept>
 #include <system_error>
 
 #include "engine/core/log.h"
@@ -14,10 +15,39 @@ MeshLibrary& MeshLibrary::Current() {
 }
 
 void MeshLibrary::SetDirectory(const std::filesystem::path& meshes) {
+    SetDirectories({meshes});
+}
+
+std::vector<std::filesystem::path> MeshLibrary::DefaultFolders(
+    const std::filesystem::path& content) {
+    std::vector<std::filesystem::path> folders{content / "meshes"};
+    std::error_code ec;
+    std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) folders.push_back(program.parent_path().parent_path() / "content" / "meshes");
+    return folders;
+}
+
+std::vector<std::string> MeshLibrary::FileNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, file] : _files) names.push_back(name);
+    return names;
+}
+
+MeshData MeshLibrary::Load(const std::string& name) const {
+    auto file = _files.find(name);
+    if (file == _files.end()) throw std::runtime_error("No mesh file named '" + name + "'");
+    return LoadGltfMesh(file->second);
+}
+
+void MeshLibrary::SetDirectories(const std::vector<std::filesystem::path>& folders) {
     _files.clear();
     _loaded.clear();
     _coarse.clear();
     ++_generation;
+    for (const std::filesystem::path& meshes : folders) Index(meshes);
+}
+
+void MeshLibrary::Index(const std::filesystem::path& meshes) {
     std::error_code ec;
     if (!std::filesystem::is_directory(meshes, ec)) return;
     for (auto it = std::filesystem::recursive_directory_iterator(meshes, ec);
@@ -52,8 +82,15 @@ const MeshData* MeshLibrary::Find(const std::string& name) {
 const MeshData* MeshLibrary::FindCoarse(const std::string& name) {
     if (auto it = _coarse.find(name); it != _coarse.end()) return it->second.get();
     std::unique_ptr<MeshData> mesh;
-    if (auto primitive = PrimitiveMesh(name, true))
+    if (auto primitive = PrimitiveMesh(name, true)) {
         mesh = std::make_unique<MeshData>(std::move(*primitive));
+    } else if (auto file = _files.find(name + "_Coarse"); file != _files.end()) {
+        try {
+            mesh = std::make_unique<MeshData>(LoadGltfMesh(file->second));
+        } catch (const std::exception& e) {
+            LogError("{}", e.what());
+        }
+    }
     return _coarse.emplace(name, std::move(mesh)).first->second.get();
 }
 

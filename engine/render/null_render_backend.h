@@ -10,6 +10,7 @@ namespace engine {
 class NullRenderBackend final : public RenderBackend {
 public:
     void Render(const RenderFrame& frame) override;
+    bool NeedsOrder() const override { return false; }
 
     uint64_t Frames() const { return _frames; }
     // Drawables over all frames.

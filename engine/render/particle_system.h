@@ -4,6 +4,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/render/render_kinds.h"
 
 namespace engine {
 
@@ -16,6 +17,7 @@ enum class ParticleStopBehavior { StopEmitting, StopEmittingAndClear };
 // Deactivating the object stops and clears it; with play on awake, enabling it plays it again.
 class ParticleSystem final : public Component {
 public:
+    int LiveKind() const override { return kRenderKindParticles; }
     // Restarts from time 0 unless already playing; an inactive system does not play.
     void Play(bool withChildren = true);
     void Stop(bool withChildren = true,

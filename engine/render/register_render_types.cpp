@@ -8,6 +8,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/render_settings.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/trail_renderer.h"
 #include "engine/render/world_text.h"
@@ -20,6 +21,7 @@ void RegisterRenderTypes() {
     registry.Register<Camera>("Camera");
     registry.Register<Light>("Light");
     registry.Register<MeshRenderer>("MeshRenderer");
+    registry.Register<SkinnedMeshRenderer>("SkinnedMeshRenderer");
     registry.Register<SpriteRenderer>("SpriteRenderer");
     registry.Register<TrailRenderer>("TrailRenderer");
     registry.Register<LineRenderer>("LineRenderer");

@@ -13,22 +13,22 @@
 
 namespace engine {
 
-RenderFrame GatherFrame(const World& world, const ShaderGlobals& globals) {
+RenderFrame GatherFrame(const World& world, const ShaderGlobals& globals, bool ordered) {
     RenderFrame frame;
     frame.globals = &globals;
-    // The world's live list is exactly the active and enabled components of running scenes.
-    world.ForEachLive([&](Component& c) {
-        if (auto* r = dynamic_cast<const Renderer*>(&c))
-            frame.renderers.push_back(r);
-        else if (auto* l = dynamic_cast<const Light*>(&c))
-            frame.lights.push_back(l);
-        else if (auto* cam = dynamic_cast<const Camera*>(&c))
-            frame.cameras.push_back(cam);
-        else if (auto* p = dynamic_cast<const ParticleSystem*>(&c)) {
-            if (p->IsAlive(false)) frame.particleSystems.push_back(p);
-        } else if (auto* t = dynamic_cast<const WorldText*>(&c))
-            frame.texts.push_back(t);
-    });
+    // The world keeps the live (active, enabled, in a running scene) components of each kind.
+    for (Component* c : world.LiveOfKind(kRenderKindRenderer))
+        frame.renderers.push_back(static_cast<const Renderer*>(c));
+    for (Component* c : world.LiveOfKind(kRenderKindLight))
+        frame.lights.push_back(static_cast<const Light*>(c));
+    for (Component* c : world.LiveOfKind(kRenderKindCamera))
+        frame.cameras.push_back(static_cast<const Camera*>(c));
+    for (Component* c : world.LiveOfKind(kRenderKindParticles))
+        if (auto* p = static_cast<const ParticleSystem*>(c); p->IsAlive(false))
+            frame.particleSystems.push_back(p);
+    for (Component* c : world.LiveOfKind(kRenderKindText))
+        frame.texts.push_back(static_cast<const WorldText*>(c));
+    if (!ordered) return frame;
     SortInHierarchyOrder(frame.cameras);
     std::stable_sort(frame.cameras.begin(), frame.cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });

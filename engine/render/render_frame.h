@@ -31,6 +31,7 @@ struct RenderFrame {
     }
 };
 
-RenderFrame GatherFrame(const World& world, const ShaderGlobals& globals);
+// Unordered, the lists come in no particular order (for a backend that only counts them).
+RenderFrame GatherFrame(const World& world, const ShaderGlobals& globals, bool ordered = true);
 
 }  // namespace engine

@@ -29,6 +29,8 @@ void RenderSettings::Apply() const {
     Shader::SetGlobalFloat(kFogEnd, _fogEnd);
     Shader::SetGlobalFloat(kShadowDistance, _shadowDistance);
     Shader::SetGlobalFloat(kShadowStrength, _shadowStrength);
+    Shader::SetGlobalColor(kSkyTopColor, _skyTopColor);
+    Shader::SetGlobalColor(kSkyHorizonColor, _skyHorizonColor);
 }
 
 }  // namespace engine

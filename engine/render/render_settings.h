@@ -8,7 +8,9 @@ namespace engine {
 // A scene's ambient light, sun shadows and distance fog, handed to the renderer as global shader
 // values when it is enabled. Shadows cover a square of the shadow distance in front of the camera
 // (0 turns them off) and darken the sunlight by their strength; fog is off while its end is not
-// beyond its start. A scene without settings has the defaults.
+// beyond its start. The sky runs from the horizon colour up to the top colour behind everything
+// (a transparent top colour leaves the camera's flat background). A scene without settings has
+// the defaults.
 class RenderSettings final : public Component {
 public:
     static constexpr const char* kAmbientColor = "_AmbientColor";
@@ -17,6 +19,8 @@ public:
     static constexpr const char* kFogEnd = "_FogEnd";
     static constexpr const char* kShadowDistance = "_ShadowDistance";
     static constexpr const char* kShadowStrength = "_ShadowStrength";
+    static constexpr const char* kSkyTopColor = "_SkyTopColor";
+    static constexpr const char* kSkyHorizonColor = "_SkyHorizonColor";
     static constexpr float kDefaultShadowDistance = 40.0f;
     static constexpr float kDefaultShadowStrength = 0.7f;
 
@@ -36,6 +40,8 @@ public:
         v("_fogEnd", _fogEnd);
         v("_shadowDistance", _shadowDistance);
         v("_shadowStrength", _shadowStrength);
+        v("_skyTopColor", _skyTopColor);
+        v("_skyHorizonColor", _skyHorizonColor);
     }
 
 private:
@@ -47,6 +53,8 @@ private:
     float _fogEnd = 0.0f;
     float _shadowDistance = kDefaultShadowDistance;
     float _shadowStrength = kDefaultShadowStrength;
+    Color _skyTopColor{0, 0, 0, 0};
+    Color _skyHorizonColor{0.75f, 0.84f, 0.92f, 1.0f};
 };
 
 }  // namespace engine

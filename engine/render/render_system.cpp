@@ -19,7 +19,7 @@ void RenderSystem::SetBackend(std::unique_ptr<RenderBackend> backend) {
 }
 
 void RenderSystem::OnFrame(float /*deltaTime*/) {
-    _backend->Render(GatherFrame(World::Current(), _globals));
+    _backend->Render(GatherFrame(World::Current(), _globals, _backend->NeedsOrder()));
 }
 
 void RenderSystem::AddCamera(Camera* camera) {

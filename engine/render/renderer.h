@@ -6,6 +6,7 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/render/material.h"
+#include "engine/render/render_kinds.h"
 
 namespace engine {
 
@@ -14,6 +15,7 @@ namespace engine {
 // owned by this renderer, and from then on that copy is drawn.
 class Renderer : public Component {
 public:
+    int LiveKind() const override { return kRenderKindRenderer; }
     ~Renderer() override;
 
     size_t MaterialCount() const { return _sharedMaterials.size(); }

@@ -4,6 +4,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/render/render_kinds.h"
 #include "engine/render/text_alignment.h"
 
 namespace engine {
@@ -14,6 +15,7 @@ class Camera;
 // its forward axis. Facing the camera turns it to each camera as it is drawn.
 class WorldText final : public Component {
 public:
+    int LiveKind() const override { return kRenderKindText; }
     const std::string& GetText() const { return _text; }
     void SetText(std::string text) { _text = std::move(text); }
     Color GetColor() const { return _color; }

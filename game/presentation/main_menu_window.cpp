@@ -5,6 +5,9 @@
 
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/world.h"
+#include "engine/reflect/instantiate.h"
+#include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "game/core/core_manager.h"
 #include "game/core/events/presentation_events.h"
@@ -165,6 +168,38 @@ void MainMenuWindow::Refresh() {
     bool locked = Locked();
     if (engine::SceneObject* lock = _lock.Get()) lock->SetActive(locked);
     if (UniversalButton* play = _playButton.Get()) play->SetActive(!locked);
+    ShowView();
+}
+
+void MainMenuWindow::ShowView() {
+    const PlayableCharacterTable* characters = Characters();
+    const ProfileManager* profile = Game::Profile();
+    const engine::SceneObject* view = nullptr;
+    if (characters && !characters->PlayableCharacters.empty() && profile)
+        view = profile->PlayableCharacter().View.Get();
+    const engine::Camera* camera = engine::Camera::Main();
+    engine::Scene* scene = engine::World::Current().ActiveScene();
+    if (_view && _viewTemplate == view) return;
+    if (engine::SceneObject* old = _view.Get()) engine::World::Current().Destroy(old);
+    _view = nullptr;
+    _viewTemplate = view;
+    if (!view || !camera || !scene) return;
+    // On the ground in the middle of the camera's view (its middle where the view's ray passes),
+    // facing the camera; a few metres ahead of a camera that does not look down.
+    const engine::SceneObject& eye = camera->Owner();
+    const engine::Vec3 forward = eye.Forward();
+    engine::Vec3 ahead = engine::SafeNormalize(engine::Vec3(forward.x, 0, forward.z));
+    if (ahead == engine::Vec3(0)) ahead = engine::kForward;
+    const float rise = eye.Position().y - VIEW_MIDDLE;
+    engine::Vec3 at = forward.y < -0.05f && rise > 0
+                          ? eye.Position() + forward * (rise / -forward.y)
+                          : eye.Position() + ahead * VIEW_DISTANCE;
+    at.y = 0;
+    engine::SceneObject* copy =
+        engine::Instantiate(*view, at, engine::LookRotation(-ahead), nullptr, scene);
+    copy->SetPresentation(true);
+    copy->SetActive(true);
+    _view = copy;
 }
 
 void MainMenuWindow::Play() {

@@ -19,6 +19,8 @@ namespace game {
 // locked, and a chosen entry is highlighted.
 class MainMenuWindow : public Window {
 public:
+    static constexpr float VIEW_DISTANCE = 4.5f;
+    static constexpr float VIEW_MIDDLE = 0.9f;  // the view's height in the camera's middle
     void Install() override;
     void Open(const WindowArgs& args) override;
     void Refresh();
@@ -47,6 +49,9 @@ public:
 
 private:
     void Play();
+    // The chosen character's view stands before the menu's camera, a model of presentation
+    // alone; made anew when the choice changes.
+    void ShowView();
     void ShowDifficulties();
     void BuildLists();
 
@@ -62,6 +67,8 @@ private:
     engine::Ref<UniversalButton> _difficultyButton;
     engine::Ref<engine::Text> _difficultyName;  // the chosen one, on the difficulty button
     engine::Ref<UniversalButton> _settingsButton;
+    engine::Ref<engine::SceneObject> _view;
+    const engine::SceneObject* _viewTemplate = nullptr;
 };
 
 }  // namespace game

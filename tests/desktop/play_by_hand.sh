@@ -138,9 +138,10 @@ xdotool mouseup 1
 wait_for "Dummy took"
 stop
 
-# The shot: the dummy's straw under the crosshair, the hero's blue beside it.
+# The shot: the dummy under the crosshair, warm straw, wood and a red target against the grey
+# wall, the green ground and the pale sky.
 centre=$(convert "$out/shot.png" -crop 40x40+620+300 -resize 1x1\! -format '%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]' info:)
 read -r r g b <<<"$centre"
-[ "$r" -gt 150 ] && [ "$g" -gt 100 ] && [ "$b" -lt 120 ] ||
+[ "$r" -gt 150 ] && [ "$r" -gt $((b + 50)) ] ||
     fail "the screenshot of the shot shows no dummy at its centre (rgb $r $g $b)"
 echo "play_by_hand: terms, menu, walk, turn, shots and a hit, all by the X server"

@@ -27,6 +27,22 @@ GlMesh::GlMesh(const MeshData& data) : _submeshes(data.submeshes) {
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
                           reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
+    glEnableVertexAttribArray(12);
+    glVertexAttribPointer(12, 4, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                          reinterpret_cast<void*>(offsetof(MeshVertex, color)));
+    if (data.Skinned()) {
+        glGenBuffers(1, &_weights);
+        glBindBuffer(GL_ARRAY_BUFFER, _weights);
+        glBufferData(GL_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(data.weights.size() * sizeof(SkinWeights)),
+                     data.weights.data(), GL_STATIC_DRAW);
+        glEnableVertexAttribArray(10);
+        glVertexAttribIPointer(10, 4, GL_UNSIGNED_SHORT, sizeof(SkinWeights),
+                               reinterpret_cast<void*>(offsetof(SkinWeights, joints)));
+        glEnableVertexAttribArray(11);
+        glVertexAttribPointer(11, 4, GL_FLOAT, GL_FALSE, sizeof(SkinWeights),
+                              reinterpret_cast<void*>(offsetof(SkinWeights, weights)));
+    }
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(data.indices.size() * sizeof(uint32_t)),
@@ -52,6 +68,7 @@ GlMesh::GlMesh(const MeshData& data) : _submeshes(data.submeshes) {
 }
 
 GlMesh::~GlMesh() {
+    if (_weights) glDeleteBuffers(1, &_weights);
     glDeleteBuffers(1, &_instances);
     glDeleteBuffers(1, &_indices);
     glDeleteBuffers(1, &_vertices);

@@ -25,12 +25,13 @@ public:
     GlMesh& operator=(const GlMesh&) = delete;
 
     size_t SubmeshCount() const { return _submeshes.size(); }
+    bool Skinned() const { return _weights != 0; }
     // Of a sphere around the origin holding every vertex.
     float Radius() const { return _radius; }
     void Draw(size_t submesh, const std::vector<MeshInstance>& instances);
 
 private:
-    GLuint _vao = 0, _vertices = 0, _indices = 0, _instances = 0;
+    GLuint _vao = 0, _vertices = 0, _indices = 0, _instances = 0, _weights = 0;
     std::vector<MeshData::Submesh> _submeshes;
     float _radius = 0;
 };

@@ -28,6 +28,7 @@
 #include "engine/render/render_settings.h"
 #include "engine/render/screen.h"
 #include "engine/render/shader_globals.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/trail_renderer.h"
 #include "engine/render/world_text.h"
@@ -41,6 +42,8 @@ namespace {
 constexpr int kText = 1;
 // Curved primitives smaller than this on screen are drawn coarse.
 constexpr float kCoarseBelowPixels = 12.0f;
+// Figures (skinned meshes) smaller than this are drawn in their coarse form.
+constexpr float kCoarseFigureBelowPixels = 90.0f;
 // The middle of a round sprite: solid white.
 constexpr Vec2 kSolidUv{0.5f, 0.5f};
 const Color kDefaultAmbient{0.4f, 0.4f, 0.45f, 1.0f};
@@ -61,6 +64,12 @@ template <class T>
 T GlobalOr(const std::vector<NamedProperty<T>>& list, const char* name, T fallback) {
     const T* found = FindProperty(list, name);
     return found ? *found : fallback;
+}
+
+const SceneObject& RootOf(const SceneObject& o) {
+    const SceneObject* root = &o;
+    while (root->Parent()) root = root->Parent();
+    return *root;
 }
 
 // The first directional light: the sun.
@@ -126,7 +135,8 @@ struct GlRenderBackend::Transparent {
     GlMesh* mesh = nullptr;
     size_t submesh = 0;
     MeshInstance instance{};
-    std::function<void()> append;  // adds the unlit triangles to the batch
+    std::function<void()> append;               // adds the unlit triangles to the batch
+    const std::vector<Mat4>* joints = nullptr;  // of a skinned mesh
 };
 
 GlRenderBackend::GlRenderBackend()
@@ -135,12 +145,23 @@ GlRenderBackend::GlRenderBackend()
                                          gl_shaders::kUnlitFragment)),
       _depth(std::make_unique<GlProgram>("Depth", gl_shaders::kDepthVertex,
                                          gl_shaders::kDepthFragment)),
+      _sky(std::make_unique<GlProgram>("Sky", gl_shaders::kSkyVertex, gl_shaders::kSkyFragment)),
+      _litSkinned(std::make_unique<GlProgram>("LitSkinned",
+                                              gl_shaders::Skinned(gl_shaders::kLitVertex).c_str(),
+                                              gl_shaders::kLitFragment)),
+      _depthSkinned(std::make_unique<GlProgram>(
+          "DepthSkinned", gl_shaders::Skinned(gl_shaders::kDepthVertex).c_str(),
+          gl_shaders::kDepthFragment)),
       _batch(std::make_unique<GlBatch>()),
       _shadows(std::make_unique<GlShadowMap>()),
       _textures(std::make_unique<GlTextures>()),
-      _font(Font::Default()) {}
+      _font(Font::Default()) {
+    glGenVertexArrays(1, &_emptyVertexArray);
+}
 
-GlRenderBackend::~GlRenderBackend() = default;
+GlRenderBackend::~GlRenderBackend() {
+    glDeleteVertexArrays(1, &_emptyVertexArray);
+}
 
 GlMesh* GlRenderBackend::Mesh(const MeshData& data) {
     auto& mesh = _meshes[&data];
@@ -171,6 +192,8 @@ void GlRenderBackend::Render(const RenderFrame& frame) {
         _meshGeneration = generation;
     }
     _particleSprites.clear();
+    _poses.clear();
+    _poseMs = 0;
     _particles.Build(frame.particleSystems, Time::TimeSinceStartup(), _particleSprites);
     UiDrawList ui = GatherUiDrawList(World::Current(), _font);
     PrepareGlyphs(frame, ui);
@@ -182,7 +205,7 @@ void GlRenderBackend::Render(const RenderFrame& frame) {
     }
     for (const Camera* camera : frame.cameras) DrawCamera(*camera, frame);
     if (_overlay) DrawOverlay(frame);
-    DrawUi(ui);
+    if (!_objectIds) DrawUi(ui);
     if (_overlay && _font) {
         UiDrawList counter;
         counter.font = _font;
@@ -209,7 +232,7 @@ void GlRenderBackend::Render(const RenderFrame& frame) {
     _renderMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-void GlRenderBackend::SetLights(const RenderFrame& frame, const Camera& camera) {
+void GlRenderBackend::SetLights(const RenderFrame& frame, const Camera& camera, GlProgram& lit) {
     const ShaderGlobals* globals = frame.globals;
     Color ambient =
         globals ? GlobalOr(globals->Colors(), RenderSettings::kAmbientColor, kDefaultAmbient)
@@ -233,29 +256,55 @@ void GlRenderBackend::SetLights(const RenderFrame& frame, const Camera& camera) 
             ++points;
         }
     }
-    _lit->Set("uCameraPosition", camera.Owner().DrawnPosition());
-    _lit->Set("uAmbient", Vec3(ambient.r, ambient.g, ambient.b));
-    _lit->Set("uSunDirection", sunDirection);
-    _lit->Set("uSunColor", sunColor);
-    _lit->Set("uPointCount", points);
+    lit.Set("uCameraPosition", camera.Owner().DrawnPosition());
+    lit.Set("uAmbient", Vec3(ambient.r, ambient.g, ambient.b));
+    lit.Set("uSunDirection", sunDirection);
+    lit.Set("uSunColor", sunColor);
+    lit.Set("uPointCount", points);
     if (points > 0) {
-        glUniform4fv(_lit->Location("uPointPositionRange"), points, &pointPositions[0].x);
-        glUniform3fv(_lit->Location("uPointColor"), points, &pointColors[0].x);
+        glUniform4fv(lit.Location("uPointPositionRange"), points, &pointPositions[0].x);
+        glUniform3fv(lit.Location("uPointColor"), points, &pointColors[0].x);
     }
     Color fog = globals ? GlobalOr(globals->Colors(), RenderSettings::kFogColor, Color{}) : Color{};
     float fogStart = globals ? globals->GetFloat(RenderSettings::kFogStart) : 0.0f;
     float fogEnd = globals ? globals->GetFloat(RenderSettings::kFogEnd) : 0.0f;
-    _lit->Set("uFogColor", Vec3(fog.r, fog.g, fog.b));
-    _lit->Set("uFogRange", Vec2(fogStart, fogEnd));
+    lit.Set("uFogColor", Vec3(fog.r, fog.g, fog.b));
+    lit.Set("uFogRange", Vec2(fogStart, fogEnd));
+    lit.Set("uExposure", 1.0f);
+}
+
+void GlRenderBackend::DrawSky(const Camera& camera, const RenderFrame& frame) {
+    const ShaderGlobals* globals = frame.globals;
+    const Color top =
+        globals ? GlobalOr(globals->Colors(), RenderSettings::kSkyTopColor, Color{0, 0, 0, 0})
+                : Color{0, 0, 0, 0};
+    if (top.a <= 0) return;
+    const Color horizon =
+        GlobalOr(globals->Colors(), RenderSettings::kSkyHorizonColor, camera.BackgroundColor());
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    _sky->Use();
+    _sky->Set("uInverseViewProjection",
+              glm::inverse(camera.ProjectionMatrix() * camera.DrawnViewMatrix()));
+    _sky->Set("uTop", Vec3(top.r, top.g, top.b));
+    _sky->Set("uHorizon", Vec3(horizon.r, horizon.g, horizon.b));
+    glBindVertexArray(_emptyVertexArray);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
 }
 
 void GlRenderBackend::DrawCamera(const Camera& camera, const RenderFrame& frame) {
     Color background = camera.BackgroundColor();
     switch (camera.ClearFlags()) {
         case CameraClearFlags::Color:
+            if (_objectIds) background = {0, 0, 0, 1};
             glClearColor(background.r, background.g, background.b, 1.0f);
             glDepthMask(GL_TRUE);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            if (!camera.Orthographic() && !_objectIds) DrawSky(camera, frame);
             break;
         case CameraClearFlags::DepthOnly:
             glDepthMask(GL_TRUE);
@@ -295,6 +344,14 @@ void GlRenderBackend::DrawCamera(const Camera& camera, const RenderFrame& frame)
     std::vector<Group> groups;
     std::map<std::pair<GlMesh*, size_t>, size_t> groupOf;
     std::vector<Transparent> transparent;
+    struct Skinned {
+        GlMesh* mesh;
+        GlMesh* shadowMesh;  // the coarse form where there is one
+        size_t submesh;
+        MeshInstance instance;
+        const std::vector<Mat4>* joints;
+    };
+    std::vector<Skinned> skinned;
     // Trails and lines read the solid middle of the particle texture, so that the effects, sorted
     // among each other by distance, still draw in long runs of one texture.
     const GLuint solid = _textures->Sprite("Circle");
@@ -302,7 +359,53 @@ void GlRenderBackend::DrawCamera(const Camera& camera, const RenderFrame& frame)
     for (const Renderer* renderer : frame.renderers) {
         const SceneObject& owner = renderer->Owner();
         if (!camera.DrawsLayer(owner.Layer())) continue;
-        if (auto* meshRenderer = dynamic_cast<const MeshRenderer*>(renderer)) {
+        if (auto* skinnedRenderer = dynamic_cast<const SkinnedMeshRenderer*>(renderer)) {
+            MeshLibrary& library = MeshLibrary::Current();
+            const MeshData* data = library.Find(skinnedRenderer->Mesh());
+            if (!data) continue;
+            const MeshData* coarseData = library.FindCoarse(skinnedRenderer->Mesh());
+            // The coarse form shares the skin; one that does not is not used.
+            if (coarseData && (coarseData->skin.names != data->skin.names ||
+                               coarseData->submeshes.size() != data->submeshes.size()))
+                coarseData = nullptr;
+            GlMesh* mesh = Mesh(*data);
+            GlMesh* coarse = coarseData ? Mesh(*coarseData) : mesh;
+            const Mat4 model = owner.DrawnLocalToWorld();
+            const Vec3 position(model[3]);
+            if (PixelRadius(owner, position, mesh->Radius()) < kCoarseFigureBelowPixels)
+                mesh = coarse;
+            // Posed once a frame, however many cameras and passes draw it.
+            auto [pose, added] = _poses.try_emplace(skinnedRenderer);
+            if (added) {
+                const auto posing = std::chrono::steady_clock::now();
+                if (data->Skinned())
+                    skinnedRenderer->SkinningMatrices(*data, pose->second);
+                else
+                    pose->second.assign(1, Mat4(1.0f));
+                _poseMs += std::chrono::duration<double, std::milli>(
+                               std::chrono::steady_clock::now() - posing)
+                               .count();
+            }
+            const std::vector<Mat4>* joints = data->Skinned() ? &pose->second : nullptr;
+            for (size_t s = 0; s < mesh->SubmeshCount(); ++s) {
+                size_t count = renderer->MaterialCount();
+                const Material* material =
+                    count ? renderer->DrawnMaterial(std::min(s, count - 1)) : nullptr;
+                MeshInstance instance = InstanceOf(model, material);
+                if (_objectIds) instance.color = ToVec(ObjectIdColor(RootOf(owner)));
+                if (instance.color.a < 0.999f) {
+                    transparent.push_back({distanceTo(position), mesh, s, instance, {}, joints});
+                    continue;
+                }
+                if (!joints) {
+                    auto [it, fresh] = groupOf.try_emplace({mesh, s}, groups.size());
+                    if (fresh) groups.push_back({mesh, mesh, s, {}});
+                    groups[it->second].instances.push_back(instance);
+                    continue;
+                }
+                skinned.push_back({mesh, coarse, s, instance, joints});
+            }
+        } else if (auto* meshRenderer = dynamic_cast<const MeshRenderer*>(renderer)) {
             MeshLibrary& library = MeshLibrary::Current();
             const MeshData* data = library.Find(meshRenderer->Mesh());
             if (!data) continue;
@@ -317,6 +420,7 @@ void GlRenderBackend::DrawCamera(const Camera& camera, const RenderFrame& frame)
                 const Material* material =
                     count ? renderer->DrawnMaterial(std::min(s, count - 1)) : nullptr;
                 MeshInstance instance = InstanceOf(model, material);
+                if (_objectIds) instance.color = ToVec(ObjectIdColor(RootOf(owner)));
                 if (instance.color.a < 0.999f) {
                     transparent.push_back({distanceTo(position), mesh, s, instance, {}});
                     continue;
@@ -437,7 +541,7 @@ void GlRenderBackend::DrawCamera(const Camera& camera, const RenderFrame& frame)
                                               RenderSettings::kDefaultShadowStrength)
                                    : RenderSettings::kDefaultShadowStrength;
     bool shadows = sun && shadowDistance > 0 && shadowStrength > 0 && !camera.Orthographic() &&
-                   !groups.empty();
+                   (!groups.empty() || !skinned.empty());
     if (shadows) {
         float half = shadowDistance * 0.5f;
         Mat4 lightClip =
@@ -448,23 +552,51 @@ void GlRenderBackend::DrawCamera(const Camera& camera, const RenderFrame& frame)
         _depth->Use();
         _depth->Set("uViewProjection", lightClip);
         for (Group& g : groups) g.shadowMesh->Draw(g.submesh, g.instances);
+        if (!skinned.empty()) {
+            _depthSkinned->Use();
+            _depthSkinned->Set("uViewProjection", lightClip);
+            for (const Skinned& d : skinned) {
+                SetJoints(*_depthSkinned, *d.joints);
+                d.shadowMesh->Draw(d.submesh, {d.instance});
+            }
+        }
         _shadows->Finish(Screen::Width(), Screen::Height());
         glCullFace(GL_BACK);
     }
 
-    _lit->Use();
-    _lit->Set("uViewProjection", viewProjection);
-    SetLights(frame, camera);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, _shadows->Texture());
     glActiveTexture(GL_TEXTURE0);
-    _lit->Set("uShadowMap", 1);
-    _lit->Set("uShadowMatrix", _shadows->ShadowMatrix());
-    _lit->Set("uShadowStrength", shadows ? Clamp01(shadowStrength) : 0.0f);
-    _lit->Set("uShadowTexel", _shadows->Texel());
+    for (GlProgram* lit : {_litSkinned.get(), _lit.get()}) {
+        lit->Use();
+        lit->Set("uViewProjection", viewProjection);
+        SetLights(frame, camera, *lit);
+        lit->Set("uShadowMap", 1);
+        lit->Set("uShadowMatrix", _shadows->ShadowMatrix());
+        lit->Set("uShadowStrength", shadows ? Clamp01(shadowStrength) : 0.0f);
+        lit->Set("uShadowTexel", _shadows->Texel());
+        lit->Set("uObjectIds", _objectIds ? 1 : 0);
+    }
     for (Group& g : groups) g.mesh->Draw(g.submesh, g.instances);
+    if (!skinned.empty()) {
+        _litSkinned->Use();
+        for (const Skinned& d : skinned) {
+            SetJoints(*_litSkinned, *d.joints);
+            d.mesh->Draw(d.submesh, {d.instance});
+        }
+    }
 
-    DrawTransparent(camera, transparent, viewProjection);
+    if (!_objectIds) DrawTransparent(camera, transparent, viewProjection);
+}
+
+Color GlRenderBackend::ObjectIdColor(const SceneObject& root) {
+    // Well apart for neighbouring ids, never black (the background) and always opaque.
+    uint64_t h = root.InstanceId() * 0x9E3779B97F4A7C15ull;
+    h ^= h >> 29;
+    auto channel = [&](int shift) {
+        return (0.25f + 0.75f * static_cast<float>((h >> shift) & 255) / 255.0f);
+    };
+    return {channel(8), channel(24), channel(40), 1.0f};
 }
 
 void GlRenderBackend::DrawTransparent(const Camera&, std::vector<Transparent>& items,
@@ -486,7 +618,9 @@ void GlRenderBackend::DrawTransparent(const Camera&, std::vector<Transparent>& i
     for (Transparent& item : items) {
         if (item.mesh) {
             flush();
-            _lit->Use();
+            GlProgram& lit = item.joints ? *_litSkinned : *_lit;
+            lit.Use();
+            if (item.joints) SetJoints(lit, *item.joints);
             item.mesh->Draw(item.submesh, {item.instance});
         } else {
             item.append();
@@ -495,6 +629,12 @@ void GlRenderBackend::DrawTransparent(const Camera&, std::vector<Transparent>& i
     flush();
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+}
+
+void GlRenderBackend::SetJoints(GlProgram& program, const std::vector<Mat4>& joints) {
+    const size_t count = std::min(joints.size(), MeshSkin::kMaxJoints);
+    glUniformMatrix4fv(program.Location("uJoints"), static_cast<GLsizei>(count), GL_FALSE,
+                       &joints[0][0][0]);
 }
 
 void GlRenderBackend::DrawOverlay(const RenderFrame& frame) {
@@ -593,6 +733,28 @@ void GlRenderBackend::DrawUi(const UiDrawList& list) {
             for (int i = 0; i < segments; ++i)
                 _batch->Triangle(texture, 0, middle, at(total * i / segments),
                                  at(total * (i + 1) / segments));
+            continue;
+        }
+        if (c.imageType == ImageType::Sliced) {
+            // Nine pieces: corners kept at their size, edges stretched one way, the middle both.
+            // The sprite's outer quarter on each side is its border.
+            const float border = std::min({16.0f, size.x * 0.5f, size.y * 0.5f});
+            const float xs[4] = {lo.x, lo.x + border, lo.x + size.x - border, lo.x + size.x};
+            const float ys[4] = {lo.y, lo.y + border, lo.y + size.y - border, lo.y + size.y};
+            const float us[4] = {0, 0.25f, 0.75f, 1};
+            for (int i = 0; i < 3; ++i)
+                for (int j = 0; j < 3; ++j) {
+                    Vec3 p[4] = {{xs[i], ys[j], 0},
+                                 {xs[i + 1], ys[j], 0},
+                                 {xs[i + 1], ys[j + 1], 0},
+                                 {xs[i], ys[j + 1], 0}};
+                    // Screen y runs up, sprite rows down.
+                    Vec2 uv[4] = {{us[i], 1 - us[j]},
+                                  {us[i + 1], 1 - us[j]},
+                                  {us[i + 1], 1 - us[j + 1]},
+                                  {us[i], 1 - us[j + 1]}};
+                    _batch->Quad(texture, 0, p, uv, color);
+                }
             continue;
         }
         Vec2 uvMax{1, 1};

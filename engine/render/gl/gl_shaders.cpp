@@ -9,9 +9,16 @@ layout(location = 3) in mat4 iModel;
 layout(location = 7) in vec4 iColor;
 layout(location = 8) in vec4 iHighlight;  // rgb colour, a strength
 layout(location = 9) in vec4 iParams;     // x: unlit
+layout(location = 12) in vec4 aColor;
+#ifdef SKINNED
+layout(location = 10) in uvec4 aJoints;
+layout(location = 11) in vec4 aWeights;
+uniform mat4 uJoints[48];
+#endif
 
 uniform mat4 uViewProjection;
 uniform mat4 uShadowMatrix;  // world to shadow map coordinates (0..1 and depth)
+uniform int uObjectIds;      // 1: the instance colour alone, an object's id
 
 out vec3 vWorld;
 out vec3 vNormal;
@@ -21,15 +28,23 @@ out float vUnlit;
 out vec3 vShadow;
 
 void main() {
-    vec4 world = iModel * vec4(aPosition, 1.0);
+    vec4 local = vec4(aPosition, 1.0);
+    vec3 localNormal = aNormal;
+#ifdef SKINNED
+    mat4 skin = aWeights.x * uJoints[aJoints.x] + aWeights.y * uJoints[aJoints.y] +
+                aWeights.z * uJoints[aJoints.z] + aWeights.w * uJoints[aJoints.w];
+    local = skin * local;
+    localNormal = mat3(skin) * localNormal;
+#endif
+    vec4 world = iModel * local;
     // Normals of a scaled object: the model's axes divided by their squared lengths (exact for
     // rotation and scale without shear).
     mat3 m = mat3(iModel);
     vec3 inverseScale2 = vec3(1.0 / max(dot(m[0], m[0]), 1e-12), 1.0 / max(dot(m[1], m[1]), 1e-12),
                               1.0 / max(dot(m[2], m[2]), 1e-12));
-    vNormal = m * (aNormal * inverseScale2);
+    vNormal = m * (localNormal * inverseScale2);
     vWorld = world.xyz;
-    vColor = iColor;
+    vColor = uObjectIds == 1 ? iColor : iColor * aColor;
     vHighlight = iHighlight;
     vUnlit = iParams.x;
     vShadow = (uShadowMatrix * world).xyz;
@@ -57,6 +72,8 @@ uniform vec2 uFogRange;  // start, end; no fog unless end > start
 uniform sampler2DShadow uShadowMap;
 uniform float uShadowStrength;  // 0: no shadows
 uniform float uShadowTexel;
+uniform float uExposure;
+uniform int uObjectIds;
 
 out vec4 oColor;
 
@@ -71,6 +88,10 @@ float Sunlight(float facing) {
 }
 
 void main() {
+    if (uObjectIds == 1) {
+        oColor = vec4(vColor.rgb, 1.0);
+        return;
+    }
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
     float facing = dot(n, -uSunDirection);
@@ -81,11 +102,21 @@ void main() {
         float fade = clamp(1.0 - distance / max(uPointPositionRange[i].w, 1e-4), 0.0, 1.0);
         light += uPointColor[i] * fade * fade * max(dot(n, toLight / max(distance, 1e-4)), 0.0);
     }
-    vec3 color = vUnlit > 0.5 ? vColor.rgb : vColor.rgb * light;
+    vec3 color;
+    if (vUnlit > 0.5) {
+        color = vColor.rgb;
+    } else {
+        // Colours are authored as seen on screen: lit in linear light, then tone-mapped and
+        // encoded back for the display (a square and a square root stand in for the display's
+        // curve: close enough, and cheap where pixels are shaded on the CPU).
+        vec3 lit = vColor.rgb * vColor.rgb * light * uExposure;
+        lit = clamp((lit * (2.51 * lit + 0.03)) / (lit * (2.43 * lit + 0.59) + 0.14), 0.0, 1.0);
+        color = sqrt(lit);
+    }
     color = mix(color, vHighlight.rgb, clamp(vHighlight.a, 0.0, 1.0));
     if (uFogRange.y > uFogRange.x) {
         float f = clamp((distance(vWorld, uCameraPosition) - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
-        color = mix(color, uFogColor, f);
+        color = mix(color, uFogColor, f * f * (3.0 - 2.0 * f));
     }
     oColor = vec4(color, vColor.a);
 }
@@ -133,16 +164,61 @@ void main() {
 const char* const kDepthVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 3) in mat4 iModel;
+#ifdef SKINNED
+layout(location = 10) in uvec4 aJoints;
+layout(location = 11) in vec4 aWeights;
+uniform mat4 uJoints[48];
+#endif
 
 uniform mat4 uViewProjection;
 
 void main() {
-    gl_Position = uViewProjection * iModel * vec4(aPosition, 1.0);
+    vec4 local = vec4(aPosition, 1.0);
+#ifdef SKINNED
+    local = (aWeights.x * uJoints[aJoints.x] + aWeights.y * uJoints[aJoints.y] +
+             aWeights.z * uJoints[aJoints.z] + aWeights.w * uJoints[aJoints.w]) * local;
+#endif
+    gl_Position = uViewProjection * iModel * local;
 }
 )";
 
 const char* const kDepthFragment = R"(#version 330 core
 void main() {}
+)";
+
+std::string Skinned(const char* source) {
+    std::string text = source;
+    // Right after the version line, which must stay first.
+    text.insert(text.find('\n') + 1, "#define SKINNED\n");
+    return text;
+}
+
+const char* const kSkyVertex = R"(#version 330 core
+uniform mat4 uInverseViewProjection;
+out vec3 vDirection;
+
+void main() {
+    // One triangle over the whole screen, at the far plane.
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    vec4 far = uInverseViewProjection * vec4(corner, 1.0, 1.0);
+    vec4 near = uInverseViewProjection * vec4(corner, -1.0, 1.0);
+    vDirection = far.xyz / far.w - near.xyz / near.w;
+    gl_Position = vec4(corner, 1.0, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(#version 330 core
+in vec3 vDirection;
+uniform vec3 uTop;
+uniform vec3 uHorizon;
+out vec4 oColor;
+
+void main() {
+    float up = normalize(vDirection).y;
+    // Pale at the horizon, deepening overhead; the same pale below it, where fog takes the ground.
+    float t = smoothstep(0.0, 0.55, up);
+    oColor = vec4(mix(uHorizon, uTop, t), 1.0);
+}
 )";
 
 }  // namespace engine::gl_shaders

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace engine::gl_shaders {
 
 // Lit, instanced meshes: one forward pass with a directional light, point lights, ambient light,
@@ -15,6 +17,14 @@ extern const char* const kUnlitFragment;
 extern const char* const kDepthVertex;
 extern const char* const kDepthFragment;
 
+// A gradient sky behind everything, from the horizon colour up to the top colour.
+extern const char* const kSkyVertex;
+extern const char* const kSkyFragment;
+
 inline constexpr int kMaxPointLights = 8;
+
+// The skinned form of the lit or depth vertex shader: each vertex moved by up to four of the
+// "uJoints" matrices (MeshSkin::kMaxJoints of them).
+std::string Skinned(const char* vertexSource);
 
 }  // namespace engine::gl_shaders

@@ -1,7 +1,9 @@
 #include "engine/render/gl/gl_textures.h"
 
 #include "engine/core/log.h"
+#include "engine/render/icon_atlas.h"
 #include "engine/render/sprite_shapes.h"
+#include "engine/render/texture_library.h"
 #include "engine/ui/font.h"
 
 namespace engine {
@@ -31,9 +33,22 @@ GlTextures::~GlTextures() {
 
 GLuint GlTextures::Sprite(const std::string& name) {
     if (name.empty() || name == "Square") return _white;
+    IconAtlas& icons = IconAtlas::Current();
+    TextureLibrary& textures = TextureLibrary::Current();
+    if (icons.Generation() != _iconGeneration || textures.Generation() != _textureGeneration) {
+        for (auto& [sprite, texture] : _sprites) glDeleteTextures(1, &texture);
+        _sprites.clear();
+        _iconGeneration = icons.Generation();
+        _textureGeneration = textures.Generation();
+    }
     if (auto it = _sprites.find(name); it != _sprites.end()) return it->second;
+    // The atlas's icons first, then image textures, then the shapes drawn in code.
+    if (const SpriteImage* icon = icons.Find(name))
+        return _sprites.emplace(name, Upload(*icon)).first->second;
+    if (const SpriteImage* image = textures.Find(name))
+        return _sprites.emplace(name, Upload(*image)).first->second;
     if (!IsSpriteShape(name))
-        LogInfo("Sprite '{}' is not a known shape; drawn as a rectangle", name);
+        LogInfo("Sprite '{}' is no icon, texture or known shape; drawn as a rectangle", name);
     return _sprites.emplace(name, Upload(SpriteShape(name))).first->second;
 }
 

@@ -26,6 +26,7 @@ public:
 private:
     GLuint _white = 0;
     std::map<std::string, GLuint, std::less<>> _sprites;
+    uint64_t _iconGeneration = 0, _textureGeneration = 0;
     GLuint _atlas = 0;
     const Font* _atlasFont = nullptr;
     uint64_t _atlasVersion = 0;

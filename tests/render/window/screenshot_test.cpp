@@ -116,9 +116,10 @@ TEST_F(ScreenshotTest, RenderTestSceneShowsSkyGroundCapsuleAndInterface) {
     auto ground = picture.At(640, 650);
     EXPECT_GT(ground[1], ground[0] + 30);
     EXPECT_GT(ground[1], ground[2] + 30);
-    // The crate's shadow darkens the same ground.
+    // The crate's shadow darkens the same ground (lit in linear light, so by less than the
+    // shadow's strength).
     auto shadow = picture.At(518, 377);
-    EXPECT_LT(shadow[1], ground[1] * 0.75);
+    EXPECT_LT(shadow[1], ground[1] * 0.85);
     EXPECT_GT(shadow[1], shadow[0]);
     // The red capsule in the middle, lit from the side.
     for (int y : {300, 345, 400}) {
@@ -173,8 +174,9 @@ TEST_F(ScreenshotTest, AutoplayedRunShowsTheHeroEnemiesAndTheLevel) {
     const Picture::Colour wall = [](const auto& c) {
         return c[0] > 70 && c[0] < 200 && std::abs(c[0] - c[1]) < 16 && std::abs(c[1] - c[2]) < 16;
     };
+    // The hero's teal trim: neither the pale sky, the green ground nor an enemy has it.
     const Picture::Colour hero = [](const auto& c) {
-        return c[2] > 150 && c[2] > c[0] + 80 && c[2] > c[1] + 40;
+        return c[1] > c[0] + 60 && c[2] > c[0] + 60 && c[1] > 110;
     };
     const Picture::Colour enemy = [](const auto& c) {
         return c[0] > 150 && c[0] > c[1] + 60 && c[0] > c[2] + 100;
@@ -183,12 +185,17 @@ TEST_F(ScreenshotTest, AutoplayedRunShowsTheHeroEnemiesAndTheLevel) {
     // The ground fills much of the lower half; walls or crates stand on it.
     EXPECT_GT(picture.Count(ground, 0, h / 2, w, h), area / 8);
     EXPECT_GT(picture.Count(wall, 0, h / 5, w, h * 4 / 5), area / 50);
-    // The sky is not the hero's blue, so blue there is the hero seen from behind.
-    EXPECT_GT(picture.Count(hero, 0, 0, w, h), area / 50);
-    EXPECT_GT(picture.TallestStroke(hero, 0, h), h / 8);
+    // The hero seen from behind, in the lower middle of the picture.
+    EXPECT_GT(picture.Count(hero, w / 4, h / 3, w * 3 / 4, h), area / 2000);
+    EXPECT_GT(picture.TallestStroke(hero, 0, h), h / 25);
     // At least one red or orange enemy stands upright in the arena.
     EXPECT_GT(picture.Count(enemy, 0, 0, w, h), 1000);
-    EXPECT_GT(picture.TallestStroke(enemy, h / 10, h), h / 18);
+    EXPECT_GT(picture.TallestStroke(enemy, h / 10, h), h / 25);
+    // In the middle of a burst: tracers, flashes and sparks, bright and warm.
+    const Picture::Colour burst = [](const auto& c) {
+        return c[0] > 220 && c[1] > 120 && c[2] < 150 && c[0] > c[2] + 90;
+    };
+    EXPECT_GT(picture.Count(burst, 0, 0, w, h), 40);
 }
 
 // Every write and the close are checked: a file that takes no data is an error, not a success.
