@@ -57,12 +57,17 @@ void Item::Start() {
     if (engine::SceneObject* copy = engine::Instantiate(*glow, view)) copy->SetPresentation(true);
 }
 
-engine::Collider* Item::FindCollider() {
+engine::Collider* Item::FindCollider() const {
     if (!_colliderSearched) {
         _colliderSearched = true;
         _collider = GetComponent<engine::Collider>();
     }
     return _collider.Get();
+}
+
+bool Item::Takeable() const {
+    const engine::Collider* collider = FindCollider();
+    return collider && collider->Enabled();
 }
 
 void Item::SetColliderEnabled(bool enabled) {

@@ -53,6 +53,9 @@ public:
     // Back into the world: the loot manager throws it from where its character stands.
     virtual void Unequip();
 
+    // Its collider is on: a player's reach can find it.
+    bool Takeable() const;
+
     void ResetTransform();
     // The item as kind T, or null when it is not one.
     template <class T>
@@ -86,15 +89,15 @@ protected:
     void RememberCharacter(game::Character& owner);
 
 private:
-    engine::Collider* FindCollider();
+    engine::Collider* FindCollider() const;
 
     bool _requiredUnlock = false;
     std::vector<engine::Ref<Quest>> _requiredQuests;
     engine::Ref<engine::SceneObject> _itemView;
     bool _locked = false;
     engine::Ref<game::Character> _character;
-    engine::Ref<engine::Collider> _collider;
-    bool _colliderSearched = false;
+    mutable engine::Ref<engine::Collider> _collider;
+    mutable bool _colliderSearched = false;
 };
 
 }  // namespace game

@@ -42,6 +42,8 @@ public:
     std::vector<engine::SceneObject*> PenaltyEntries() const;
     std::vector<engine::SceneObject*> RewardEntries() const;
     UniversalButton* CloseButton() const { return _closeButton.Get(); }
+    // The panel that fades and slides in.
+    engine::CanvasGroup* Container() const { return _container.Get(); }
 
     template <class V>
     void Visit(V& v) {

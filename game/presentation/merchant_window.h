@@ -77,6 +77,8 @@ public:
     std::ptrdiff_t Selected() const { return _selected; }
     UniversalButton* BuyButton() const { return _buyButton.Get(); }
     UniversalButton* CloseButton() const { return _closeButton.Get(); }
+    // The panel that fades and slides in.
+    engine::CanvasGroup* Container() const { return _container.Get(); }
     bool CanBuy() const;
 
     template <class V>
