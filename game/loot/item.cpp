@@ -37,15 +37,19 @@ void Item::SetLocked(bool locked) {
 }
 
 bool Item::RequirementsMet() const {
-    if (Locked()) {
+    if (_locked) {
         if (UIManager* ui = Game::UI()) ui->ShowNotification("@LOCKED", NotificationType::Info);
         return false;
     }
     return QuestRequirementsMet(_requiredQuests, true);
 }
 
+void Item::Awake() {
+    _locked = _requiredUnlock;
+}
+
 void Item::Start() {
-    SetLocked(_requiredUnlock);
+    OnLockedChanged();
     engine::SceneObject* view = _itemView.Get();
     if (!view) return;
     const auto rarity = static_cast<size_t>(Rarity);

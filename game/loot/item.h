@@ -39,8 +39,7 @@ public:
     game::Character* Character() const;
     engine::SceneObject* ItemView() const { return _itemView.Get(); }
 
-    // Before its start-up an item is as authored.
-    bool Locked() const { return HasStarted() ? _locked : _requiredUnlock; }
+    bool Locked() const { return _locked; }
     void SetLocked(bool locked);
     // Unlocked and its quests complete; a refusal tells the player why.
     bool RequirementsMet() const;
@@ -67,6 +66,8 @@ public:
         return dynamic_cast<const T*>(this);
     }
 
+    // Made, it is locked as authored; started, it shows its lock and glows by its rarity.
+    void Awake() override;
     void Start() override;
 
     template <class V>

@@ -8,6 +8,7 @@
 #include "engine/time/time.h"
 #include "game/combat/character.h"
 #include "game/core/vfx_manager.h"
+#include "game/loot/loot_manager.h"
 #include "game/player/player_manager.h"
 
 namespace game {
@@ -20,6 +21,11 @@ bool Loot::CanClaim(const PlayerManager&) const {
     return false;
 }
 
+void Loot::OnDisable() {
+    if (_poolIndex < 0) return;
+    if (LootManager* loot = Game::Loot()) loot->OnPickupFreed(*this);
+}
+
 void Loot::Claim(PlayerManager&) {
     Owner().SetActive(false);
     if (_claimVFX.empty()) return;
@@ -30,10 +36,15 @@ void Loot::Drop(engine::Vec3 from, engine::Vec3 target) {
     _start = from;
     const engine::Vec2 scatter = engine::Random::InsideUnitCircle() * _flyRange;
     engine::Vec3 end = target + engine::Vec3(scatter.x, 0, scatter.y);
-    // Off the walkable ground (a wall, a pit) it lands where it was aimed.
+    // Off the walkable ground (a wall, a pit) it lands where it was aimed. Most points lie on
+    // it: a search of the whole landing distance, many times dearer, is only made when the
+    // ground is not right there (a point found within the near search is the nearest of all).
     engine::NavHit hit;
-    end = engine::Navigation::SamplePosition(end, LANDING_SEARCH_DISTANCE, hit) ? hit.position
-                                                                                : target;
+    if (engine::Navigation::SamplePosition(end, NEAR_LANDING_SEARCH, hit) ||
+        engine::Navigation::SamplePosition(end, LANDING_SEARCH_DISTANCE, hit))
+        end = hit.position;
+    else
+        end = target;
     _end = end + engine::Vec3(0, _heightOffset, 0);
 
     const float d = glm::distance(_start, _end);

@@ -20,6 +20,7 @@ public:
     static constexpr float ATTRACTION_ACCELERATION = 0.5f;
     static constexpr float MAX_ATTRACTION_SPEED = 5.0f;
     static constexpr float LANDING_SEARCH_DISTANCE = 20.0f;
+    static constexpr float NEAR_LANDING_SEARCH = 1.0f;
     static constexpr float CLAIM_VFX_VALUE = 0.5f;
 
     virtual void Release();
@@ -32,6 +33,12 @@ public:
     engine::Vec3 EndPoint() const { return _end; }
 
     void FixedUpdate() override;
+    // Out of use: its pool may hand it out again.
+    void OnDisable() override;
+
+    // Its place in the loot manager's pool of its kind; -1 outside a pool.
+    int PoolIndex() const { return _poolIndex; }
+    void SetPoolIndex(int index) { _poolIndex = index; }
 
     template <class V>
     void Visit(V& v) {
@@ -71,6 +78,7 @@ private:
     float _flightTimer = 0;
     float _spinAngle = 0;
     float _attractionSpeed = 0;
+    int _poolIndex = -1;
 };
 
 }  // namespace game

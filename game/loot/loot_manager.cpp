@@ -183,8 +183,11 @@ Loot* LootManager::Take(std::type_index kind) {
         engine::LogWarning("[LootManager] No pickup template of kind {}", kind.name());
         return nullptr;
     }
-    for (const engine::Ref<Loot>& loot : pool->instances)
-        if (Loot* l = loot.Get(); l && !l->Owner().ActiveSelf()) return l;
+    for (size_t i = pool->firstFree; i < pool->instances.size(); ++i)
+        if (Loot* l = pool->instances[i].Get(); l && !l->Owner().ActiveSelf()) {
+            pool->firstFree = i + 1;
+            return l;
+        }
     const Loot* original = pool->original.Get();
     if (!original) return nullptr;
     // Under the manager, kept across scene changes; a copy of an inactive template starts out of
@@ -198,8 +201,19 @@ Loot* LootManager::Take(std::type_index kind) {
                 loot && std::type_index(typeid(*loot)) == kind)
                 copy = loot;
     }
-    if (copy) pool->instances.emplace_back(copy);
+    if (copy) {
+        copy->SetPoolIndex(static_cast<int>(pool->instances.size()));
+        pool->instances.emplace_back(copy);
+        pool->firstFree = pool->instances.size();
+    }
     return copy;
+}
+
+void LootManager::OnPickupFreed(const Loot& loot) {
+    Pool* pool = FindPool(typeid(loot));
+    const auto index = static_cast<size_t>(loot.PoolIndex());
+    if (pool && index < pool->instances.size() && pool->instances[index].Get() == &loot)
+        pool->firstFree = std::min(pool->firstFree, index);
 }
 
 void LootManager::ReleasePool() {

@@ -82,6 +82,8 @@ public:
     // Every pooled pickup goes out of use; containers first let their items go into the stage
     // being left.
     void ReleasePool();
+    // A pooled pickup went out of use.
+    void OnPickupFreed(const Loot& loot);
 
     const std::vector<std::pair<engine::Ref<Weapon>, bool>>& Weapons() const { return _weapons; }
     const std::vector<std::pair<engine::Ref<Glyph>, bool>>& Glyphs() const { return _glyphs; }
@@ -114,6 +116,9 @@ private:
         std::type_index kind;
         engine::Ref<Loot> original;
         std::vector<engine::Ref<Loot>> instances;
+        // Every instance before this one is in use: a burst of drops takes each next one at
+        // once instead of walking the whole pool for every coin.
+        size_t firstFree = 0;
     };
 
     const Pool* FindPool(std::type_index kind) const;
