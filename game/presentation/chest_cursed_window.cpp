@@ -56,18 +56,7 @@ void ChestCursedWindow::Open(const WindowArgs& args) {
             }
         }
     }
-    UIManager* ui = Game::UI();
-    engine::CanvasGroup* fader = _fader.Get();
-    engine::CanvasGroup* container = _container.Get();
-    if (fader) ui ? ui->FadeIn(*fader) : fader->SetAlpha(1);
-    if (container) {
-        if (ui) {
-            ui->FadeIn(*container);
-            ui->MoveIn(*container, MoveDirection::Up);
-        } else {
-            container->SetAlpha(1);
-        }
-    }
+    ShowPanels(_fader.Get(), _container.Get());
 }
 
 void ChestCursedWindow::Choose(size_t index) {

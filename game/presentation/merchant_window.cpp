@@ -67,21 +67,7 @@ void MerchantWindow::Open(const WindowArgs& args) {
     Bind();
     if (Entry(0)) Select(0);
     Refresh();
-    UIManager* ui = Game::UI();
-    if (engine::CanvasGroup* fader = _fader.Get()) {
-        if (ui)
-            ui->FadeIn(*fader);
-        else
-            fader->SetAlpha(1);
-    }
-    if (engine::CanvasGroup* container = _container.Get()) {
-        if (ui) {
-            ui->FadeIn(*container);
-            ui->MoveIn(*container, MoveDirection::Up);
-        } else {
-            container->SetAlpha(1);
-        }
-    }
+    ShowPanels(_fader.Get(), _container.Get());
 }
 
 void MerchantWindow::Close() {

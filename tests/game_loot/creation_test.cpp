@@ -49,10 +49,9 @@ TEST_F(Creation, PoolsGiveDistinctTemplatesUntilDryAndIgnoredOnesStayOut) {
     Install();
 
     EXPECT_EQ(loot->Weapons().size(), 4u);
-    EXPECT_EQ(Names(std::vector<Weapon*>{loot->WeaponDropPool()[0].Get(),
-                                         loot->WeaponDropPool()[1].Get()}),
-              (std::set<std::string>{"W_A", "W_B"}));
     ASSERT_EQ(loot->WeaponDropPool().size(), 2u) << "ignored and withheld ones stay out";
+    EXPECT_EQ(loot->WeaponDropPool()[0].Get(), a);
+    EXPECT_EQ(loot->WeaponDropPool()[1].Get(), b);
     for (int i = 0; i < 3; ++i) {
         const std::vector<Weapon*> made = loot->CreateWeapons(4);
         EXPECT_EQ(Names(made), (std::set<std::string>{"W_A", "W_B"})) << "each once, then dry";

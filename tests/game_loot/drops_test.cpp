@@ -5,6 +5,7 @@
 
 #include "engine/reflect/instantiate.h"
 #include "game/combat/character.h"
+#include "game/combat/skill.h"
 #include "game/loot/item_container.h"
 #include "tests/game_loot/loot_fixture.h"
 
@@ -108,6 +109,40 @@ TEST_F(Drops, AnEnemyDropsTheGlobalTableByItsKindAndItsOwnTableOnce) {
     ASSERT_EQ(Active<Gold>().size(), 1u);
     EXPECT_EQ(Active<Gold>()[0]->Owner().Position(), Vec3(5, 1, 0));
     EXPECT_EQ(Active<Gold>()[0]->EndPoint(), Vec3(5, 0.5f, 0)) << "no ground: the target itself";
+}
+
+// A figure's skill throws new weapons, each with its mods, and glyphs, each in a container.
+TEST_F(Drops, TheDropItemSkillThrowsWeaponsWithModsAndGlyphs) {
+    weapons->Weapons = {WeaponTemplate("W_A"), WeaponTemplate("W_B")};
+    glyphs->Glyphs = {GlyphTemplate("G_Minor", false)};
+    mods->WeaponMods = {Mod("@C1", Rarity::Common), Mod("@C2", Rarity::Common)};
+    Install();
+    engine::SceneObject* caster =
+        Build({{"name", "Caster"},
+               {"components", {{{"type", "Character"}, {"_bodySocket", {0, 1, 0}}}}},
+               {"children",
+                {{{"template", "SKL_DropItem"},
+                  {"name", "Skill"},
+                  {"components",
+                   {{{"type", "DropItemSkill"},
+                     {"_weaponsCount", 2},
+                     {"_weaponMods", 2},
+                     {"_minorGlyphsCount", 1},
+                     {"_majorGlyphsCount", 0}}}}}}}});
+    Character* character = caster->GetComponent<Character>();
+    ASSERT_TRUE(character->GetSkill()->Use(character));
+    const std::vector<ItemContainer*> thrown = Active<ItemContainer>();
+    ASSERT_EQ(thrown.size(), 3u);
+    int weaponsThrown = 0, glyphsThrown = 0;
+    for (const ItemContainer* container : thrown) {
+        if (const auto* weapon = container->Owner().GetComponentInChildren<Weapon>()) {
+            ++weaponsThrown;
+            EXPECT_EQ(weapon->WeaponMods().size(), 2u);
+        }
+        glyphsThrown += container->Owner().GetComponentInChildren<Glyph>() ? 1 : 0;
+    }
+    EXPECT_EQ(weaponsThrown, 2);
+    EXPECT_EQ(glyphsThrown, 1);
 }
 
 // A pickup flies, lands and is taken once; one the hero cannot use waits where it lies: ammunition

@@ -116,5 +116,23 @@ TEST_F(Items, ALockedOrQuestGatedItemIsRefused) {
     EXPECT_TRUE(player->Equip(gated));
 }
 
+// A consumable takes effect as it is taken and is gone then: not there to be taken again.
+TEST_F(Items, AConsumableIsUsedUpWhenTaken) {
+    Install();
+    Character* hero = Hero();
+    engine::SceneObject* potion =
+        Build({{"template", "CON_Health"}, {"name", "Potion"}, {"position", {0, 0, 1.5}}});
+    hero->SetHealth(10);
+    StepSeconds(0.2);
+    ASSERT_EQ(player->InteractionItem(), potion->GetComponent<Item>());
+    for (int press = 0; press < 2; ++press) {
+        script.Trigger(engine::InputAction::Interact);
+        StepSeconds(0.2);
+    }
+    EXPECT_FLOAT_EQ(hero->Health(), 10 + 0.5f * hero->ModedMaxHealth()) << "once";
+    EXPECT_FALSE(potion->ActiveSelf());
+    EXPECT_EQ(player->InteractionItem(), nullptr);
+}
+
 }  // namespace
 }  // namespace game::test

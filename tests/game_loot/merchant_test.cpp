@@ -116,6 +116,9 @@ TEST_F(MerchantTest, TheWindowSellsWhatIsInStockAndLocksWhatIsSoldOut) {
         ASSERT_TRUE(TapBuy()) << sale;
         EXPECT_FLOAT_EQ(hero->Health(), 20 + 0.5f * hero->ModedMaxHealth());
         EXPECT_EQ(merchant->Stock()[0].Item.Get(), stocked);
+        EXPECT_FALSE(stocked->Owner().ActiveSelf()) << "used up";
+        // Taken back while more are in stock.
+        EXPECT_EQ(stocked->Owner().Parent() == &merchant->Owner(), sale == 0);
     }
     EXPECT_EQ(player->Gold(), gold - 80);
     EXPECT_EQ(merchant->Stock()[0].Stock, 0);
