@@ -1,6 +1,7 @@
 // The weapon's firing cycle, launching, equipping, its listeners and its saved form.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/anim/animator.h"
 #include "engine/core/random.h"
@@ -203,7 +204,15 @@ engine::Vec3 Weapon::FireSocket() const {
 void Weapon::Initialize() {
     if (_initialized) return;
     _initialized = true;
-    _mesh = Owner().GetComponentInChildren<engine::MeshRenderer>(true);
+    // The model it is held by; the view it lies in the world as is the item's own.
+    std::vector<engine::MeshRenderer*> meshes;
+    Owner().GetComponentsInChildren(meshes, true);
+    const engine::SceneObject* view = ItemView();
+    for (engine::MeshRenderer* mesh : meshes)
+        if (!view || (&mesh->Owner() != view && !mesh->Owner().IsChildOf(view))) {
+            _mesh = mesh;
+            break;
+        }
     if (engine::MeshRenderer* mesh = _mesh.Get()) mesh->SetEnabled(false);
     ShowActive();
     _ammo = ModedMaxAmmo();

@@ -22,6 +22,7 @@
 #include "game/core/game_events.h"
 #include "game/core/tables/game_config_table.h"
 #include "game/core/vfx_manager.h"
+#include "game/loot/item.h"
 #include "game/persistence/profile_manager.h"
 #include "game/player/aim_assist.h"
 #include "game/player/camera_controller.h"
@@ -50,12 +51,6 @@ const GameConfigTable* Config() {
 
 void Notify(const char* text) {
     if (UIManager* ui = Game::UI()) ui->ShowNotification(text, NotificationType::Warning);
-}
-
-// Items lock and unlock by quests once the loot subsystem is built; until then every item's
-// requirements are met.
-bool RequirementsMet(const Item& /*item*/) {
-    return true;
 }
 
 }  // namespace
@@ -291,7 +286,7 @@ void PlayerManager::Equip() {
 
 bool PlayerManager::Equip(game::Item* item) {
     game::Character* character = _character.Get();
-    if (!character || !item || !RequirementsMet(*item)) return false;
+    if (!character || !item || !item->RequirementsMet()) return false;
     if (const auto* glyph = dynamic_cast<const Glyph*>(item); glyph && glyph->Major()) {
         int carried = 0;
         bool same = false;

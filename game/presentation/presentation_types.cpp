@@ -2,12 +2,14 @@
 
 #include "engine/reflect/type_registry.h"
 #include "game/presentation/audio_manager.h"
+#include "game/presentation/chest_cursed_window.h"
 #include "game/presentation/dialogue_window.h"
 #include "game/presentation/floating_text_manager.h"
 #include "game/presentation/language_tab.h"
 #include "game/presentation/localization_manager.h"
 #include "game/presentation/lstring_text.h"
 #include "game/presentation/main_menu_window.h"
+#include "game/presentation/merchant_window.h"
 #include "game/presentation/notification_view.h"
 #include "game/presentation/portrait_rect.h"
 #include "game/presentation/screen_notification.h"
@@ -35,6 +37,9 @@ void RegisterPresentationTypes() {
     types.Register<SettingsWindow>("SettingsWindow");
     types.Register<SettingsParameterView>("SettingsParameterView");
     types.Register<LanguageTab>("LanguageTab");
+    types.Register<MerchantWindow>("MerchantWindow");
+    types.Register<MerchantItemView>("MerchantItemView");
+    types.Register<ChestCursedWindow>("ChestCursedWindow");
 }
 
 }  // namespace game

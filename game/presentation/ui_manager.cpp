@@ -166,6 +166,13 @@ bool UIManager::Fading(const engine::CanvasGroup& group) const {
     return false;
 }
 
+bool UIManager::Sliding(const engine::CanvasGroup& group) const {
+    const engine::UIRect* rect = group.GetComponent<engine::UIRect>();
+    for (const Running& r : _slides)
+        if (rect && r.group.Get() == rect && r.routine.IsRunning()) return true;
+    return false;
+}
+
 void UIManager::Fade(engine::CanvasGroup& group, float alpha, float time,
                      std::function<void()> callback) {
     auto it = std::find_if(_fades.begin(), _fades.end(),

@@ -83,6 +83,7 @@ public:
     void FadeOut(engine::CanvasGroup& group, float time = DEFAULT_FADE_TIME,
                  std::function<void()> callback = nullptr);
     bool Fading(const engine::CanvasGroup& group) const;
+    bool Sliding(const engine::CanvasGroup& group) const;
 
     // Slides a group in from SLIDE_DISTANCE units away, opposite to the direction, after a delay
     // of real seconds. A slide started on a group already sliding ends where the first would.

@@ -2,6 +2,7 @@
 
 #include "engine/core/component.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "game/presentation/window_args.h"
 
 namespace game {
@@ -32,6 +33,11 @@ public:
     void Visit(V& v) {
         v("_pauseGame", _pauseGame);
     }
+
+protected:
+    // The shade behind fades in; the panel fades in and slides up. At once without a window
+    // manager to run them.
+    static void ShowPanels(engine::CanvasGroup* fader, engine::CanvasGroup* panel);
 
 private:
     bool _pauseGame = false;

@@ -8,9 +8,7 @@ namespace game {
 void Glyph::Equip(game::Character& owner) {
     Item::Equip(owner);
     owner.AddGlyph(*this);
-    Owner().SetLocalPosition(engine::Vec3(0));
-    Owner().SetLocalRotation(engine::kIdentity);
-    Owner().SetLocalScale(engine::Vec3(1));
+    ResetTransform();
 }
 
 void Glyph::Unequip() {

@@ -17,7 +17,7 @@ void ChestObjectiveUnlock::OnDestroy() {
 
 void ChestObjectiveUnlock::OnObjectiveProgress(const ObjectiveProgressEvent& e) {
     if (e.Objective && e.Objective->Completed())
-        if (Chest* chest = _chest.Get()) chest->Locked = false;
+        if (Chest* chest = _chest.Get()) chest->SetLocked(false);
 }
 
 }  // namespace game

@@ -18,7 +18,6 @@ void RegisterRunTypes() {
     types.Register<StageController>("StageController");
     types.Register<SpawnPoint>("SpawnPoint");
     types.Register<PlayerTrigger>("PlayerTrigger");
-    types.Register<Chest>("Chest");
     types.Register<ChestObjectiveUnlock>("ChestObjectiveUnlock");
     AddRunContentChecks();
 }

@@ -7,7 +7,6 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
-#include "engine/reflect/instantiate.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/time/time.h"
 #include "game/combat/character.h"
@@ -22,6 +21,7 @@
 #include "game/core/tables/difficulty.h"
 #include "game/core/tables/special_enemy_table.h"
 #include "game/core/tables/stages_table.h"
+#include "game/loot/loot_manager.h"
 #include "game/presentation/ui_manager.h"
 #include "game/progression/glyph.h"
 #include "game/run/run_start.h"
@@ -284,11 +284,10 @@ void StageManager::MakeSpecialEnemy(Character& enemy) {
     const int i = engine::Random::Range(0, static_cast<int>(table->Glyphs.size()));
     const Glyph* glyph = table->Glyphs[size_t(i)].Get();
     if (!glyph) return;
-    // A plain copy until the loot manager makes glyph items.
-    engine::SceneObject* object = engine::Instantiate(glyph->Owner());
-    Glyph* copy = object ? object->GetComponent<Glyph>() : nullptr;
-    if (copy && enemy.Equip(copy)) return;
-    if (object) engine::World::Current().Destroy(object);
+    LootManager* loot = Game::Loot();
+    Glyph* copy = loot ? loot->CreateGlyph(*glyph) : nullptr;
+    if (!copy || enemy.Equip(copy)) return;
+    engine::World::Current().Destroy(&copy->Owner());
 }
 
 }  // namespace game

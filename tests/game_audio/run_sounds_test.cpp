@@ -9,6 +9,7 @@
 #include "game/presentation/settings_window.h"
 #include "game/presentation/ui_manager.h"
 #include "game/run/autoplay/autoplayer.h"
+#include "game/run/stage_manager.h"
 #include "tests/game_audio/game_audio_fixture.h"
 
 namespace game {
@@ -31,6 +32,11 @@ TEST_F(RunSounds, ShotsAndHitsAreHeardAndTheSoundSliderTurnsThemDown) {
     LaunchOptions::NewRun = true;
     Autoplayer::AttachTo(world);
     Boot(R"({"TermsAndConditions": true, "Music": 0, "Ambience": 0})", false);
+    // On to the stage of the waves: the passages before it are spent gathering loot.
+    const StageManager* stage = Game::Stage();
+    for (int frame = 0; frame < 180 * 60 && stage->CurrentStage() < 2; ++frame)
+        world.StepFrames(1);
+    ASSERT_EQ(stage->CurrentStage(), 2);
     const std::vector<float> fight = Capture(40.0);
     EXPECT_GT(Started("PlayerShot"), 10);
     EXPECT_GT(Started("HitMark"), 3);

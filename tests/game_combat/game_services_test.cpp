@@ -7,6 +7,8 @@
 #include "game/core/register_game_types.h"
 #include "game/core/vfx_manager.h"
 #include "game/loot/drop_table.h"
+#include "game/loot/loot_manager.h"
+#include "game/loot/pickups.h"
 #include "tests/game_core/game_root_fixture.h"
 
 namespace game::test {
@@ -18,7 +20,15 @@ protected:
         engine::RegisterEngineTypes();
         RegisterGameTypes();
         engine::Content::Current().Load(std::filesystem::path(VG_SOURCE_DIR) / "content");
-        CreateRoot({"VFXManager", "LootManager"});
+        engine::Json json = RootJson({"VFXManager", "LootManager"});
+        json["children"][1]["components"][0]["_lootReferences"] = {"LOOT_Gold"};
+        engine::Scene* scene = world.CreateScene("S_Test", false);
+        engine::LoadErrors errors;
+        engine::ObjectReader reader("test", &engine::Content::Current(), errors);
+        reader.Create(json, scene);
+        reader.ReadFields();
+        EXPECT_TRUE(errors.Empty()) << errors.Summary();
+        world.StartScene(scene);
     }
 
     Character* Spawn(const engine::Json& json) {
@@ -54,14 +64,21 @@ TEST_F(CombatServices, StatusesShowTheirEffectsAtTheBodyPoint) {
 TEST_F(CombatServices, ADyingCharacterDropsFromItsTable) {
     auto table = std::make_unique<DropTable>();
     table->GoldChance = 1;
+    table->GoldAmount = engine::Vec2(3, 3);
     engine::Content::Current().Add("D_Test", "DropTable", std::move(table));
     Character* dummy =
         Spawn(Figure("Dummy", {{{"type", "CharacterDrop"}, {"_dropTable", "D_Test"}}}));
     Character* bare = Spawn(Figure("Bare"));
     bare->Kill();
-    EXPECT_FALSE(log.Contains("[LootManager] Drop"));
+    EXPECT_EQ(Game::Loot()->PooledCount<Gold>(), 0u);
     dummy->Kill();
-    EXPECT_TRUE(log.Contains("[LootManager] Drop from D_Test at (0.00, 1.00, 0.00)"));
+    // Three coins, each its own pickup, fly from the body point.
+    const std::vector<Gold*> coins = Game::Loot()->Pooled<Gold>();
+    ASSERT_EQ(coins.size(), 3u);
+    for (const Gold* coin : coins) {
+        EXPECT_TRUE(coin->Owner().ActiveSelf());
+        EXPECT_EQ(coin->Owner().Position(), engine::Vec3(0, 1, 0));
+    }
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/input/input.h"
+#include "engine/input/input_action.h"
 #include "game/combat/character.h"
 #include "game/run/autoplay/autoplayer.h"
 #include "tests/game_run/run_fixture.h"
@@ -71,6 +75,56 @@ TEST_F(AutoplayerTest, ItWalksTowardTheEnemiesItIsShownAndNoOthers) {
     const engine::Touch* move = Finger(Autoplayer::MOVE_FINGER);
     EXPECT_TRUE(!move || move->phase == engine::TouchPhase::Ended);
     EXPECT_NE(Finger(Autoplayer::LOOK_FINGER), nullptr);
+}
+
+// The keys the player presses, as a fixed step reads them.
+struct KeysSeen : engine::Component {
+    std::vector<engine::InputAction> keys;
+    void FixedUpdate() override {
+        for (auto key : {engine::InputAction::Interact, engine::InputAction::SwapWeapon})
+            if (engine::Input::ActionPressed(key)) keys.push_back(key);
+    }
+};
+
+// Within reach, it takes what it wants: a chest it can open, a weapon rarer than the one it would
+// give up, once that one is in hand (the one with the fewest rounds left); the rest it leaves.
+TEST_F(AutoplayerTest, ItTakesWhatItWantsWithinReachAndGivesUpTheRightWeapon) {
+    using Kind = Observation::ItemKind;
+    auto* seen = engine::SceneObject::Create("Keys")->AddComponent<KeysSeen>();
+    const struct {
+        Kind kind;
+        Rarity rarity;
+        bool locked;
+        bool spareSelected;  // the weapon with fewer rounds is the one in hand
+        std::vector<engine::InputAction> keys;
+    } cases[] = {
+        {Kind::Chest, Rarity::Common, false, false, {engine::InputAction::Interact}},
+        {Kind::Chest, Rarity::Common, true, false, {}},
+        {Kind::Weapon, Rarity::Rare, false, true, {engine::InputAction::Interact}},
+        {Kind::Weapon, Rarity::Rare, false, false, {engine::InputAction::SwapWeapon}},
+        {Kind::Weapon, Rarity::Common, false, true, {}},
+    };
+    float x = 0;  // a place of its own for each: one it gave up on it leaves alone
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.kind) << " locked " << c.locked);
+        x += 2;
+        Observation o = Screen();
+        o.Carried = {{Rarity::Common, 600, 600, !c.spareSelected},
+                     {Rarity::Common, 20, 80, c.spareSelected}};
+        o.Weapons = 2;
+        o.ReachItem = true;
+        o.Reach = {engine::Vec3(x, 1, 1), c.kind, c.rarity, c.locked};
+        o.Items = {o.Reach};
+        // Shown the same for a while: the one key it presses, again once its repeat has passed.
+        seen->keys.clear();
+        for (int step = 0; step < 40; ++step) {
+            player->Act(o);
+            world.StepFrames(1);
+        }
+        std::vector<engine::InputAction> keys = seen->keys;
+        keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+        EXPECT_EQ(keys, c.keys);
+    }
 }
 
 }  // namespace

@@ -56,17 +56,17 @@ TEST_F(ObjectiveTest, ReachingThePlaceCompletesAndUnlocksAChest) {
     engine::SceneObject* chest =
         Build({{"name", "Chest"},
                {"components",
-                engine::Json::array({{{"type", "Chest"}, {"Locked", true}},
+                engine::Json::array({{{"type", "Chest"}, {"_requiredUnlock", true}},
                                      {{"type", "ChestObjectiveUnlock"}, {"_chest", "/Chest"}}})}});
     Character* hero = Figure(CharacterOwner::Player);
     auto* reach = static_cast<ReachObjective*>(
         objectives->Track(std::make_unique<ReachObjective>(hero, engine::Vec3(0, 0, 3), 2.0f)));
     world.StepFrames(2);
     EXPECT_FALSE(reach->Completed());
-    EXPECT_TRUE(chest->GetComponent<Chest>()->Locked);
+    EXPECT_TRUE(chest->GetComponent<Chest>()->Locked());
     hero->Owner().SetPosition(engine::Vec3(0, 0, 2));
     world.StepFrames(2);
-    EXPECT_FALSE(chest->GetComponent<Chest>()->Locked);
+    EXPECT_FALSE(chest->GetComponent<Chest>()->Locked());
 }
 
 }  // namespace

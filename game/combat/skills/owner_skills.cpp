@@ -8,8 +8,8 @@
 #include "game/combat/skill_camera.h"
 #include "game/combat/weapon.h"
 #include "game/core/game.h"
-#include "game/loot/drop_table.h"
 #include "game/loot/loot_manager.h"
+#include "game/progression/glyph.h"
 
 namespace game {
 
@@ -71,13 +71,13 @@ bool DamageSelfSkill::Perform() {
 bool DropItemSkill::Perform() {
     LootManager* loot = Game::Loot();
     if (!loot) return true;
-    // The loot manager throws what a table rolls; counts are expected drops of each kind. The
-    // mods rolled onto the weapons are the loot subsystem's to give.
-    DropTable table;
-    table.WeaponChance = static_cast<float>(_weaponsCount);
-    table.GlyphChance = static_cast<float>(_minorGlyphsCount);
-    table.MajorGlyphChance = static_cast<float>(_majorGlyphsCount);
-    loot->Drop(Character()->BodySocket(), table);
+    const engine::Vec3 from = Character()->BodySocket();
+    for (int i = 0; i < _weaponsCount; ++i)
+        if (Weapon* weapon = loot->CreateWeapon(_weaponMods)) loot->Throw(from, weapon);
+    for (int i = 0; i < _minorGlyphsCount; ++i)
+        if (Glyph* glyph = loot->CreateGlyph(false)) loot->Throw(from, glyph);
+    for (int i = 0; i < _majorGlyphsCount; ++i)
+        if (Glyph* glyph = loot->CreateGlyph(true)) loot->Throw(from, glyph);
     return true;
 }
 

@@ -79,10 +79,10 @@ public:
     template <class V>
     void Visit(V& v) {
         Skill::Visit(v);
-        v("_weaponsCount", _weaponsCount);
-        v("_weaponMods", _weaponMods);
-        v("_minorGlyphsCount", _minorGlyphsCount);
-        v("_majorGlyphsCount", _majorGlyphsCount);
+        v("_weaponsCount", _weaponsCount, engine::Count());
+        v("_weaponMods", _weaponMods, engine::Count());
+        v("_minorGlyphsCount", _minorGlyphsCount, engine::Count());
+        v("_majorGlyphsCount", _majorGlyphsCount, engine::Count());
     }
 
 protected:

@@ -15,11 +15,13 @@
 #include "engine/time/time.h"
 #include "engine/ui/pointer_input.h"
 #include "game/combat/character.h"
+#include "game/combat/weapon.h"
 #include "game/core/events/combat_events.h"
 #include "game/core/events/player_events.h"
 #include "game/core/events/run_events.h"
 #include "game/core/game_events.h"
 #include "game/core/tables/stage.h"
+#include "game/loot/chest.h"
 #include "game/player/player_manager.h"
 #include "game/presentation/dialogue_window.h"
 #include "game/presentation/ui_manager.h"
@@ -41,6 +43,17 @@ constexpr float kStuck = 1.5f;        // metres walked in a window, below which 
 constexpr float kDetour = 2;          // seconds
 constexpr float kMemory = 1;          // seconds it still goes for an enemy lost from sight
 constexpr float kSearchPhase = 6;     // seconds of turning round, then of walking on
+constexpr int kWeaponSlots = 2;       // the HUD's weapon views
+constexpr float kKeyRepeat = 0.5f;    // seconds between presses of a key
+constexpr int kRefusals = 3;          // presses on an item that stays, then it is left
+constexpr float kGoalPatience = 12;   // seconds of walking to an item before it is left
+constexpr float kGoalMemory = 2;      // seconds it still walks to an item it lost from sight
+constexpr float kPickupPatience = 8;  // seconds of chasing pickups that bring nothing
+constexpr float kPickupReach = 30;    // pickups farther than this are not worth the walk
+constexpr float kArrived = 0.6f;      // metres from an item at which it stops walking
+constexpr float kSame = 0.75f;        // metres within which two sightings are one item
+constexpr float kHurt = 0.6f;         // health fraction below which healing is needed
+constexpr float kLowAmmo = 0.5f;      // reserve fraction below which ammunition is needed
 
 float Wrap(float degrees) {
     degrees = std::fmod(degrees + 180.0f, 360.0f);
@@ -64,6 +77,8 @@ void Autoplayer::Awake() {
                     .EnsureSystem<engine::InputSystem>()
                     .EnsureSource<engine::ScriptedTouchSource>();
     GameEvents::Subscribe<StageLoadedEvent>(this, &Autoplayer::OnStageLoaded);
+    GameEvents::Subscribe<CurrencyChangedEvent>(this, &Autoplayer::OnCurrencyChanged);
+    GameEvents::Subscribe<PlayerItemEquippedEvent>(this, &Autoplayer::OnItemEquipped);
     GameEvents::Subscribe<CharacterDiedEvent>(this, &Autoplayer::OnCharacterDied);
     GameEvents::Subscribe<ObjectiveTrackedEvent>(this, &Autoplayer::OnObjectiveTracked);
     GameEvents::Subscribe<LastStageCompletedEvent>(this, &Autoplayer::OnVictory);
@@ -101,12 +116,19 @@ void Autoplayer::Update() {
     if (_ended || !_touches) return;
     const PlayerManager* player = Game::Player();
     const Character* hero = player ? player->Character() : nullptr;
-    if (!hero || !hero->Dead()) {
-        _answered = false;
+    if (hero && hero->Dead()) {
+        const Observation o = Observe();
+        if (o.RevivalOffered) AnswerRevival(o);
         return;
     }
-    const Observation o = Observe();
-    if (o.RevivalOffered) AnswerRevival(o);
+    _answered = false;
+    // A window that pauses the game is answered here, where its taps land.
+    if (hero && Game::Paused()) {
+        AnswerWindow(Observe());
+    } else if (_answerPressed) {
+        _touches->Release(TAP_FINGER);
+        _answerPressed = false;
+    }
 }
 
 void Autoplayer::Act(const Observation& o) {
@@ -118,6 +140,13 @@ void Autoplayer::Decide(const Observation& o) {
     const float dt = engine::Time::FixedDeltaTime();
     _skillTimer -= dt;
     _strafeTimer -= dt;
+    _interactTimer -= dt;
+    _swapTimer -= dt;
+    if (o.Window != Observation::WindowKind::Merchant) {
+        _triedSlots.clear();
+        _boughtWeapon = _boughtGlyph = false;
+    }
+    _window = o.Window;
     _turning = false;
     CheckProgress(o, dt);
     if (o.Dead) {
@@ -175,8 +204,17 @@ void Autoplayer::Decide(const Observation& o) {
         }
         return;
     }
+    // Nothing to fight: the loot in sight first, then the way on.
+    if (GatherLoot(o, dt)) return;
     // An open exit stays where it was seen.
     if (!o.Exits.empty()) _knownExit = o.Exits.front().Position;
+    // Before leaving, one turn on the spot for anything left behind.
+    if (_knownExit && _surveyTimer < kSearchPhase) {
+        _surveyTimer += dt;
+        LookAround();
+        StopWalking();
+        return;
+    }
     if (_knownExit) {
         LookAt(o, *_knownExit + engine::Vec3(0, 1, 0));
         Walk(o, Flat(*_knownExit - o.Position));
@@ -192,6 +230,192 @@ void Autoplayer::Decide(const Observation& o) {
         const float yaw = glm::radians(o.CameraYaw);
         Walk(o, engine::Vec3(std::sin(yaw), 0, std::cos(yaw)));
     }
+}
+
+const Observation::Weapon* Autoplayer::Replaceable(const Observation& o) const {
+    if (static_cast<int>(o.Carried.size()) < kWeaponSlots) return nullptr;
+    const Observation::Weapon* pick = nullptr;
+    for (const Observation::Weapon& w : o.Carried)
+        if (!pick || w.Rounds < pick->Rounds ||
+            (w.Rounds == pick->Rounds && w.Rarity < pick->Rarity))
+            pick = &w;
+    return pick;
+}
+
+bool Autoplayer::Wants(const Observation& o, const Observation::Item& item) const {
+    using Kind = Observation::ItemKind;
+    const Observation::Weapon* replaced = Replaceable(o);
+    switch (item.Kind) {
+        case Kind::Chest:
+            return !item.Locked;
+        case Kind::Merchant:
+        case Kind::Glyph:
+        case Kind::MajorGlyph:
+            return true;
+        case Kind::Weapon:
+            return !replaced || item.Rarity > replaced->Rarity;
+        case Kind::HealthPotion:
+            return o.Health < kHurt * o.MaxHealth;
+        case Kind::AmmoCrate:
+            return std::any_of(o.Carried.begin(), o.Carried.end(), [](const auto& w) {
+                return w.MaxAmmo > 0 && w.Rounds < kLowAmmo * static_cast<float>(w.MaxAmmo);
+            });
+        case Kind::Other:
+            break;
+    }
+    return false;
+}
+
+bool Autoplayer::WantsSlot(const Observation& o, const Observation::Slot& slot) const {
+    using Kind = Observation::ItemKind;
+    if (slot.Kind == Kind::Weapon && _boughtWeapon) return false;
+    if (slot.Kind == Kind::Glyph && _boughtGlyph) return false;
+    return Wants(o, {engine::Vec3(0), slot.Kind, slot.Rarity, false});
+}
+
+bool Autoplayer::GivenUp(engine::Vec3 position) const {
+    return std::any_of(_givenUp.begin(), _givenUp.end(),
+                       [&](engine::Vec3 p) { return glm::length(Flat(p - position)) < kSame; });
+}
+
+void Autoplayer::GiveUp(engine::Vec3 position) {
+    if (!GivenUp(position)) _givenUp.push_back(position);
+    _goal.reset();
+    _goalTimer = 0;
+}
+
+void Autoplayer::WalkTo(const Observation& o, engine::Vec3 point) {
+    // Level with the eyes: an item on the ground would tip the camera down.
+    LookAt(o, engine::Vec3(point.x, o.CameraPosition.y, point.z));
+    if (glm::length(Flat(point - o.Position)) < kArrived)
+        StopWalking();
+    else
+        Walk(o, Flat(point - o.Position));
+}
+
+bool Autoplayer::GatherLoot(const Observation& o, float dt) {
+    // Within reach and wanted: take it, with the weapon to give up in hand first.
+    if (o.ReachItem && Wants(o, o.Reach) && !GivenUp(o.Reach.Position)) {
+        StopWalking();
+        const bool weapon = o.Reach.Kind == Observation::ItemKind::Weapon ||
+                            o.Reach.Kind == Observation::ItemKind::Merchant;
+        if (const Observation::Weapon* replaced = Replaceable(o);
+            weapon && replaced && !replaced->Selected) {
+            if (_swapTimer <= 0) {
+                _touches->Trigger(engine::InputAction::SwapWeapon);
+                _swapTimer = kKeyRepeat;
+            }
+            return true;
+        }
+        if (_interactTimer <= 0) {
+            if (glm::length(Flat(o.Reach.Position - _pressedAt)) > kSame) _presses = 0;
+            _pressedAt = o.Reach.Position;
+            // Pressed again and again, it stays: refused (a lock, a limit).
+            if (++_presses > kRefusals) {
+                GiveUp(o.Reach.Position);
+                _presses = 0;
+                return true;
+            }
+            _touches->Trigger(engine::InputAction::Interact);
+            _interactTimer = kKeyRepeat;
+        }
+        return true;
+    }
+
+    // The nearest wanted item in sight, or the one just lost from sight.
+    const Observation::Item* goal = nullptr;
+    float best = 1e9f;
+    for (const Observation::Item& item : o.Items) {
+        if (!Wants(o, item) || GivenUp(item.Position)) continue;
+        const float d = glm::length(Flat(item.Position - o.Position));
+        if (d < best) {
+            best = d;
+            goal = &item;
+        }
+    }
+    if (goal) {
+        if (!_goal || glm::length(Flat(*_goal - goal->Position)) > kSame) _goalTimer = 0;
+        _goal = goal->Position;
+        _goalMemory = kGoalMemory;
+    } else if (_goal && (_goalMemory -= dt) <= 0) {
+        _goal.reset();
+    }
+    if (_goal) {
+        _goalTimer += dt;
+        if (_goalTimer > kGoalPatience) {
+            GiveUp(*_goal);
+            return true;
+        }
+        WalkTo(o, *_goal);
+        return true;
+    }
+
+    // Pickups it can take, not too far: they drift to the hero once it is near.
+    const Observation::Pickup* pickup = nullptr;
+    best = kPickupReach;
+    for (const Observation::Pickup& p : o.Pickups) {
+        using Kind = Observation::PickupKind;
+        const bool takes = p.Kind == Kind::Gold || p.Kind == Kind::Essence ||
+                           (p.Kind == Kind::Health && o.Health < o.MaxHealth) ||
+                           (p.Kind == Kind::Ammo &&
+                            std::any_of(o.Carried.begin(), o.Carried.end(),
+                                        [](const auto& w) { return w.Rounds < w.MaxAmmo; }));
+        const float d = glm::length(Flat(p.Position - o.Position));
+        if (takes && d < best) {
+            best = d;
+            pickup = &p;
+        }
+    }
+    if (!pickup || _pickupTimer > kPickupPatience) return false;
+    _pickupTimer += dt;
+    WalkTo(o, pickup->Position);
+    return true;
+}
+
+void Autoplayer::Tap(engine::Vec2 at) {
+    _touches->Press(TAP_FINGER, at);
+    _answerPressed = true;
+}
+
+void Autoplayer::AnswerWindow(const Observation& o) {
+    if (_answerPressed) {
+        _touches->Release(TAP_FINGER);
+        _answerPressed = false;
+        return;
+    }
+    if (o.Window != _window) {
+        _triedSlots.clear();
+        _boughtWeapon = _boughtGlyph = false;
+        _window = o.Window;
+    }
+    if (!o.WindowSettled) return;
+    if (o.Window == Observation::WindowKind::CursedChest) {
+        // The price is paid in health among other things: taken only while the hero is well.
+        if (!o.Rewards.empty() && o.Health >= kHurt * o.MaxHealth)
+            Tap(o.Rewards.front());
+        else
+            Tap(o.CloseButton);
+        return;
+    }
+    if (o.Window != Observation::WindowKind::Merchant) return;
+    for (size_t i = 0; i < o.Slots.size(); ++i) {
+        const Observation::Slot& slot = o.Slots[i];
+        if (std::find(_triedSlots.begin(), _triedSlots.end(), i) != _triedSlots.end()) continue;
+        if (slot.Locked || !slot.EnoughGold || !WantsSlot(o, slot)) continue;
+        if (!slot.Selected) {
+            Tap(slot.Center);
+            return;
+        }
+        _triedSlots.push_back(i);
+        if (!o.BuyEnabled) continue;
+        if (slot.Kind == Observation::ItemKind::Weapon) _boughtWeapon = true;
+        if (slot.Kind == Observation::ItemKind::Glyph) _boughtGlyph = true;
+        Tap(o.BuyButton);
+        return;
+    }
+    // Done shopping here: the merchant it pressed on is left for good.
+    GiveUp(_pressedAt);
+    Tap(o.CloseButton);
 }
 
 // A thumb pushing into a pillar gets nowhere: when a few seconds of walking have not carried
@@ -312,18 +536,49 @@ void Autoplayer::Print(const char* what) {
     const PlayerManager* player = Game::Player();
     const Character* hero = player ? player->Character() : nullptr;
     const StageManager* stage = Game::Stage();
-    std::printf("autoplay: %s | stage %d, wave %d, kills %d, health %.0f/%.0f, time %.1f s\n", what,
-                stage ? stage->CurrentStage() : -1, _wave, _kills, hero ? hero->Health() : 0.0f,
-                hero ? hero->ModedMaxHealth() : 0.0f, engine::Time::FixedTime());
+    std::printf(
+        "autoplay: %s | stage %d, wave %d, kills %d, health %.0f/%.0f, pickups %d, chests %d, "
+        "weapons %d, purchases %d, time %.1f s\n",
+        what, stage ? stage->CurrentStage() : -1, _wave, _kills, hero ? hero->Health() : 0.0f,
+        hero ? hero->ModedMaxHealth() : 0.0f, _pickups, _chests, _weaponsTaken, _purchases,
+        engine::Time::FixedTime());
     std::fflush(stdout);
 }
 
 void Autoplayer::OnStageLoaded(const StageLoadedEvent& e) {
     ++_stages;
     _knownExit.reset();
+    _givenUp.clear();
+    _surveyTimer = 0;
+    _goal.reset();
+    _goalTimer = 0;
+    _pickupTimer = 0;
+    _presses = 0;
     char line[128];
     std::snprintf(line, sizeof line, "stage %s loaded", e.Stage ? e.Stage->SceneName.c_str() : "?");
     Print(line);
+}
+
+void Autoplayer::OnCurrencyChanged(const CurrencyChangedEvent& e) {
+    // Gains are coins picked up, each one pickup; payments are purchases.
+    if (e.Currency == CurrencyType::Gold && e.Amount < 0) {
+        ++_purchases;
+        Print("bought");
+    } else if (e.Amount > 0) {
+        ++_pickups;
+        _pickupTimer = 0;
+    }
+}
+
+void Autoplayer::OnItemEquipped(const PlayerItemEquippedEvent& e) {
+    if (!e.Item) return;
+    if (e.Item->Is<Chest>()) {
+        ++_chests;
+        Print("opened a chest");
+    } else if (e.Item->Is<Weapon>()) {
+        ++_weaponsTaken;
+        Print("took a weapon");
+    }
 }
 
 void Autoplayer::OnCharacterDied(const CharacterDiedEvent& e) {
@@ -366,10 +621,10 @@ void Autoplayer::End(bool victory) {
     const StageManager* stage = Game::Stage();
     std::printf(
         "autoplay summary: %s | stages advanced %d, completed %d of %d, kills %d, deaths %d, "
-        "time %.2f s\n",
+        "pickups %d, chests %d, weapons %d, purchases %d, time %.2f s\n",
         victory ? "victory" : "defeat", stage ? stage->StagesCount() : 0,
         stage ? stage->CompletedStages() : 0, stage ? stage->TotalStages() : 0, _kills, _deaths,
-        engine::Time::FixedTime());
+        _pickups, _chests, _weaponsTaken, _purchases, engine::Time::FixedTime());
     std::fflush(stdout);
     engine::Application::RequestExit(victory ? 0 : 1);
 }

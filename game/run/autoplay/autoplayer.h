@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
@@ -15,20 +16,25 @@ namespace game {
 
 class Objective;
 struct CharacterDiedEvent;
+struct CurrencyChangedEvent;
 struct LastStageCompletedEvent;
 struct ObjectiveTrackedEvent;
 struct PlayerDefeatedEvent;
+struct PlayerItemEquippedEvent;
 struct StageLoadedEvent;
 
 // The built-in player of --autoplay. It decides from the observation alone (what the screen
 // shows) and acts only as fingers and keys would: a left thumb on the move stick, a right thumb
-// turning the camera, double taps on the right half to dash, and the skill and swap keys. It goes
-// for the enemies it sees, looks around when it sees none, walks through open exits, and answers
-// the revival offer as a player would. It prints the run's progress and a summary, and ends the
+// turning the camera, double taps on the right half to dash, the skill, swap and interact keys,
+// and taps on windows. It goes for the enemies it sees; with none in sight it gathers loot (walks
+// over pickups, opens chests and takes one of their offers, takes a weapon rarer than the one it
+// would give up, shops at merchants for what it needs and can pay), then walks through open
+// exits, and looks around when it sees nothing to do. It answers the revival offer and the
+// cursed chest as a player would. It prints the run's progress and a summary, and ends the
 // program with 0 on victory and 1 on defeat.
 //
-// The revival dialogue pauses the game, and a paused game has no fixed steps: it is answered on
-// the frames, by a tap on one of its buttons.
+// The revival dialogue, the merchant and the cursed chest pause the game, and a paused game has
+// no fixed steps: they are answered on the frames, by taps on their buttons.
 class Autoplayer final : public engine::Component {
 public:
     static constexpr int MOVE_FINGER = 0;
@@ -45,6 +51,10 @@ public:
     void OnDestroy() override;
 
     int Kills() const { return _kills; }
+    int Pickups() const { return _pickups; }
+    int Chests() const { return _chests; }
+    int WeaponsTaken() const { return _weaponsTaken; }
+    int Purchases() const { return _purchases; }
     // One decision, from this observation alone; the fixed steps call it with what the screen
     // shows.
     void Act(const Observation& o);
@@ -63,10 +73,25 @@ private:
     // Presses revive when the essence pays for it, else surrender, and lifts on the next frame;
     // again while the dialogue stays.
     void AnswerRevival(const Observation& o);
+    // The loot in sight, when there is something worth going for: true while it is busy with it.
+    bool GatherLoot(const Observation& o, float dt);
+    bool Wants(const Observation& o, const Observation::Item& item) const;
+    bool WantsSlot(const Observation& o, const Observation::Slot& slot) const;
+    // The carried weapon it would give up for a new one: the one with the fewest rounds left.
+    const Observation::Weapon* Replaceable(const Observation& o) const;
+    bool GivenUp(engine::Vec3 position) const;
+    void GiveUp(engine::Vec3 position);
+    void WalkTo(const Observation& o, engine::Vec3 point);
+    // One tap a frame on the shown window, lifted on the next: the merchant buys what is wanted
+    // and affordable, then closes; the cursed chest takes a reward while the hero can pay.
+    void AnswerWindow(const Observation& o);
+    void Tap(engine::Vec2 at);
     void Print(const char* what);
     void End(bool victory);
 
     void OnStageLoaded(const StageLoadedEvent& e);
+    void OnCurrencyChanged(const CurrencyChangedEvent& e);
+    void OnItemEquipped(const PlayerItemEquippedEvent& e);
     void OnCharacterDied(const CharacterDiedEvent& e);
     void OnObjectiveTracked(const ObjectiveTrackedEvent& e);
     void OnVictory(const LastStageCompletedEvent& e);
@@ -95,7 +120,27 @@ private:
     bool _answered = false;       // this death's answer is announced
     bool _answerPressed = false;  // the answering finger is down
     bool _ended = false;
+    // Loot: where it gave up (taken, refused, out of reach), what it walks to, its key presses.
+    std::vector<engine::Vec3> _givenUp;
+    std::optional<engine::Vec3> _goal;
+    float _goalTimer = 0;
+    float _goalMemory = 0;
+    float _interactTimer = 0;
+    float _swapTimer = 0;
+    engine::Vec3 _pressedAt{0};
+    int _presses = 0;
+    float _pickupTimer = 0;
+    float _surveyTimer = 0;  // of the turn it takes before leaving a stage
+    // The merchant window of this visit: the slots tried, and what was bought.
+    Observation::WindowKind _window = Observation::WindowKind::None;
+    std::vector<size_t> _triedSlots;
+    bool _boughtWeapon = false;
+    bool _boughtGlyph = false;
     int _kills = 0;
+    int _pickups = 0;
+    int _chests = 0;
+    int _weaponsTaken = 0;
+    int _purchases = 0;
     int _deaths = 0;
     int _wave = 0;
     int _stages = 0;

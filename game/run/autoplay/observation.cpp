@@ -1,19 +1,31 @@
 #include "game/run/autoplay/observation.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/physics/collider.h"
+#include "engine/physics/layer_mask.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/raycast_hit.h"
 #include "engine/render/camera.h"
+#include "engine/ui/pointer_input.h"
 #include "game/combat/character.h"
 #include "game/combat/character_queries.h"
 #include "game/combat/skill.h"
 #include "game/combat/weapon.h"
+#include "game/loot/chest.h"
+#include "game/loot/consumable.h"
+#include "game/loot/item_container.h"
+#include "game/loot/loot_manager.h"
+#include "game/loot/merchant.h"
+#include "game/loot/pickups.h"
 #include "game/player/camera_controller.h"
 #include "game/player/player_manager.h"
+#include "game/presentation/chest_cursed_window.h"
 #include "game/presentation/dialogue_window.h"
+#include "game/presentation/merchant_window.h"
 #include "game/presentation/ui_manager.h"
+#include "game/progression/glyph.h"
 #include "game/run/player_trigger.h"
 #include "game/run/stage_manager.h"
 
@@ -37,6 +49,98 @@ bool InSight(engine::Vec3 eye, engine::Vec3 point, const Character* self, const 
     return struck && (struck == figure || struck == self);
 }
 
+Observation::ItemKind KindOf(const Item& item) {
+    using Kind = Observation::ItemKind;
+    if (item.Is<Weapon>()) return Kind::Weapon;
+    if (const auto* glyph = item.Is<Glyph>())
+        return glyph->Major() ? Kind::MajorGlyph : Kind::Glyph;
+    if (item.Is<Chest>()) return Kind::Chest;
+    if (item.Is<Merchant>()) return Kind::Merchant;
+    if (const auto* consumable = item.Is<Consumable>())
+        return consumable->Type() == ConsumableType::RestoreHealth ? Kind::HealthPotion
+                                                                   : Kind::AmmoCrate;
+    return Kind::Other;
+}
+
+Observation::Item Describe(const Item& item) {
+    return {item.Owner().Position(), KindOf(item), item.Rarity, item.Locked()};
+}
+
+engine::Vec2 CenterOf(const engine::SceneObject* object) {
+    const std::optional<engine::Vec2> at =
+        object ? engine::UIPointer::CenterOf(*object) : std::nullopt;
+    return at.value_or(engine::Vec2(0));
+}
+
+template <class T>
+void AddPickups(Observation& o, const engine::Camera& camera, const LootManager& loot,
+                Observation::PickupKind kind) {
+    for (const T* pickup : loot.Pooled<T>()) {
+        const engine::Vec3 at = pickup->Owner().Position();
+        if (pickup->Owner().ActiveSelf() && InView(camera, at) &&
+            InSight(o.CameraPosition, at, nullptr, nullptr))
+            o.Pickups.push_back({at, kind});
+    }
+}
+
+// The items lying in sight to be taken: on the pass-through layer, each with its trigger.
+void AddItems(Observation& o, const engine::Camera& camera) {
+    std::vector<engine::Collider*> colliders;
+    engine::Physics::OverlapSphere(o.CameraPosition, kSightRange, colliders,
+                                   engine::LayerBit(CombatQueries::COMBAT_IGNORED_LAYER),
+                                   engine::QueryTriggers::Collide);
+    for (const engine::Collider* collider : colliders) {
+        const Item* item = collider->Owner().GetComponent<Item>();
+        if (!item || item->Character() || !collider->Enabled()) continue;
+        const engine::Vec3 at = item->Owner().Position() + engine::Vec3(0, 0.3f, 0);
+        if (InView(camera, at) && InSight(o.CameraPosition, at, nullptr, nullptr))
+            o.Items.push_back(Describe(*item));
+    }
+}
+
+// A panel still moving in is not yet where a tap would find its buttons.
+bool Settled(const UIManager& ui, const engine::CanvasGroup* panel) {
+    return !panel || (!ui.Fading(*panel) && !ui.Sliding(*panel));
+}
+
+void AddWindow(Observation& o, const UIManager& ui) {
+    const Window* top = ui.TopWindow();
+    if (!top) return;
+    if (const auto* merchant = dynamic_cast<const MerchantWindow*>(top)) {
+        o.Window = Observation::WindowKind::Merchant;
+        const Merchant* seller = merchant->Merchant();
+        const auto& views = merchant->Views();
+        for (size_t i = 0; i < views.size(); ++i) {
+            const MerchantItemView* view = views[i].Get();
+            if (!view || !view->Owner().ActiveInHierarchy() || !seller ||
+                i >= seller->Stock().size())
+                continue;
+            const MerchantItem& entry = seller->Stock()[i];
+            const Item* item = entry.Item.Get();
+            o.Slots.push_back(
+                {CenterOf(&view->Owner()), item ? KindOf(*item) : Observation::ItemKind::Other,
+                 item ? item->Rarity : Rarity::Common, entry.Cost, view->Locked(),
+                 view->EnoughGold(), merchant->Selected() == static_cast<std::ptrdiff_t>(i)});
+        }
+        if (const UniversalButton* buy = merchant->BuyButton()) {
+            o.BuyButton = CenterOf(&buy->Owner());
+            o.BuyEnabled = buy->Button() && buy->Button()->Interactable();
+        }
+        if (const UniversalButton* close = merchant->CloseButton())
+            o.CloseButton = CenterOf(&close->Owner());
+        o.WindowSettled = Settled(ui, merchant->Container());
+    } else if (const auto* cursed = dynamic_cast<const ChestCursedWindow*>(top)) {
+        o.Window = Observation::WindowKind::CursedChest;
+        for (const engine::SceneObject* entry : cursed->RewardEntries())
+            o.Rewards.push_back(CenterOf(entry));
+        if (const UniversalButton* close = cursed->CloseButton())
+            o.CloseButton = CenterOf(&close->Owner());
+        o.WindowSettled = Settled(ui, cursed->Container());
+    } else {
+        o.Window = Observation::WindowKind::Other;
+    }
+}
+
 }  // namespace
 
 Observation Observe() {
@@ -55,6 +159,12 @@ Observation Observe() {
     o.Shield = self->Shield();
     o.MaxShield = self->ModedMaxShield();
     o.Weapons = static_cast<int>(self->Weapons().size());
+    o.Gold = player->Gold();
+    for (size_t i = 0; i < self->Weapons().size(); ++i)
+        if (const Weapon* weapon = self->Weapons()[i].Get())
+            o.Carried.push_back({weapon->Rarity, weapon->Magazine() + weapon->Ammo(),
+                                 weapon->ModedMaxAmmo(),
+                                 static_cast<int>(i) == self->ActiveWeaponIndex()});
     if (const Weapon* weapon = self->ActiveWeapon()) {
         o.Magazine = weapon->Magazine();
         o.Ammo = weapon->Ammo();
@@ -94,8 +204,23 @@ Observation Observe() {
         }
     }
 
-    // The revival dialogue, as it reads on screen.
+    AddItems(o, *camera);
+    if (const LootManager* loot = Game::Loot()) {
+        using Kind = Observation::PickupKind;
+        AddPickups<Gold>(o, *camera, *loot, Kind::Gold);
+        AddPickups<Essence>(o, *camera, *loot, Kind::Essence);
+        AddPickups<Health>(o, *camera, *loot, Kind::Health);
+        AddPickups<Ammo>(o, *camera, *loot, Kind::Ammo);
+        AddPickups<ItemContainer>(o, *camera, *loot, Kind::Container);
+    }
+    if (const Item* reach = player->InteractionItem()) {
+        o.ReachItem = true;
+        o.Reach = Describe(*reach);
+    }
+
+    // The window in front, and the revival dialogue, as they read on screen.
     const UIManager* ui = Game::UI();
+    if (ui) AddWindow(o, *ui);
     const DialogueWindow* dialogue = ui ? ui->Find<DialogueWindow>() : nullptr;
     if (o.Dead && dialogue && dialogue->Active() && dialogue->Args() &&
         dialogue->Args()->Title == "@YOU_DIED") {

@@ -3,14 +3,16 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "game/core/tables/rarity.h"
 
 namespace game {
 
 class Character;
 
-// What the screen shows the player at one moment, and nothing more: the figures and open exits
-// inside the camera's view with a clear line to them, the player's own pools, ammunition and
-// cooldowns, and the buttons of the HUD. The built-in player decides from this alone.
+// What the screen shows the player at one moment, and nothing more: the figures, open exits,
+// items and pickups inside the camera's view with a clear line to them, the player's own pools,
+// weapons and cooldowns, the buttons of the HUD, the item within reach as the HUD will show it,
+// and an open window's slots and buttons. The built-in player decides from this alone.
 struct Observation {
     struct Figure {
         engine::Vec3 Position{0};  // the body point
@@ -21,6 +23,46 @@ struct Observation {
     struct Exit {
         engine::Vec3 Position{0};
     };
+    enum class ItemKind {
+        Other,
+        Weapon,
+        Glyph,
+        MajorGlyph,
+        Chest,
+        HealthPotion,
+        AmmoCrate,
+        Merchant
+    };
+    // An item lying in the world to be taken, by its look and the colour of its glow.
+    struct Item {
+        engine::Vec3 Position{0};
+        ItemKind Kind = ItemKind::Other;
+        game::Rarity Rarity = game::Rarity::Common;
+        bool Locked = false;  // the lock shows
+    };
+    enum class PickupKind { Gold, Essence, Health, Ammo, Container };
+    struct Pickup {
+        engine::Vec3 Position{0};
+        PickupKind Kind = PickupKind::Gold;
+    };
+    // A carried weapon as its view on the HUD shows it.
+    struct Weapon {
+        game::Rarity Rarity = game::Rarity::Common;
+        int Rounds = 0;  // magazine and reserve
+        int MaxAmmo = 0;
+        bool Selected = false;
+    };
+    // A slot of the merchant window.
+    struct Slot {
+        engine::Vec2 Center{0};
+        ItemKind Kind = ItemKind::Other;
+        game::Rarity Rarity = game::Rarity::Common;
+        int Cost = 0;
+        bool Locked = false;
+        bool EnoughGold = false;
+        bool Selected = false;
+    };
+    enum class WindowKind { None, Merchant, CursedChest, Other };
 
     bool HasPlayer = false;
     bool Dead = false;
@@ -30,6 +72,8 @@ struct Observation {
     bool Reloading = false;
     bool SkillReady = false;
     bool DashReady = false;
+    int Gold = 0;
+    std::vector<Weapon> Carried;
 
     // The camera: where it looks from and its heading, as the picture shows.
     engine::Vec3 CameraPosition{0};
@@ -38,6 +82,21 @@ struct Observation {
 
     std::vector<Figure> Figures;
     std::vector<Exit> Exits;
+    std::vector<Item> Items;
+    std::vector<Pickup> Pickups;
+    // The item within reach, as the HUD's interaction button shows it.
+    bool ReachItem = false;
+    Item Reach;
+
+    // The window in front, when one is shown: the merchant's slots and buttons, or the cursed
+    // chest's rewards and close button (centres on the screen).
+    WindowKind Window = WindowKind::None;
+    bool WindowSettled = false;  // done fading and sliding in
+    std::vector<Slot> Slots;
+    bool BuyEnabled = false;
+    engine::Vec2 BuyButton{0};
+    engine::Vec2 CloseButton{0};
+    std::vector<engine::Vec2> Rewards;
 
     // The death dialogue: its two buttons, revive and surrender, and what reviving costs.
     bool RevivalOffered = false;
