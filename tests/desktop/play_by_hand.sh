@@ -138,10 +138,10 @@ xdotool mouseup 1
 wait_for "Dummy took"
 stop
 
-# The shot: the dummy under the crosshair, warm straw, wood and a red target against the grey
-# wall, the green ground and the pale sky.
-centre=$(convert "$out/shot.png" -crop 40x40+620+300 -resize 1x1\! -format '%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]' info:)
-read -r r g b <<<"$centre"
-[ "$r" -gt 150 ] && [ "$r" -gt $((b + 50)) ] ||
-    fail "the screenshot of the shot shows no dummy at its centre (rgb $r $g $b)"
+# The shot: the dummy near the crosshair (the recoil lifts the view a little), in warm straw, wood
+# and a red target against the grey wall, the green ground and the pale sky: some of the middle of
+# the picture is clearly red.
+warm=$(convert "$out/shot.png" -crop 240x240+520+240 +repage \
+    -fx 'r > 0.55 && r > b + 0.25 && r > g + 0.05 ? 1 : 0' -format '%[fx:int(mean*w*h)]' info:)
+[ "$warm" -gt 30 ] || fail "the screenshot of the shot shows no dummy near its centre ($warm warm pixels)"
 echo "play_by_hand: terms, menu, walk, turn, shots and a hit, all by the X server"
