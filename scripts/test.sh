@@ -47,8 +47,8 @@ if [ -d fuzz ]; then
     echo "fuzz: $name"
     scratch=$(mktemp -d)
     # New inputs go to the scratch folder; the seed corpus stays as committed. Inputs up to 256 KB
-    # reach the nesting and size limits.
-    "$target" -runs=3000 -max_len=262144 -dict="fuzz/dictionaries/$name.dict" -close_fd_mask=3 \
+    # reach the nesting and size limits. A slow target stops after 90 s, so that CI stays short.
+    "$target" -runs=3000 -max_total_time=90 -max_len=262144 -dict="fuzz/dictionaries/$name.dict" -close_fd_mask=3 \
       "$scratch" "${seeds[@]}" >/dev/null 2>&1 || { echo "fuzz target $name failed"; exit 1; }
     rm -rf "$scratch"
   done
