@@ -5,6 +5,8 @@
 #include "engine/assets/content.h"
 #include "engine/assets/json_file.h"
 #include "engine/assets/object_reader.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 
 namespace engine {
@@ -19,6 +21,19 @@ std::vector<ContentCheck>& Checks() {
 
 void AddContentCheck(ContentCheck check) {
     Checks().push_back(std::move(check));
+}
+
+void AddObjectCheck(ObjectCheck check) {
+    AddContentCheck([check = std::move(check)](const Content& content, const Scene* scene,
+                                               const std::string& file, LoadErrors& errors) {
+        if (scene) {
+            for (const auto& root : scene->Roots()) check(*root, file, errors);
+            return;
+        }
+        for (const std::string& name : content.TemplateNames())
+            if (const SceneObject* root = content.FindTemplate(name))
+                check(*root, "template " + name, errors);
+    });
 }
 
 void RunContentChecks(const Content& content, LoadErrors& errors) {

@@ -24,6 +24,12 @@ class Scene;
 using ContentCheck = std::function<void(const Content& content, const Scene* scene,
                                         const std::string& file, LoadErrors& errors)>;
 void AddContentCheck(ContentCheck check);
+class SceneObject;
+// The same for a rule about single object trees: run on every root of each scene built, with the
+// scene's file, and on every template, named "template <name>".
+using ObjectCheck =
+    std::function<void(const SceneObject& root, const std::string& where, LoadErrors& errors)>;
+void AddObjectCheck(ObjectCheck check);
 // Runs the checks of the content as a whole (those of scenes run as each is built), as a start
 // does before its first scene.
 void RunContentChecks(const Content& content, LoadErrors& errors);

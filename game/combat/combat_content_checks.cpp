@@ -37,16 +37,7 @@ void AddCombatContentChecks() {
     static bool added = false;
     if (added) return;
     added = true;
-    engine::AddContentCheck([](const engine::Content& content, const engine::Scene* scene,
-                               const std::string& file, engine::LoadErrors& errors) {
-        if (scene) {
-            for (const auto& root : scene->Roots()) CheckWeapons(*root, file, errors);
-            return;
-        }
-        for (const std::string& name : content.TemplateNames())
-            if (const engine::SceneObject* root = content.FindTemplate(name))
-                CheckWeapons(*root, "template " + name, errors);
-    });
+    engine::AddObjectCheck(CheckWeapons);
 }
 
 }  // namespace game

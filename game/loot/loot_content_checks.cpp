@@ -36,16 +36,7 @@ void AddLootContentChecks() {
     static bool added = false;
     if (added) return;
     added = true;
-    engine::AddContentCheck([](const engine::Content& content, const engine::Scene* scene,
-                               const std::string& file, engine::LoadErrors& errors) {
-        if (scene) {
-            for (const auto& root : scene->Roots()) CheckChests(*root, file, errors);
-            return;
-        }
-        for (const std::string& name : content.TemplateNames())
-            if (const engine::SceneObject* root = content.FindTemplate(name))
-                CheckChests(*root, "template " + name, errors);
-    });
+    engine::AddObjectCheck(CheckChests);
 }
 
 }  // namespace game
