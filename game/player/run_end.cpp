@@ -23,8 +23,9 @@ void ShowRunEnd(RunResult result) {
         if (UIManager* manager = Game::UI())
             manager->OpenWindow<StatisticWindow>(StatisticWindowArgs(Game::Player(), true));
     };
-    // Shown afresh even when a sequence is still playing.
-    window->CloseImmediate();
+    // The run is over: whatever was asked of it goes (the revival offer that was refused, say),
+    // and a sequence still playing starts afresh.
+    ui->CloseAll();
     ui->OpenWindow<EndGameWindow>(EndGameWindowArgs(showResults, result == RunResult::Victory
                                                                      ? EndGameResult::Victory
                                                                      : EndGameResult::Defeat));

@@ -70,6 +70,12 @@ public:
     bool AllowInteractions() const { return _allowInteractions; }
     UniversalButton* CloseButton() const { return _closeButton.Get(); }
     engine::CanvasGroup* Container() const { return _container.Get(); }
+    const engine::Text* TotalTimeText() const { return _totalTime.Get(); }
+    const engine::Text* TotalDamageText() const { return _totalDamage.Get(); }
+    const engine::Text* TotalGoldText() const { return _totalGold.Get(); }
+    const engine::Text* TotalEssenceText() const { return _totalEssence.Get(); }
+    const engine::Text* TotalCompletedText() const { return _totalCompleted.Get(); }
+    const engine::Text* MajorGlyphsText() const { return _majorGlyphs.Get(); }
 
     void FixedUpdate() override;
 

@@ -87,6 +87,7 @@ protected:
                 {"children",
                  {{{"name", "MerchantWindow"}, {"template", "W_Merchant"}},
                   {{"name", "ChestCursedWindow"}, {"template", "W_ChestCursed"}}}}}}}});
+        Extend(json);
         engine::Scene* scene = world.CreateScene("S_Test", false);
         engine::LoadErrors errors;
         engine::ObjectReader reader("test", &engine::Content::Current(), errors);
@@ -103,6 +104,9 @@ protected:
         loot = Game::Loot();
         player = Game::Player();
     }
+
+    // What a fixture built on this one adds to the root before it is made.
+    virtual void Extend(engine::Json& /*root*/) {}
 
     void SetRarities(const std::vector<std::pair<Rarity, float>>& weights) {
         rarities->RarityWeights.clear();

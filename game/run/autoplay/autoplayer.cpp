@@ -18,6 +18,7 @@
 #include "game/combat/weapon.h"
 #include "game/core/events/combat_events.h"
 #include "game/core/events/player_events.h"
+#include "game/core/events/presentation_events.h"
 #include "game/core/events/run_events.h"
 #include "game/core/game_events.h"
 #include "game/core/tables/stage.h"
@@ -80,6 +81,8 @@ void Autoplayer::Awake() {
     GameEvents::Subscribe<CurrencyChangedEvent>(this, &Autoplayer::OnCurrencyChanged);
     GameEvents::Subscribe<PlayerItemEquippedEvent>(this, &Autoplayer::OnItemEquipped);
     GameEvents::Subscribe<CharacterDiedEvent>(this, &Autoplayer::OnCharacterDied);
+    GameEvents::Subscribe<CharacterDamagedEvent>(this, &Autoplayer::OnCharacterDamaged);
+    GameEvents::Subscribe<UniversalButtonPressedEvent>(this, &Autoplayer::OnButtonPressed);
     GameEvents::Subscribe<ObjectiveTrackedEvent>(this, &Autoplayer::OnObjectiveTracked);
     GameEvents::Subscribe<LastStageCompletedEvent>(this, &Autoplayer::OnVictory);
     GameEvents::Subscribe<PlayerDefeatedEvent>(this, &Autoplayer::OnDefeat);
@@ -93,6 +96,10 @@ void Autoplayer::OnDestroy() {
 // on the step before: the run does not follow the frame rate.
 void Autoplayer::FixedUpdate() {
     if (_ended || !_touches) return;
+    if (_hudDown) {
+        _touches->Release(HUD_FINGER);
+        _hudDown = false;
+    }
     if (_tapStep > 0) {
         // The second tap of a dash, once the first has been seen down and up.
         if (++_tapStep == 3) _touches->Press(TAP_FINGER, kLookOrigin + engine::Vec2(200, -150));
@@ -192,16 +199,12 @@ void Autoplayer::Decide(const Observation& o) {
             Walk(o, -ahead + side * 0.5f);
         else
             Walk(o, side + ahead * 0.2f);
-        if (o.SkillReady && _skillTimer <= 0 && best < 15) {
-            _touches->Trigger(engine::InputAction::UseSkill);
-            _skillTimer = 1;
-        }
+        if (o.SkillReady && _skillTimer <= 0 && best < 15 && Press(o.SkillButton)) _skillTimer = 1;
         const bool hurt = o.MaxHealth > 0 && o.Health < 0.4f * o.MaxHealth;
         if (o.DashReady && _tapStep == 0 && (best < 2.5f || hurt)) DashTap();
-        if (o.Weapons > 1 && o.Magazine == 0 && o.Ammo == 0 && _skillTimer <= 0) {
-            _touches->Trigger(engine::InputAction::SwapWeapon);
+        if (o.Weapons > 1 && o.Magazine == 0 && o.Ammo == 0 && _skillTimer <= 0 &&
+            Press(o.SwapButton))
             _skillTimer = 1;
-        }
         return;
     }
     // Nothing to fight: the loot in sight first, then the way on.
@@ -301,10 +304,7 @@ bool Autoplayer::GatherLoot(const Observation& o, float dt) {
                             o.Reach.Kind == Observation::ItemKind::Merchant;
         if (const Observation::Weapon* replaced = Replaceable(o);
             weapon && replaced && !replaced->Selected) {
-            if (_swapTimer <= 0) {
-                _touches->Trigger(engine::InputAction::SwapWeapon);
-                _swapTimer = kKeyRepeat;
-            }
+            if (_swapTimer <= 0 && Press(o.SwapButton)) _swapTimer = kKeyRepeat;
             return true;
         }
         if (_interactTimer <= 0) {
@@ -316,7 +316,8 @@ bool Autoplayer::GatherLoot(const Observation& o, float dt) {
                 _presses = 0;
                 return true;
             }
-            _touches->Trigger(engine::InputAction::Interact);
+            // A weapon is taken on its view, anything else on the interaction button.
+            Press(o.Reach.Kind == Observation::ItemKind::Weapon ? o.TakeButton : o.InteractButton);
             _interactTimer = kKeyRepeat;
         }
         return true;
@@ -369,6 +370,13 @@ bool Autoplayer::GatherLoot(const Observation& o, float dt) {
     if (!pickup || _pickupTimer > kPickupPatience) return false;
     _pickupTimer += dt;
     WalkTo(o, pickup->Position);
+    return true;
+}
+
+bool Autoplayer::Press(const Observation::Button& button) {
+    if (!button.Shown || _hudDown) return false;
+    _touches->Press(HUD_FINGER, button.Center);
+    _hudDown = true;
     return true;
 }
 
@@ -592,6 +600,23 @@ void Autoplayer::OnCharacterDied(const CharacterDiedEvent& e) {
     }
 }
 
+void Autoplayer::OnCharacterDamaged(const CharacterDamagedEvent& e) {
+    const PlayerManager* player = Game::Player();
+    if (!player || !e.Source || !player->IsPlayerCharacter(e.Source)) return;
+    // The first of a burst: a moment at which a number flies.
+    const double now = engine::Time::FixedTime();
+    if (now - _lastHit > 1.0)
+        std::printf("autoplay: hit %.0f at %.2f s\n", static_cast<double>(e.Amount), now);
+    _lastHit = now;
+}
+
+void Autoplayer::OnButtonPressed(const UniversalButtonPressedEvent& e) {
+    // Only the presses of a button on the screen: the keys raise theirs without one.
+    if (!e.Button) return;
+    if (e.Custom == CustomAction::PlayerUseSkill) ++_skillPresses;
+    if (e.Custom == CustomAction::PlayerSwapWeapon) ++_swapPresses;
+}
+
 void Autoplayer::OnObjectiveTracked(const ObjectiveTrackedEvent& e) {
     if (dynamic_cast<const KillEnemiesObjective*>(e.Objective)) {
         ++_wave;
@@ -621,10 +646,12 @@ void Autoplayer::End(bool victory) {
     const StageManager* stage = Game::Stage();
     std::printf(
         "autoplay summary: %s | stages advanced %d, completed %d of %d, kills %d, deaths %d, "
-        "pickups %d, chests %d, weapons %d, purchases %d, time %.2f s\n",
+        "pickups %d, chests %d, weapons %d, purchases %d, skill presses %d, swap presses %d, "
+        "time %.2f s\n",
         victory ? "victory" : "defeat", stage ? stage->StagesCount() : 0,
         stage ? stage->CompletedStages() : 0, stage ? stage->TotalStages() : 0, _kills, _deaths,
-        _pickups, _chests, _weaponsTaken, _purchases, engine::Time::FixedTime());
+        _pickups, _chests, _weaponsTaken, _purchases, _skillPresses, _swapPresses,
+        engine::Time::FixedTime());
     std::fflush(stdout);
     engine::Application::RequestExit(victory ? 0 : 1);
 }
