@@ -397,6 +397,12 @@ void Autoplayer::AnswerWindow(const Observation& o) {
         _window = o.Window;
     }
     if (!o.WindowSettled) return;
+    // The glyph page shown for a glyph it could not carry: it keeps what it has.
+    if (o.Window == Observation::WindowKind::Information) {
+        GiveUp(_pressedAt);
+        Tap(o.CloseButton);
+        return;
+    }
     if (o.Window == Observation::WindowKind::CursedChest) {
         // The price is paid in health among other things: taken only while the hero is well.
         if (!o.Rewards.empty() && o.Health >= kHurt * o.MaxHealth)

@@ -204,6 +204,11 @@ void AddWindow(Observation& o, const UIManager& ui) {
         o.TotalGold = TextOf(statistics->TotalGoldText());
         o.TotalEssence = TextOf(statistics->TotalEssenceText());
         o.Stages = TextOf(statistics->TotalCompletedText());
+    } else if (const auto* info = dynamic_cast<const InfoWindow*>(top)) {
+        o.Window = Observation::WindowKind::Information;
+        if (const UniversalButton* close = info->CloseButton())
+            o.CloseButton = CenterOf(&close->Owner());
+        o.WindowSettled = Settled(ui, info->Container());
     } else {
         o.Window = Observation::WindowKind::Other;
     }

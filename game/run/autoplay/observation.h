@@ -69,7 +69,7 @@ struct Observation {
         bool Shown = false;
         engine::Vec2 Center{0};
     };
-    enum class WindowKind { None, Merchant, CursedChest, Statistics, Other };
+    enum class WindowKind { None, Merchant, CursedChest, Information, Statistics, Other };
 
     bool HasPlayer = false;
     bool Dead = false;
