@@ -123,7 +123,8 @@ void HUDController::OnPlayerLoaded(const PlayerLoadedEvent&) {
     if (!Shown()) return;
     const Character* hero = Hero();
     const Skill* skill = hero ? hero->GetSkill() : nullptr;
-    if (engine::Image* icon = _skillIcon.Get(); icon && skill) icon->SetSprite(skill->Icon);
+    if (engine::Image* icon = _skillIcon.Get(); icon && skill && !skill->Icon.empty())
+        icon->SetSprite(skill->Icon);
     if (UniversalButton* button = _skillButton.Get()) button->SetActive(skill != nullptr);
 }
 

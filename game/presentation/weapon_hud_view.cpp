@@ -9,6 +9,7 @@
 namespace game {
 
 void WeaponHudView::Awake() {
+    if (const engine::Image* icon = _icon.Get()) _defaultIcon = icon->Sprite();
     if (engine::Button* button = _button.Get())
         _click = button->OnClick().Add([this] { ShowTooltip(); });
 }
@@ -21,7 +22,7 @@ void WeaponHudView::Refresh() {
     const game::Weapon* weapon = Weapon.Get();
     if (engine::Image* icon = _icon.Get()) {
         icon->Owner().SetActive(weapon != nullptr);
-        if (weapon) icon->SetSprite(weapon->Icon);
+        if (weapon) icon->SetSprite(weapon->Icon.empty() ? _defaultIcon : weapon->Icon);
     }
     if (engine::Text* rounds = _rounds.Get())
         rounds->SetText(weapon ? std::to_string(weapon->Magazine()) + "/" +

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
@@ -53,6 +55,7 @@ private:
     engine::Ref<UniversalButton> _takeButton;
     engine::Ref<engine::Button> _button;
     engine::UICallbacks<>::Id _click = 0;
+    std::string _defaultIcon;  // for a weapon without an icon of its own
 };
 
 }  // namespace game

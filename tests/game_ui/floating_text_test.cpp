@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "engine/core/world.h"
 #include "engine/reflect/state_hash.h"
+#include "engine/scene/content_validator.h"
 #include "engine/scene/scene_manager.h"
 #include "game/core/events/combat_events.h"
 #include "tests/game_ui/run_ui_fixture.h"
@@ -105,6 +111,27 @@ TEST_F(FloatingTexts, NumbersInFlightLeaveTheStateHashAlone) {
         text->Update();
     }
     EXPECT_EQ(engine::StateHash(world), before);
+}
+
+// A number needs a colour: the validator refuses a manager without any.
+TEST_F(FloatingTexts, TheValidatorRefusesNumbersWithoutColours) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("vg_numbers_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "templates");
+    std::ofstream(dir / "templates" / "NUM_None.json")
+        << R"({"components": [{"type": "FloatingTextManager", "_critColor": []}]})";
+    std::ofstream(dir / "templates" / "NUM_One.json")
+        << R"({"components": [{"type": "FloatingTextManager", "_critColor": [[1, 1, 1, 1]]}]})";
+    const engine::LoadErrors errors = engine::ValidateContent(dir);
+    fs::remove_all(dir);
+    std::vector<std::string> templates;
+    for (const auto& e : errors.All())
+        if (e.Describe().starts_with("template ")) templates.push_back(e.Describe());
+    ASSERT_EQ(templates.size(), 1u) << errors.Summary();
+    EXPECT_EQ(templates[0],
+              "template NUM_None: object 'NUM_None (FloatingTextManager)': field '_critColor': the "
+              "damage numbers need a colour for each critical level, at least one");
 }
 
 }  // namespace

@@ -612,7 +612,8 @@ void Autoplayer::OnCharacterDamaged(const CharacterDamagedEvent& e) {
     // The first of a burst: a moment at which a number flies.
     const double now = engine::Time::FixedTime();
     if (now - _lastHit > 1.0)
-        std::printf("autoplay: hit %.0f at %.2f s\n", static_cast<double>(e.Amount), now);
+        std::printf("autoplay: hit %.0f at %.2f s (%.2f s of game time)\n",
+                    static_cast<double>(e.Amount), now, engine::Time::RealtimeSinceStartup());
     _lastHit = now;
 }
 
