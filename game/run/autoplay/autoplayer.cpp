@@ -202,7 +202,11 @@ void Autoplayer::Decide(const Observation& o) {
         if (o.SkillReady && _skillTimer <= 0 && best < 15 && Press(o.SkillButton)) _skillTimer = 1;
         const bool hurt = o.MaxHealth > 0 && o.Health < 0.4f * o.MaxHealth;
         if (o.DashReady && _tapStep == 0 && (best < 2.5f || hurt)) DashTap();
-        if (o.Weapons > 1 && o.Magazine == 0 && o.Ammo == 0 && _skillTimer <= 0 &&
+        // Out of rounds, or reloading while the other weapon is loaded: the other one.
+        const bool loadedSpare =
+            std::any_of(o.Carried.begin(), o.Carried.end(),
+                        [](const Observation::Weapon& w) { return !w.Selected && w.Magazine > 0; });
+        if (o.Weapons > 1 && o.Magazine == 0 && (o.Ammo == 0 || loadedSpare) && _skillTimer <= 0 &&
             Press(o.SwapButton))
             _skillTimer = 1;
         return;

@@ -112,7 +112,7 @@ void ReadHUD(Observation& o, const HUDController& hud) {
         int magazine = 0, ammo = 0;
         std::sscanf(TextOf(view->Rounds()).c_str(), "%d/%d", &magazine, &ammo);
         o.Carried.push_back(
-            {weapon->Rarity, magazine + ammo, weapon->ModedMaxAmmo(), view->Selected});
+            {weapon->Rarity, magazine + ammo, weapon->ModedMaxAmmo(), view->Selected, magazine});
         if (view->Selected) {
             o.Magazine = magazine;
             o.Ammo = ammo;

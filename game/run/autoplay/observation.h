@@ -53,6 +53,7 @@ struct Observation {
         int Rounds = 0;  // magazine and reserve
         int MaxAmmo = 0;
         bool Selected = false;
+        int Magazine = 0;
     };
     // A slot of the merchant window.
     struct Slot {
