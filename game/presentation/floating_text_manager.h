@@ -36,7 +36,7 @@ public:
 
     template <class V>
     void Visit(V& v) {
-        v("_enabled", _enabled);
+        v("_enabled", _enabled, engine::kPresentation);  // numbers shown or not: no change to a run
         v("_poolSize", _poolSize, engine::Count());
         v("_critColor", _critColor);
         v("_damageTextView", _damageTextView);

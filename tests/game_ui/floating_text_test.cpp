@@ -99,7 +99,8 @@ TEST_F(FloatingTexts, NumbersShowAfterAStageLoadAndADestroyedTextLeavesItsPool) 
     EXPECT_EQ(Numbers()->DamagePool().size(), 19u);
 }
 
-// Numbers are presentation: thrown, flying and faded, they leave the state hash as it was.
+// Numbers are presentation: thrown, flying and faded, or switched off, they leave the state hash
+// as it was.
 TEST_F(FloatingTexts, NumbersInFlightLeaveTheStateHashAlone) {
     const uint64_t before = engine::StateHash(world);
     for (int i = 0; i < 5; ++i)
@@ -111,6 +112,8 @@ TEST_F(FloatingTexts, NumbersInFlightLeaveTheStateHashAlone) {
         text->Update();
     }
     EXPECT_EQ(engine::StateHash(world), before);
+    Numbers()->SetEnabled(false);
+    EXPECT_EQ(engine::StateHash(world), before) << "numbers off";
 }
 
 // A number needs a colour: the validator refuses a manager without any.
