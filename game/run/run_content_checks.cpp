@@ -1,5 +1,7 @@
 #include "game/run/run_content_checks.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -116,17 +118,17 @@ void CheckPlayableCharacters(const engine::Content& content, engine::LoadErrors&
     const std::string file = content.FileOf(table->Name());
     const std::vector<PlayableCharacter>& rows = table->PlayableCharacters;
     for (size_t i = 0; i < rows.size(); ++i) {
-        const std::string field = "PlayableCharacters[" + std::to_string(i) + "].Name";
+        const std::string field = fmt::format("PlayableCharacters[{}].Name", i);
         for (size_t j = 0; j < i; ++j)
             if (rows[j].Name == rows[i].Name)
                 errors.Add({file, table->Name(), field,
-                            "'" + engine::Excerpt(rows[i].Name) + "' is also the name of row " +
-                                std::to_string(j)});
+                            fmt::format("'{}' is also the name of row {}",
+                                        engine::Excerpt(rows[i].Name), j)});
         if (rows[i].Character && rows[i].Character->Name != rows[i].Name)
             errors.Add({file, table->Name(), field,
-                        "'" + engine::Excerpt(rows[i].Name) +
-                            "' is not the name of its character '" +
-                            engine::Excerpt(rows[i].Character->Name) + "'"});
+                        fmt::format("'{}' is not the name of its character '{}'",
+                                    engine::Excerpt(rows[i].Name),
+                                    engine::Excerpt(rows[i].Character->Name))});
     }
 }
 
