@@ -140,6 +140,7 @@ def plot(figures, out):
             ax.plot(xs, median, marker="o", label=difficulty)
             ax.fill_between(xs, [q[len(q) // 4] for q in quartiles],
                             [q[(3 * len(q)) // 4] for q in quartiles], alpha=0.2)
+        ax.set_xticks(sorted({i for d in figures.difficulties for i in figures.stage_values(d, field)}))
         ax.set_xlabel("stage (index)")
         ax.set_ylabel(f"{label} (median, quartiles)")
         ax.set_title(f"{label.capitalize()} per stage")
