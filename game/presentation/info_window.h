@@ -70,6 +70,7 @@ public:
     bool AllowInteractions() const { return _allowInteractions; }
     UniversalButton* CloseButton() const { return _closeButton.Get(); }
     engine::CanvasGroup* Container() const { return _container.Get(); }
+    engine::ScrollRect* Scroll() const { return _scroll.Get(); }
     const engine::Text* TotalTimeText() const { return _totalTime.Get(); }
     const engine::Text* TotalDamageText() const { return _totalDamage.Get(); }
     const engine::Text* TotalGoldText() const { return _totalGold.Get(); }

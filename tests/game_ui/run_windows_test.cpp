@@ -105,6 +105,7 @@ TEST_F(RunWindows, AMajorGlyphDroppedFromAFullSetMakesRoomForAnother) {
     InfoWindow* info = UI()->Find<InfoWindow>();
     EXPECT_FALSE(player->Equip(Copy(3))) << "the set is full";
     EXPECT_TRUE(info->Active()) << "the page to make room on";
+    EXPECT_GT(info->Scroll()->NormalizedPosition().y, 0.2f) << "scrolled to the major glyphs";
     info->Close();
     StepSeconds(0.1);
     // Opened from the HUD's button, as a player does.
