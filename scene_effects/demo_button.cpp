@@ -1,0 +1,28 @@
+#include "scene_effects/demo_button.h"
+
+#include "engine/core/log.h"
+#include "engine/core/scene_object.h"
+#include "engine/ui/button.h"
+#include "scene_effects/demo.h"
+
+namespace scene_effects {
+
+void DemoButton::Start() {
+    engine::Button* button = GetComponent<engine::Button>();
+    if (!button) {
+        engine::LogWarning("[DemoButton] '{}' has no button", Owner().Path());
+        return;
+    }
+    engine::Ref<DemoButton> self(this);
+    button->OnClick().Add([self] {
+        const DemoButton* me = self.Get();
+        Demo* demo = me ? me->_demo.Get() : nullptr;
+        if (!demo) return;
+        if (me->_action == Action::RePlay)
+            demo->RePlay();
+        else
+            demo->PlayAnim();
+    });
+}
+
+}  // namespace scene_effects
