@@ -62,8 +62,13 @@ void LightProxy::RefreshProxy() {
     _proxyColor = {1 - light.r * keep, 1 - light.g * keep, 1 - light.b * keep, 1};
     auto write = [&](engine::Renderer* renderer) {
         if (!renderer) return;
-        for (engine::Material* m : renderer->MaterialInstances())
-            if (m) m->SetColor(PROXY_COLOR, _proxyColor);
+        for (size_t i = 0; i < renderer->MaterialCount(); ++i) {
+            engine::Material* m = renderer->MaterialInstance(i);
+            if (!m) continue;
+            // Most refreshes of a model walking in the dark change nothing.
+            if (m->HasProperty(PROXY_COLOR) && m->GetColor(PROXY_COLOR) == _proxyColor) continue;
+            m->SetColor(PROXY_COLOR, _proxyColor);
+        }
     };
     write(_meshRenderer.Get());
     write(_skinnedMeshRenderer.Get());
