@@ -23,11 +23,14 @@ bool Demo::Playable() {
 void Demo::PlayCurrent() {
     const std::string* clip = CurrentClip();
     if (!clip) return;
+    int players = 0;
     for (const auto& ref : _anims)
         if (engine::ClipPlayer* player = ref.Get()) {
             player->SetClip(*clip);
             player->Play();
+            ++players;
         }
+    engine::LogInfo("[Demo] {} plays on {} models", *clip, players);
 }
 
 void Demo::Start() {

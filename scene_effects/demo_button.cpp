@@ -2,7 +2,9 @@
 
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/interface_input.h"
 #include "scene_effects/demo.h"
 
 namespace scene_effects {
@@ -13,6 +15,9 @@ void DemoButton::Start() {
         engine::LogWarning("[DemoButton] '{}' has no button", Owner().Path());
         return;
     }
+    // A showcase opened on its own has no interface manager that would bring pointers to its
+    // buttons.
+    engine::World::Current().EnsureSystem<engine::InterfaceInput>();
     engine::Ref<DemoButton> self(this);
     button->OnClick().Add([self] {
         const DemoButton* me = self.Get();
