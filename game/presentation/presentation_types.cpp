@@ -11,6 +11,7 @@
 #include "game/presentation/info_item_view.h"
 #include "game/presentation/info_window.h"
 #include "game/presentation/language_tab.h"
+#include "game/presentation/light_proxy_volume.h"
 #include "game/presentation/localization_manager.h"
 #include "game/presentation/lstring_text.h"
 #include "game/presentation/main_menu_window.h"
@@ -22,6 +23,7 @@
 #include "game/presentation/settings_parameter_view.h"
 #include "game/presentation/settings_window.h"
 #include "game/presentation/statistic_window.h"
+#include "game/presentation/test_character_movement.h"
 #include "game/presentation/ui_manager.h"
 #include "game/presentation/universal_button.h"
 #include "game/presentation/weapon_hud_view.h"
@@ -56,6 +58,8 @@ void RegisterPresentationTypes() {
     types.Register<InfoWindow>("InfoWindow");
     types.Register<StatisticWindow>("StatisticWindow");
     types.Register<EndGameWindow>("EndGameWindow");
+    types.Register<LightProxyVolume>("LightProxyVolume");
+    types.Register<TestCharacterMovement>("TestCharacterMovement");
     AddPresentationContentChecks();
 }
 
