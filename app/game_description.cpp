@@ -53,6 +53,7 @@ engine::GameDescription DescribeGame() {
                        "The app link that opened the game, as a phone would pass it")
             ->check(game::LaunchOptions::CheckLaunchUrl);
     };
+    game.runFlags = {"reload-tables", "summary"};
     // The run checkpoint goes by name: a build that has none carries nothing of it.
     game.replaySaves = {std::string(game::ProfileManager::PROFILE_SAVE_FILE), "Session.save"};
     game.beforeRun = [](const engine::AppOptions& options) -> int {

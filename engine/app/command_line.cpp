@@ -80,7 +80,7 @@ std::optional<int> ParseReplay(int argc, const char* const* argv, const CLI::App
     for (const CLI::Option* opt : cli.get_options()) {
         if (opt->count() == 0 || opt->get_lnames().empty()) continue;
         const std::string& name = opt->get_lnames().front();
-        if (!Among(name, kReplayFlags))
+        if (!Among(name, kReplayFlags) && !Among(name, game.runFlags))
             return Refuse(
                 "--replay: the seed, the scene and the game's flags come from the "
                 "recording, and its data directory is its own: --" +
@@ -225,7 +225,7 @@ std::optional<int> Parse(int argc, const char* const* argv, const GameDescriptio
     for (const CLI::Option* opt : cli.get_options()) {
         if (opt->count() == 0 || opt->get_lnames().empty()) continue;
         const std::string& name = opt->get_lnames().front();
-        if (Among(name, kRunFlags)) continue;
+        if (Among(name, kRunFlags) || Among(name, game.runFlags)) continue;
         if (opt->get_expected_max() == 0) {
             options.simulationArguments.push_back("--" + name);
             continue;

@@ -2,6 +2,7 @@
 
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "engine/app/replay_file.h"
 #include "tests/game_binary/game_process.h"
@@ -131,21 +132,28 @@ TEST(Replays, StartFromTheRecordedSavesAndNeverTouchThePlayersOwn) {
     const std::string profile = ReadText(dir.Path() / "data" / "Player.save");
     ASSERT_NE(profile.find("\"TermsAndConditions\":true"), std::string::npos) << profile;
     const std::string file = dir / "second.replay";
-    const GameRun recorded = Record(dir, file, "--new-run --autoplay --seed 8 --seconds 12");
+    const GameRun recorded = Record(
+        dir, file,
+        "--new-run --autoplay --seed 8 --seconds 12 --summary '" + dir / "summary.json" + "'");
     const std::string hash = FinalHash(recorded.output);
     ASSERT_EQ(hash.size(), 16u) << recorded.output;
     const engine::ReplayReading read = engine::ReadReplayFile(file);
     ASSERT_TRUE(read.replay) << read.error;
+    // Where the summary went is no part of the run: the replay may write its own.
+    EXPECT_EQ(read.replay->header.arguments,
+              (std::vector<std::string>{"--seed", "8", "--new-run", "--autoplay"}));
     ASSERT_EQ(read.replay->header.saves.size(), 1u);
     EXPECT_EQ(read.replay->header.saves[0].name, "Player.save");
     EXPECT_EQ(read.replay->header.saves[0].text, profile);
 
     const std::string before = ReadText(dir.Path() / "data" / "Player.save");
-    const GameRun replayed = Replay(file, "--frame-rate 144");
+    const GameRun replayed =
+        Replay(file, "--frame-rate 144 --summary '" + dir / "replayed.json" + "'");
     EXPECT_EQ(replayed.code, 0) << replayed.output;
     EXPECT_NE(replayed.output.find("ended with the recorded final hash " + hash), std::string::npos)
         << replayed.output;
     EXPECT_EQ(ReadText(dir.Path() / "data" / "Player.save"), before);
+    EXPECT_FALSE(ReadText(dir.Path() / "replayed.json").empty());
 }
 
 }  // namespace
