@@ -117,6 +117,20 @@ TEST_F(RecordedRun, DamagedForeignNewerAndTruncatedFilesAreRefusedBeforeAnything
         << seeded.output;
 }
 
+// Other content is named before the replay plays: here only a table's layout differs, so it still
+// plays alike.
+TEST_F(RecordedRun, OtherContentIsNamedBeforeItPlays) {
+    const std::filesystem::path content = dir->Path() / "content";
+    CopyContent(content);
+    const std::filesystem::path table = content / "tables" / "StagesTable.json";
+    WriteText(table, ReadText(table) + "\n");
+    const GameRun run = Replay(file, "--content '" + content.string() + "'");
+    EXPECT_NE(run.output.find("is not the recording's (content hash"), std::string::npos)
+        << run.output;
+    EXPECT_LT(run.output.find("is not the recording's"), run.output.find("ran "));
+    EXPECT_EQ(run.code, 0) << run.output;
+}
+
 // A second run starts from the first one's profile (the terms accepted, so no dialogue): its
 // replay starts from the recorded profile too, in a directory of its own, and leaves the
 // player's saves alone. Every run keeps its replay and the one before.
