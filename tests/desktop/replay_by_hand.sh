@@ -45,7 +45,14 @@ click_green() {
 "$game" --content "$content" --data-dir "$data" --log-level info --seed 11 \
     --record "$work/hand.replay" >"$work/out.txt" 2>&1 &
 pid=$!
-window=$(xdotool search --sync --onlyvisible --name "Vell" | head -n 1)
+# Under a software renderer the first window is closed and opened again without multisampling:
+# the game's window is the one there once it says it runs.
+for _ in $(seq 1 600); do
+    grep -q -- "window mode" "$work/out.txt" 2>/dev/null && break
+    kill -0 "$pid" 2>/dev/null || fail "the game ended before its window opened"
+    sleep 0.1
+done
+window=$(xdotool search --sync --onlyvisible --name "Vell" | tail -n 1)
 
 # The terms, the menu, the first stage; a walk, a look around, a dash and the keys.
 wait_for "The terms and conditions are not accepted yet"
