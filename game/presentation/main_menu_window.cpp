@@ -17,9 +17,9 @@
 #include "game/persistence/profile_manager.h"
 #include "game/player/player_manager.h"
 #include "game/presentation/localization_manager.h"
-#include "game/presentation/quest_requirements.h"
 #include "game/presentation/settings_window.h"
 #include "game/presentation/ui_manager.h"
+#include "game/progression/quest_manager.h"
 
 namespace game {
 
@@ -118,7 +118,7 @@ void MainMenuWindow::SelectDifficulty(int index) {
     std::vector<Difficulty*> difficulties = EnabledDifficulties();
     ProfileManager* profile = Game::Profile();
     if (index < 0 || index >= int(difficulties.size()) || !profile) return;
-    if (!QuestRequirementsMet(difficulties[size_t(index)]->RequiredQuests, true)) return;
+    if (!QuestManager::RequirementsMet(difficulties[size_t(index)]->RequiredQuests, true)) return;
     profile->SetDifficulty(difficulties[size_t(index)]);
     Refresh();
 }
@@ -127,7 +127,7 @@ bool MainMenuWindow::Locked() const {
     const PlayableCharacterTable* characters = Characters();
     const ProfileManager* profile = Game::Profile();
     if (!characters || characters->PlayableCharacters.empty() || !profile) return false;
-    return !QuestRequirementsMet(profile->PlayableCharacter().RequiredQuests, false);
+    return !QuestManager::RequirementsMet(profile->PlayableCharacter().RequiredQuests, false);
 }
 
 void MainMenuWindow::Refresh() {
@@ -153,7 +153,7 @@ void MainMenuWindow::Refresh() {
         std::vector<engine::SceneObject*> entries = list->Entries();
         const Difficulty* current = profile ? profile->Difficulty() : nullptr;
         for (size_t i = 0; i < entries.size() && i < difficulties.size(); ++i) {
-            bool locked = !QuestRequirementsMet(difficulties[i]->RequiredQuests, false);
+            bool locked = !QuestManager::RequirementsMet(difficulties[i]->RequiredQuests, false);
             if (engine::SceneObject* lock = entries[i]->Find("Lock")) lock->SetActive(locked);
             SetChosen(*entries[i], difficulties[i] == current);
         }

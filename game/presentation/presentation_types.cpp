@@ -15,6 +15,7 @@
 #include "game/presentation/screen_notification.h"
 #include "game/presentation/settings_parameter_view.h"
 #include "game/presentation/settings_window.h"
+#include "game/presentation/talent_draw_window.h"
 #include "game/presentation/ui_manager.h"
 #include "game/presentation/universal_button.h"
 
@@ -40,6 +41,7 @@ void RegisterPresentationTypes() {
     types.Register<MerchantWindow>("MerchantWindow");
     types.Register<MerchantItemView>("MerchantItemView");
     types.Register<ChestCursedWindow>("ChestCursedWindow");
+    types.Register<TalentDrawWindow>("TalentDrawWindow");
 }
 
 }  // namespace game

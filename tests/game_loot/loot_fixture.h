@@ -50,9 +50,9 @@ protected:
     void Install(int currentStage = 0) {
         config = AddAsset<GameConfigTable>("GameConfig", "GameConfigTable");
         talents = AddAsset<TalentsTable>("Talents", "TalentsTable");
-        engine::Json json =
-            RootJson({"ProfileManager", "CoreManager", "LocalizationManager", "UIManager",
-                      "InputManager", "StageManager", "PlayerManager", "LootManager"});
+        engine::Json json = RootJson({"ProfileManager", "CoreManager", "LocalizationManager",
+                                      "UIManager", "InputManager", "StageManager", "PlayerManager",
+                                      "QuestManager", "LootManager"});
         for (engine::Json& child : json["children"])
             for (engine::Json& component : child["components"]) {
                 const std::string type = component["type"];
