@@ -17,7 +17,9 @@
 #include "game/persistence/profile_manager.h"
 #include "game/player/player_manager.h"
 #include "game/presentation/localization_manager.h"
+#include "game/presentation/quest_window.h"
 #include "game/presentation/settings_window.h"
+#include "game/presentation/talent_learn_window.h"
 #include "game/presentation/ui_manager.h"
 #include "game/progression/quest_manager.h"
 
@@ -71,6 +73,14 @@ void MainMenuWindow::Install() {
         play->SetAction(ButtonAction::Pressed([this] { Play(); }));
     if (UniversalButton* difficulty = _difficultyButton.Get())
         difficulty->SetAction(ButtonAction::Pressed([this] { ShowDifficulties(); }));
+    if (UniversalButton* talents = _talentButton.Get())
+        talents->SetAction(ButtonAction::Pressed([] {
+            if (UIManager* ui = Game::UI()) ui->OpenWindow<TalentLearnWindow>();
+        }));
+    if (UniversalButton* quests = _questButton.Get())
+        quests->SetAction(ButtonAction::Pressed([] {
+            if (UIManager* ui = Game::UI()) ui->OpenWindow<QuestWindow>();
+        }));
     if (UniversalButton* settings = _settingsButton.Get())
         settings->SetAction(ButtonAction::Pressed([] {
             if (UIManager* ui = Game::UI()) ui->OpenWindow<SettingsWindow>();

@@ -32,6 +32,9 @@ public:
     void Choose(size_t index);
     std::vector<engine::SceneObject*> OfferEntries() const;
     const std::vector<TalentWrapper>& Offers() const { return _args.Offers; }
+    bool Chosen() const { return _chosen; }
+    // The panel that fades and slides in.
+    engine::CanvasGroup* Container() const { return _container.Get(); }
 
     template <class V>
     void Visit(V& v) {

@@ -31,8 +31,9 @@ engine::Button* QuestSequenceTarget::Button() const {
 void QuestSequenceTarget::SetContentActive(bool active) {
     engine::CanvasGroup* content = _content.Get();
     if (!content) return;
-    content->Owner().SetActive(active);
+    // By its opacity alone: a target inside stays registered while hidden.
     content->SetAlpha(active ? 1.0f : 0.0f);
+    content->SetBlocksRaycasts(active);
 }
 
 engine::Vec2 QuestSequenceTarget::ScrollGoal() const {

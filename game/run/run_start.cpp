@@ -19,6 +19,7 @@
 #include "game/player/player_manager.h"
 #include "game/presentation/localization_manager.h"
 #include "game/presentation/ui_manager.h"
+#include "game/progression/quest_manager.h"
 #include "game/run/stage_manager.h"
 
 namespace game {
@@ -79,6 +80,18 @@ std::string LaunchDifficultyProblem() {
                        engine::Excerpt(LaunchOptions::Difficulty), known);
 }
 
+std::string LockedDifficultyProblem() {
+    if (LaunchOptions::Difficulty.empty()) return {};
+    const Difficulty* difficulty = NewRunDifficulty();
+    if (!difficulty || QuestManager::RequirementsMet(difficulty->RequiredQuests, false)) return {};
+    std::string quests;
+    for (const engine::Ref<Quest>& quest : difficulty->RequiredQuests)
+        if (quest && !Game::Quest()->IsCompleted(quest.Get()))
+            quests += (quests.empty() ? "" : ", ") + Translate(quest->Name.Key);
+    return fmt::format("--difficulty: {} is locked until these quests are complete: {}",
+                       Translate(difficulty->Name), quests);
+}
+
 std::string LaunchPracticeProblem() {
     if (LaunchOptions::Practice.empty()) return {};
     if (!engine::Content::Current().ScenePath(LaunchOptions::Practice).empty()) return {};
@@ -109,6 +122,10 @@ bool StartNewRun() {
     StageManager* stage = Game::Stage();
     Difficulty* difficulty = NewRunDifficulty();
     if (!difficulty) return false;
+    if (!QuestManager::RequirementsMet(difficulty->RequiredQuests, true)) {
+        engine::LogError("[RunStart] No run starts: {} is locked", Translate(difficulty->Name));
+        return false;
+    }
 
     // As closing every window would.
     GameEvents::Raise(TouchGesturesEvent(true));

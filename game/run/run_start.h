@@ -14,6 +14,9 @@ Difficulty* NewRunDifficulty();
 // What is wrong with the difficulty the command line names (none of the loaded content's
 // difficulties table), or empty.
 std::string LaunchDifficultyProblem();
+// Why the difficulty the command line names cannot be played yet (its quests are not complete),
+// or empty. Known only once the game is installed.
+std::string LockedDifficultyProblem();
 
 // Starts a new run on stage 0, as the run checkpoint's New() does: the player input comes on,
 // the stage manager gets the difficulty and loads the first stage, and once it is in every window

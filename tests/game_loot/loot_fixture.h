@@ -52,7 +52,7 @@ protected:
         talents = AddAsset<TalentsTable>("Talents", "TalentsTable");
         engine::Json json = RootJson({"ProfileManager", "CoreManager", "LocalizationManager",
                                       "UIManager", "InputManager", "StageManager", "PlayerManager",
-                                      "QuestManager", "LootManager"});
+                                      "QuestManager", "LootManager", "LogManager"});
         for (engine::Json& child : json["children"])
             for (engine::Json& component : child["components"]) {
                 const std::string type = component["type"];
