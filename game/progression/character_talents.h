@@ -14,6 +14,7 @@ public:
     static constexpr int DRAW_SIZE = 3;
 
     TalentsTable* TalentTable() const { return _talentTable.Get(); }
+    void SetTalentTable(TalentsTable* table) { _talentTable = table; }
 
     // Offers the character up to DRAW_SIZE talents of its table, none already at its highest
     // tier, in the talent draw window; nothing without a table or with nothing left to offer.

@@ -5,6 +5,7 @@
 #include "game/progression/character_talents.h"
 #include "game/progression/log_manager.h"
 #include "game/progression/player_talent.h"
+#include "game/progression/progression_content_checks.h"
 #include "game/progression/quest_manager.h"
 #include "game/progression/quest_sequence_target.h"
 #include "game/progression/skill_talents.h"
@@ -21,6 +22,7 @@ void RegisterProgressionTypes() {
     types.Register<PlayerTalent>("PlayerTalent");
     types.Register<QuestManager>("QuestManager");
     types.Register<QuestSequenceTarget>("QuestSequenceTarget");
+    AddProgressionContentChecks();
 }
 
 }  // namespace game

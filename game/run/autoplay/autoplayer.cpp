@@ -667,15 +667,18 @@ void Autoplayer::End(bool victory) {
 
 void Autoplayer::ReturnToMenu() {
     if (!LaunchOptions::ToMenu || _verdict < 0) return;
+    const UIManager* ui = Game::UI();
+    const MainMenuWindow* menu = ui ? ui->Find<MainMenuWindow>() : nullptr;
     if (!_restarting) {
         _restarting = true;
         LiftThumbs();
         engine::Time::SetTimeScale(1);
-        Game::Restart();
+        // The end of a run may be on its way to the menu already.
+        const StageManager* stage = Game::Stage();
+        const bool going = stage && (stage->Loading() || stage->LoadPending());
+        if (!going && !(menu && menu->Active())) Game::Restart();
         return;
     }
-    const UIManager* ui = Game::UI();
-    const MainMenuWindow* menu = ui ? ui->Find<MainMenuWindow>() : nullptr;
     if (!menu || !menu->Active()) return;
     std::printf("autoplay: back in the menu\n");
     std::fflush(stdout);
