@@ -1,5 +1,7 @@
 #include "game/presentation/talent_draw_window.h"
 
+#include <fmt/format.h>
+
 #include <string>
 
 #include "engine/ui/button.h"
@@ -33,12 +35,13 @@ void TalentDrawWindow::Open(const WindowArgs& args) {
                 // A held talent offers its next tier.
                 const int tier = offer.Applied ? offer.Tier + 1 : offer.Tier;
                 SetText(*entries[i], "Label",
-                        Translate(talent->Name.Key) + "  " + std::to_string(tier + 1) + "/" +
-                            std::to_string(talent->MaxTier() + 1));
-                std::string description = Translate(talent->Descritpion.Key);
+                        fmt::format("{}  {}/{}", Translate(talent->Name.Key), tier + 1,
+                                    talent->MaxTier() + 1));
                 const std::string tierText = talent->GetTierDescription(tier);
-                if (!tierText.empty()) description += "\n" + Translate(tierText);
-                SetText(*entries[i], "Description", description);
+                SetText(*entries[i], "Description",
+                        tierText.empty() ? Translate(talent->Descritpion.Key)
+                                         : fmt::format("{}\n{}", Translate(talent->Descritpion.Key),
+                                                       Translate(tierText)));
             }
             if (auto* button = entries[i]->GetComponent<engine::Button>()) {
                 button->OnClick().Clear();
@@ -54,13 +57,7 @@ void TalentDrawWindow::Choose(size_t index) {
     _chosen = true;
     if (game::Character* character = _args.Character.Get())
         character->LearnTalent(_args.Offers[index].Talent.Get());
-    UIManager* ui = Game::UI();
-    engine::CanvasGroup* container = _container.Get();
-    if (!ui || !container) {
-        CloseImmediate();
-        return;
-    }
-    ui->FadeOut(*container, UIManager::DEFAULT_FADE_TIME, [this] { CloseImmediate(); });
+    CloseImmediate();
 }
 
 std::vector<engine::SceneObject*> TalentDrawWindow::OfferEntries() const {

@@ -1,5 +1,7 @@
 #include "game/presentation/talent_node.h"
 
+#include <fmt/format.h>
+
 #include <string>
 
 #include "game/player/player_manager.h"
@@ -25,9 +27,9 @@ void TalentNode::Refresh() {
     const PlayerManager* player = Game::Player();
     const TalentWrapper* held = talent && player ? FindTalent(player->Talents(), talent) : nullptr;
     if (engine::Text* label = _label.Get(); label && talent)
-        label->SetText(Translate(talent->Name.Key) + "\n" +
-                       std::to_string(held && held->Applied ? held->Tier + 1 : 0) + "/" +
-                       std::to_string(talent->MaxTier() + 1));
+        label->SetText(fmt::format("{}\n{}/{}", Translate(talent->Name.Key),
+                                   held && held->Applied ? held->Tier + 1 : 0,
+                                   talent->MaxTier() + 1));
     if (engine::SceneObject* v = _lockedView.Get()) v->SetActive(_state == TalentNodeState::Locked);
     if (engine::SceneObject* v = _learnedView.Get())
         v->SetActive(_state == TalentNodeState::Learned);

@@ -117,6 +117,8 @@ engine::Routine QuestManager::SequenceRoutine(QuestProgress* record) {
     for (size_t i = 0; i < quest->Sequence.Steps.size(); ++i) {
         _currentStep = static_cast<int>(i);
         const QuestSequenceStep step = quest->Sequence.Steps[i];
+        engine::LogInfo("[QuestManager] The guide of {} at {} {}", quest->Name.Key,
+                        EnumName(step.Type), step.TargetID);
         UIManager* ui = Game::UI();
         QuestSequenceTarget* target = nullptr;
         auto lookUp = [&] {
@@ -203,6 +205,7 @@ engine::Routine QuestManager::SequenceRoutine(QuestProgress* record) {
         }
     }
     if (_stopped || _currentSequence != record) co_return;
+    engine::LogInfo("[QuestManager] The guide of {} is done", quest->Name.Key);
     EndSequence();
 }
 

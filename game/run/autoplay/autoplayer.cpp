@@ -131,8 +131,10 @@ void Autoplayer::Update() {
         return;
     }
     _answered = false;
-    // A window that pauses the game is answered here, where its taps land.
+    // A window that pauses the game is answered here, where its taps land; the thumbs come off
+    // the screen first, as a hand's would, or the game would take them up again on its return.
     if (hero && Game::Paused()) {
+        if (_moveDown || _lookDown) LiftThumbs();
         AnswerWindow(Observe());
     } else if (_answerPressed) {
         _touches->Release(TAP_FINGER);
