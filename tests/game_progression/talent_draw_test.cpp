@@ -52,10 +52,11 @@ TEST_F(TalentDraw, TwoDrawableTalentsOfferTwoAndATapLearnsOne) {
     EXPECT_EQ(offered, (std::set<const game::Talent*>{blast, tough}));
     StepSeconds(0.5);  // the panel in place
     const size_t pick = Window()->Offers()[0].Talent.Get() == blast ? 0 : 1;
+    engine::SceneObject* other = Window()->OfferEntries()[1 - pick];
     ASSERT_TRUE(engine::UIPointer::Tap(*Window()->OfferEntries()[pick]));
-    ASSERT_TRUE(engine::UIPointer::Tap(*Window()->OfferEntries()[1 - pick]));
-    StepSeconds(0.5);
     EXPECT_FALSE(Window()->Active());
+    EXPECT_FALSE(engine::UIPointer::Tap(*other)) << "gone with the choice";
+    Window()->Choose(1 - pick);
     ASSERT_EQ(hero->Talents().size(), 1u) << "exactly one is chosen";
     EXPECT_EQ(hero->Talents()[0].Talent.Get(), blast);
     EXPECT_FLOAT_EQ(SumTalentStat<GrenadeSkillTalent>(hero->Talents(), GrenadeSkillStat::Damage),

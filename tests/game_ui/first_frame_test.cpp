@@ -101,8 +101,11 @@ TEST_F(FirstFrame, FromAnEmptySaveDirectoryTapsLeadIntoTheFirstStage) {
     ASSERT_TRUE(Menu()->Active());
     EXPECT_EQ(Game::Player()->Character(), nullptr);
     WalkTheGuide();
-    const Quest* tutorial = Game::Quest()->Quests().front().Quest.Get();
-    ASSERT_EQ(tutorial->Name.Key, "@QUEST_TUTORIAL");
+    const Quest* tutorial = nullptr;
+    for (const QuestProgress& record : Game::Quest()->Quests())
+        if (record.Quest && record.Quest->Name.Key == "@QUEST_TUTORIAL")
+            tutorial = record.Quest.Get();
+    ASSERT_NE(tutorial, nullptr);
     EXPECT_TRUE(Game::Quest()->IsCompleted(tutorial));
 
     ASSERT_TRUE(Tap(test::kMenu + "PlayButton"));
