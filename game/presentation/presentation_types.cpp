@@ -6,6 +6,7 @@
 #include "game/presentation/dialogue_window.h"
 #include "game/presentation/floating_text_manager.h"
 #include "game/presentation/language_tab.h"
+#include "game/presentation/light_proxy_volume.h"
 #include "game/presentation/localization_manager.h"
 #include "game/presentation/lstring_text.h"
 #include "game/presentation/main_menu_window.h"
@@ -20,6 +21,7 @@
 #include "game/presentation/talent_draw_window.h"
 #include "game/presentation/talent_learn_window.h"
 #include "game/presentation/talent_node.h"
+#include "game/presentation/test_character_movement.h"
 #include "game/presentation/ui_manager.h"
 #include "game/presentation/universal_button.h"
 
@@ -50,6 +52,8 @@ void RegisterPresentationTypes() {
     types.Register<TalentNode>("TalentNode");
     types.Register<QuestWindow>("QuestWindow");
     types.Register<QuestView>("QuestView");
+    types.Register<LightProxyVolume>("LightProxyVolume");
+    types.Register<TestCharacterMovement>("TestCharacterMovement");
 }
 
 }  // namespace game
