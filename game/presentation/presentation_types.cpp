@@ -19,10 +19,15 @@
 #include "game/presentation/notification_view.h"
 #include "game/presentation/portrait_rect.h"
 #include "game/presentation/presentation_content_checks.h"
+#include "game/presentation/quest_view.h"
+#include "game/presentation/quest_window.h"
 #include "game/presentation/screen_notification.h"
 #include "game/presentation/settings_parameter_view.h"
 #include "game/presentation/settings_window.h"
 #include "game/presentation/statistic_window.h"
+#include "game/presentation/talent_draw_window.h"
+#include "game/presentation/talent_learn_window.h"
+#include "game/presentation/talent_node.h"
 #include "game/presentation/test_character_movement.h"
 #include "game/presentation/ui_manager.h"
 #include "game/presentation/universal_button.h"
@@ -58,6 +63,11 @@ void RegisterPresentationTypes() {
     types.Register<InfoWindow>("InfoWindow");
     types.Register<StatisticWindow>("StatisticWindow");
     types.Register<EndGameWindow>("EndGameWindow");
+    types.Register<TalentDrawWindow>("TalentDrawWindow");
+    types.Register<TalentLearnWindow>("TalentLearnWindow");
+    types.Register<TalentNode>("TalentNode");
+    types.Register<QuestWindow>("QuestWindow");
+    types.Register<QuestView>("QuestView");
     types.Register<LightProxyVolume>("LightProxyVolume");
     types.Register<TestCharacterMovement>("TestCharacterMovement");
     AddPresentationContentChecks();

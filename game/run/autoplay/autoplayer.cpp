@@ -11,6 +11,7 @@
 #include "engine/input/input.h"
 #include "engine/input/input_system.h"
 #include "engine/input/scripted_touch_source.h"
+#include "engine/reflect/state_hash.h"
 #include "engine/render/screen.h"
 #include "engine/time/time.h"
 #include "engine/ui/pointer_input.h"
@@ -21,11 +22,14 @@
 #include "game/core/events/presentation_events.h"
 #include "game/core/events/run_events.h"
 #include "game/core/game_events.h"
+#include "game/core/launch_options.h"
 #include "game/core/tables/stage.h"
 #include "game/loot/chest.h"
 #include "game/player/player_manager.h"
 #include "game/presentation/dialogue_window.h"
+#include "game/presentation/main_menu_window.h"
 #include "game/presentation/ui_manager.h"
+#include "game/progression/glyph.h"
 #include "game/run/objective.h"
 #include "game/run/stage_manager.h"
 
@@ -83,6 +87,7 @@ void Autoplayer::Awake() {
     GameEvents::Subscribe<CharacterDiedEvent>(this, &Autoplayer::OnCharacterDied);
     GameEvents::Subscribe<CharacterDamagedEvent>(this, &Autoplayer::OnCharacterDamaged);
     GameEvents::Subscribe<UniversalButtonPressedEvent>(this, &Autoplayer::OnButtonPressed);
+    GameEvents::Subscribe<CharacterKilledEvent>(this, &Autoplayer::OnCharacterKilled);
     GameEvents::Subscribe<ObjectiveTrackedEvent>(this, &Autoplayer::OnObjectiveTracked);
     GameEvents::Subscribe<LastStageCompletedEvent>(this, &Autoplayer::OnVictory);
     GameEvents::Subscribe<PlayerDefeatedEvent>(this, &Autoplayer::OnDefeat);
@@ -120,7 +125,11 @@ void Autoplayer::FixedUpdate() {
 }
 
 void Autoplayer::Update() {
-    if (_ended || !_touches) return;
+    if (_ended) {
+        ReturnToMenu();
+        return;
+    }
+    if (!_touches) return;
     const PlayerManager* player = Game::Player();
     const Character* hero = player ? player->Character() : nullptr;
     if (hero && hero->Dead()) {
@@ -129,8 +138,10 @@ void Autoplayer::Update() {
         return;
     }
     _answered = false;
-    // A window that pauses the game is answered here, where its taps land.
+    // A window that pauses the game is answered here, where its taps land; the thumbs come off
+    // the screen first, as a hand's would, or the game would take them up again on its return.
     if (hero && Game::Paused()) {
+        if (_moveDown || _lookDown) LiftThumbs();
         AnswerWindow(Observe());
     } else if (_answerPressed) {
         _touches->Release(TAP_FINGER);
@@ -415,6 +426,14 @@ void Autoplayer::AnswerWindow(const Observation& o) {
             Tap(o.CloseButton);
         return;
     }
+    if (o.Window == Observation::WindowKind::TalentDraw) {
+        // Any talent of the run is worth having: the first offer.
+        if (o.Rewards.empty()) return;
+        ++_talentsTaken;
+        Print("took a talent");
+        Tap(o.Rewards.front());
+        return;
+    }
     if (o.Window != Observation::WindowKind::Merchant) return;
     for (size_t i = 0; i < o.Slots.size(); ++i) {
         const Observation::Slot& slot = o.Slots[i];
@@ -596,6 +615,9 @@ void Autoplayer::OnItemEquipped(const PlayerItemEquippedEvent& e) {
     } else if (e.Item->Is<Weapon>()) {
         ++_weaponsTaken;
         Print("took a weapon");
+    } else if (e.Item->Is<Glyph>()) {
+        ++_glyphsTaken;
+        Print("took a glyph");
     }
 }
 
@@ -605,7 +627,6 @@ void Autoplayer::OnCharacterDied(const CharacterDiedEvent& e) {
         ++_deaths;
         Print("the hero died");
     } else if (e.Character && e.Character->CharacterOwner == CharacterOwner::Enemy) {
-        ++_kills;
         _memory = 0;
     }
 }
@@ -626,6 +647,14 @@ void Autoplayer::OnButtonPressed(const UniversalButtonPressedEvent& e) {
     if (!e.Button) return;
     if (e.Custom == CustomAction::PlayerUseSkill) ++_skillPresses;
     if (e.Custom == CustomAction::PlayerSwapWeapon) ++_swapPresses;
+}
+
+// The hero's own kills, as the profile counts them; enemies that die by other hands are not.
+void Autoplayer::OnCharacterKilled(const CharacterKilledEvent& e) {
+    const PlayerManager* player = Game::Player();
+    if (player && player->IsPlayerCharacter(e.Killer) && e.Target &&
+        e.Target->CharacterOwner == CharacterOwner::Enemy)
+        ++_kills;
 }
 
 void Autoplayer::OnObjectiveTracked(const ObjectiveTrackedEvent& e) {
@@ -652,19 +681,65 @@ void Autoplayer::OnDefeat(const PlayerDefeatedEvent&) {
 void Autoplayer::End(bool victory) {
     if (_ended) return;
     _ended = true;
-    // The run ends on the fixed step it is decided in: no later step of this frame runs.
-    engine::Time::SetTimeScale(0);
+    // The run ends on the fixed step it is decided in: no later step of this frame runs. On the
+    // way back to the menu the stop is the game's own pause, which closing the results lifts.
+    if (LaunchOptions::ToMenu)
+        Game::Pause();
+    else
+        engine::Time::SetTimeScale(0);
     const StageManager* stage = Game::Stage();
     std::printf(
         "autoplay summary: %s | stages advanced %d, completed %d of %d, kills %d, deaths %d, "
-        "pickups %d, chests %d, weapons %d, purchases %d, skill presses %d, swap presses %d, "
-        "time %.2f s\n",
+        "pickups %d, chests %d, weapons %d, glyphs %d, talents %d, purchases %d, skill presses %d, "
+        "swap presses %d, time %.2f s\n",
         victory ? "victory" : "defeat", stage ? stage->StagesCount() : 0,
         stage ? stage->CompletedStages() : 0, stage ? stage->TotalStages() : 0, _kills, _deaths,
-        _pickups, _chests, _weaponsTaken, _purchases, _skillPresses, _swapPresses,
-        engine::Time::FixedTime());
+        _pickups, _chests, _weaponsTaken, _glyphsTaken, _talentsTaken, _purchases, _skillPresses,
+        _swapPresses, engine::Time::FixedTime());
+    _verdict = victory ? 0 : 1;
+    if (!LaunchOptions::ToMenu) {
+        std::fflush(stdout);
+        engine::Application::RequestExit(_verdict);
+        return;
+    }
+    // The run's own hash, before the way back to the menu (which frames drive) changes the state.
+    std::printf("run state hash %016llx\n",
+                static_cast<unsigned long long>(engine::StateHash(engine::World::Current())));
     std::fflush(stdout);
-    engine::Application::RequestExit(victory ? 0 : 1);
+}
+
+// Back to the menu as a player goes: the end's sequence plays, the final results show and are
+// read, and a tap on their button leads to the menu.
+void Autoplayer::ReturnToMenu() {
+    if (!LaunchOptions::ToMenu || _verdict < 0 || !_touches) return;
+    if (!_restarting) {
+        _restarting = true;
+        LiftThumbs();
+    }
+    if (_answerPressed) {
+        _touches->Release(TAP_FINGER);
+        _answerPressed = false;
+        return;
+    }
+    const UIManager* ui = Game::UI();
+    const MainMenuWindow* menu = ui ? ui->Find<MainMenuWindow>() : nullptr;
+    if (menu && menu->Active()) {
+        std::printf("autoplay: back in the menu\n");
+        std::fflush(stdout);
+        engine::Application::RequestExit(_verdict);
+        _verdict = -1;
+        return;
+    }
+    const Observation o = Observe();
+    if (o.Window != Observation::WindowKind::Statistics || !o.WindowSettled) return;
+    if (!_resultsRead) {
+        std::printf("autoplay statistics: time %s, damage %s, gold %s, essence %s, %s\n",
+                    o.Time.c_str(), o.Damage.c_str(), o.TotalGold.c_str(), o.TotalEssence.c_str(),
+                    o.Stages.c_str());
+        std::fflush(stdout);
+        _resultsRead = true;
+    }
+    Tap(o.CloseButton);
 }
 
 }  // namespace game

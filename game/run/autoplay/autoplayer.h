@@ -17,6 +17,7 @@ namespace game {
 class Objective;
 struct CharacterDamagedEvent;
 struct CharacterDiedEvent;
+struct CharacterKilledEvent;
 struct CurrencyChangedEvent;
 struct LastStageCompletedEvent;
 struct ObjectiveTrackedEvent;
@@ -59,6 +60,8 @@ public:
     int Pickups() const { return _pickups; }
     int Chests() const { return _chests; }
     int WeaponsTaken() const { return _weaponsTaken; }
+    int GlyphsTaken() const { return _glyphsTaken; }
+    int TalentsTaken() const { return _talentsTaken; }
     int Purchases() const { return _purchases; }
     // Presses the HUD's skill and swap buttons took.
     int SkillPresses() const { return _skillPresses; }
@@ -98,6 +101,9 @@ private:
     bool Press(const Observation::Button& button);
     void Print(const char* what);
     void End(bool victory);
+    // With --to-menu: once the run has ended, through its end and its results back to the menu,
+    // then the run's exit code.
+    void ReturnToMenu();
 
     void OnStageLoaded(const StageLoadedEvent& e);
     void OnCurrencyChanged(const CurrencyChangedEvent& e);
@@ -105,6 +111,7 @@ private:
     void OnCharacterDied(const CharacterDiedEvent& e);
     void OnCharacterDamaged(const CharacterDamagedEvent& e);
     void OnButtonPressed(const UniversalButtonPressedEvent& e);
+    void OnCharacterKilled(const CharacterKilledEvent& e);
     void OnObjectiveTracked(const ObjectiveTrackedEvent& e);
     void OnVictory(const LastStageCompletedEvent& e);
     void OnDefeat(const PlayerDefeatedEvent& e);
@@ -134,6 +141,9 @@ private:
     bool _answered = false;       // this death's answer is announced
     bool _answerPressed = false;  // the answering finger is down
     bool _ended = false;
+    int _verdict = -1;  // the exit code of the ended run, until it is asked for
+    bool _restarting = false;
+    bool _resultsRead = false;  // the final results are printed
     // Loot: where it gave up (taken, refused, out of reach), what it walks to, its key presses.
     std::vector<engine::Vec3> _givenUp;
     std::optional<engine::Vec3> _goal;
@@ -154,6 +164,8 @@ private:
     int _pickups = 0;
     int _chests = 0;
     int _weaponsTaken = 0;
+    int _glyphsTaken = 0;
+    int _talentsTaken = 0;
     int _purchases = 0;
     int _skillPresses = 0;
     int _swapPresses = 0;

@@ -70,7 +70,15 @@ struct Observation {
         bool Shown = false;
         engine::Vec2 Center{0};
     };
-    enum class WindowKind { None, Merchant, CursedChest, Information, Statistics, Other };
+    enum class WindowKind {
+        None,
+        Merchant,
+        CursedChest,
+        TalentDraw,
+        Information,
+        Statistics,
+        Other
+    };
 
     bool HasPlayer = false;
     bool Dead = false;
