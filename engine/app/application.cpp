@@ -5,10 +5,12 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <thread>
+#include <memory>
+#include <optional>
 
 #include "engine/app/content_location.h"
 #include "engine/app/engine_types.h"
+#include "engine/app/frame_driver.h"
 #include "engine/app/window.h"
 #include "engine/assets/content.h"
 #include "engine/audio/audio_system.h"
@@ -40,12 +42,6 @@ void OnSignal(int) {
     g_quit = true;
 }
 
-bool HasDisplay() {
-    const char* x = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    return (x && *x) || (wayland && *wayland);
-}
-
 bool LimitReached(const AppOptions& o, const World& world) {
     const TimeState& t = const_cast<World&>(world).TimeValues();
     if (o.frames && t.frameCount >= *o.frames) return true;
@@ -54,6 +50,170 @@ bool LimitReached(const AppOptions& o, const World& world) {
     return false;
 }
 
+// One run from the first scene to its end, a frame at a time.
+struct RunState {
+    RunState(AppOptions o, const GameDescription& g, std::unique_ptr<Window> w, bool headlessRun,
+             bool screenshotRun)
+        : options(std::move(o)),
+          game(g),
+          window(std::move(w)),
+          headless(headlessRun),
+          screenshot(screenshotRun),
+          manual(options.frameRate) {}
+
+    AppOptions options;
+    GameDescription game;
+    std::unique_ptr<Storage> storage;
+    std::unique_ptr<Window> window;
+    std::unique_ptr<World> world;
+    bool headless = false;
+    bool screenshot = false;
+    bool shot = false;
+    int code = kExitSuccess;
+    ManualClock manual;
+    std::chrono::steady_clock::time_point last;
+
+    void Start();
+    // Seconds to wait before the next frame (0: at once), or nothing once the run has ended.
+    std::optional<double> Frame();
+    bool Step();
+    int Finish();
+};
+
+void RunState::Start() {
+    world = std::make_unique<World>();
+    Random::Seed(options.seed);
+    if (game.useStorage) game.useStorage(*storage);
+    Content& content = Content::Current();
+    LoadErrors problems = content.Load(options.content);
+    RunContentChecks(content, problems);
+    for (auto& e : problems.All()) LogError("{}", e.Describe());
+    if (!problems.Empty()) {
+        LogError("The content in {} failed to load: {} problem(s)", options.content.string(),
+                 problems.Size());
+        code = kExitLoadFailed;
+    }
+    if (auto* physics = content.Find<PhysicsSettings>("PhysicsSettings"))
+        Physics::ApplySettings(*physics);
+    // Headless runs still mix every sound, into memory, so that they are heard by checks.
+    AudioSystem::Current().Open(headless ? AudioOutput::Loopback : AudioOutput::Device);
+    if (window && !window->Attach(*world) && screenshot) code = kExitError;
+
+    const std::string first = options.scene.empty() ? game.bootScene : options.scene;
+    if (code == kExitSuccess && !options.scene.empty() && content.ScenePath(first).empty()) {
+        LogError("--scene: there is no scene named '{}' in {}", Excerpt(first),
+                 options.content.string());
+        code = kExitBadArguments;
+    }
+    if (code == kExitSuccess && game.checkFlags) {
+        if (const std::string problem = game.checkFlags(); !problem.empty()) {
+            LogError("{}", problem);
+            code = kExitBadArguments;
+        }
+    }
+    if (code == kExitSuccess && game.beforeFirstScene) game.beforeFirstScene(*world);
+    LogInfo("{} {}: {} mode, seed {}, data in {}", game.title, VG_VERSION,
+            headless ? "headless" : "window", options.seed, storage->Directory().string());
+    try {
+        if (code == kExitSuccess && !SceneManager::Current().LoadScene(first)) {
+            LogError("The first scene '{}' cannot be loaded", Excerpt(first));
+            code = kExitLoadFailed;
+        }
+    } catch (const std::exception& e) {
+        LogError("Stopped by an error: {}", e.what());
+        code = kExitError;
+    }
+    last = std::chrono::steady_clock::now();
+}
+
+// One step of the world as the mode asks; false when the run ends with it.
+bool RunState::Step() {
+    if (code != kExitSuccess || g_quit || LimitReached(options, *world)) return false;
+    // A scene or template that failed to load leaves a game that cannot go on.
+    if (const SceneManager& scenes = SceneManager::Current(); !scenes.Problems().Empty()) {
+        LogError("The run stops: {} failed to load", scenes.Problems().All().front().file);
+        code = kExitLoadFailed;
+        return false;
+    }
+    if (headless || screenshot || options.fast) {
+        // Game time of a screenshot or a fast run is exact: each frame is a manual clock step.
+        world->Step(manual.NextDelta());
+    } else {
+        auto now = std::chrono::steady_clock::now();
+        world->Step(std::chrono::duration<double>(now - last).count());
+        last = now;
+    }
+    return true;
+}
+
+std::optional<double> RunState::Frame() {
+    try {
+        if (window && !window->PumpEvents(*world)) return std::nullopt;
+        if (!Step()) return std::nullopt;
+        if (headless) return 0.0;
+        if (screenshot) {
+            double at = options.screenshotAt.value_or(0.0);
+            if (world->TimeValues().realtime + 0.5 / 60.0 >= at) {
+                shot = window->Screenshot(*world, options.screenshot);
+                if (!shot) code = kExitError;
+                return std::nullopt;
+            }
+        } else if (options.fast) {
+            for (int i = 1; i < AppOptions::kFastFrames; ++i)
+                if (!Step()) return std::nullopt;
+        }
+        window->Present(*world);
+        if (screenshot || options.fast) return 0.0;
+        int fps = world->TimeValues().targetFrameRate;
+        if (fps <= 0) return 0.0;
+        auto next = last + std::chrono::duration<double>(1.0 / fps);
+        return std::max(
+            0.0, std::chrono::duration<double>(next - std::chrono::steady_clock::now()).count());
+    } catch (const std::exception& e) {
+        LogError("Stopped by an error: {}", e.what());
+        code = kExitError;
+        return std::nullopt;
+    }
+}
+
+int RunState::Finish() {
+    try {
+        world->NotifyQuit();
+    } catch (const std::exception& e) {
+        LogError("Stopped by an error: {}", e.what());
+        code = kExitError;
+    }
+    if (code == kExitSuccess && screenshot && !shot) {
+        LogError("The run ended before the screenshot at {} s was taken",
+                 options.screenshotAt.value_or(0.0));
+        code = kExitError;
+    }
+    const TimeState& t = world->TimeValues();
+    Scene* active = world->ActiveScene();
+    std::printf("ran %llu frames, %.2f s of game time (%.2f s scaled), scene %s\n",
+                static_cast<unsigned long long>(t.frameCount), t.realtime, t.time,
+                active ? active->Name().c_str() : "none");
+    const MixStats mixed = AudioSystem::Current().Device().Stats();
+    if (AudioSystem::Current().Device().RendersToMemory())
+        std::printf("audio mixed %.2f s, peak %.1f dBFS, RMS %.1f dBFS\n", mixed.seconds,
+                    MixStats::ToDecibels(mixed.peak), MixStats::ToDecibels(mixed.Rms()));
+    if (code == kExitSuccess) {
+        if (g_verdict >= 0) {
+            code = g_verdict;
+        } else if (!shot && game.givesVerdict && game.givesVerdict()) {
+            // A screenshot's run ends when the picture is taken, as it was asked to.
+            std::printf("stopped before the run's end (by --frames, --seconds or a signal)\n");
+            code = kExitStoppedByLimit;
+        }
+    }
+    if (options.stateHash)
+        std::printf("state hash %016llx\n", static_cast<unsigned long long>(StateHash(*world)));
+    std::fflush(stdout);
+    world.reset();
+    window.reset();
+    storage.reset();
+    return code;
+}
 }  // namespace
 
 void Application::RequestQuit() {
@@ -101,13 +261,13 @@ int Application::Run(const AppOptions& given, const GameDescription& game) {
 
     std::filesystem::path dataDir =
         options.dataDir.empty() ? Storage::DefaultDataDirectory(game.dataFolder) : options.dataDir;
-    Storage storage(dataDir);
+    auto storage = std::make_unique<Storage>(dataDir);
     if (!Logger::OpenFile(dataDir / "game.log"))
         LogWarning("Cannot write the log file in {}", dataDir.string());
 
     // A screenshot needs a window; without a display SDL still renders off screen.
     const bool screenshot = !options.screenshot.empty();
-    bool headless = !screenshot && (options.headless || !HasDisplay());
+    bool headless = !screenshot && (options.headless || !DisplayAvailable());
     std::unique_ptr<Window> window;
     if (!headless) {
         window = Window::Open(game.title, 1280, 720);
@@ -127,116 +287,17 @@ int Application::Run(const AppOptions& given, const GameDescription& game) {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
+    auto run = std::make_shared<RunState>(options, game, std::move(window), headless, screenshot);
+    run->storage = std::move(storage);
+    run->Start();
+    // The browser calls the frames after Run has returned: there the code goes to the page.
     int code = kExitSuccess;
-    {
-        World world;
-        Random::Seed(options.seed);
-        if (game.useStorage) game.useStorage(storage);
-        Content& content = Content::Current();
-        LoadErrors problems = content.Load(options.content);
-        RunContentChecks(content, problems);
-        for (auto& e : problems.All()) LogError("{}", e.Describe());
-        if (!problems.Empty()) {
-            LogError("The content in {} failed to load: {} problem(s)", options.content.string(),
-                     problems.Size());
-            code = kExitLoadFailed;
-        }
-        if (auto* physics = content.Find<PhysicsSettings>("PhysicsSettings"))
-            Physics::ApplySettings(*physics);
-        // Headless runs still mix every sound, into memory, so that they are heard by checks.
-        AudioSystem::Current().Open(headless ? AudioOutput::Loopback : AudioOutput::Device);
-        if (window && !window->Attach(world) && screenshot) code = kExitError;
-
-        const std::string first = options.scene.empty() ? game.bootScene : options.scene;
-        if (code == kExitSuccess && !options.scene.empty() && content.ScenePath(first).empty()) {
-            LogError("--scene: there is no scene named '{}' in {}", Excerpt(first),
-                     options.content.string());
-            code = kExitBadArguments;
-        }
-        if (code == kExitSuccess && game.checkFlags) {
-            if (const std::string problem = game.checkFlags(); !problem.empty()) {
-                LogError("{}", problem);
-                code = kExitBadArguments;
-            }
-        }
-        if (code == kExitSuccess && game.beforeFirstScene) game.beforeFirstScene(world);
-        LogInfo("{} {}: {} mode, seed {}, data in {}", game.title, VG_VERSION,
-                headless ? "headless" : "window", options.seed, dataDir.string());
-        bool shot = false;
-        SceneManager& scenes = SceneManager::Current();
-        try {
-            if (code == kExitSuccess && !scenes.LoadScene(first)) {
-                LogError("The first scene '{}' cannot be loaded", Excerpt(first));
-                code = kExitLoadFailed;
-            }
-            using Clock = std::chrono::steady_clock;
-            auto last = Clock::now();
-            ManualClock manual(options.frameRate);
-            while (code == kExitSuccess && !g_quit && !LimitReached(options, world)) {
-                // A scene or template that failed to load leaves a game that cannot go on.
-                if (!scenes.Problems().Empty()) {
-                    LogError("The run stops: {} failed to load",
-                             scenes.Problems().All().front().file);
-                    code = kExitLoadFailed;
-                    break;
-                }
-                if (window && !window->PumpEvents(world)) break;
-                if (headless) {
-                    world.Step(manual.NextDelta());
-                } else if (screenshot) {
-                    // Game time of a screenshot is exact: each frame is a manual clock step.
-                    world.Step(manual.NextDelta());
-                    double at = options.screenshotAt.value_or(0.0);
-                    if (world.TimeValues().realtime + 0.5 / 60.0 >= at) {
-                        shot = window->Screenshot(world, options.screenshot);
-                        if (!shot) code = kExitError;
-                        break;
-                    }
-                    window->Present(world);
-                } else {
-                    auto now = Clock::now();
-                    world.Step(std::chrono::duration<double>(now - last).count());
-                    last = now;
-                    window->Present(world);
-                    int fps = world.TimeValues().targetFrameRate;
-                    if (fps > 0) {
-                        auto next = last + std::chrono::duration<double>(1.0 / fps);
-                        std::this_thread::sleep_until(next);
-                    }
-                }
-            }
-            world.NotifyQuit();
-        } catch (const std::exception& e) {
-            LogError("Stopped by an error: {}", e.what());
-            code = kExitError;
-        }
-        if (code == kExitSuccess && screenshot && !shot) {
-            LogError("The run ended before the screenshot at {} s was taken",
-                     options.screenshotAt.value_or(0.0));
-            code = kExitError;
-        }
-        const TimeState& t = world.TimeValues();
-        Scene* active = world.ActiveScene();
-        std::printf("ran %llu frames, %.2f s of game time (%.2f s scaled), scene %s\n",
-                    static_cast<unsigned long long>(t.frameCount), t.realtime, t.time,
-                    active ? active->Name().c_str() : "none");
-        const MixStats mixed = AudioSystem::Current().Device().Stats();
-        if (AudioSystem::Current().Device().RendersToMemory())
-            std::printf("audio mixed %.2f s, peak %.1f dBFS, RMS %.1f dBFS\n", mixed.seconds,
-                        MixStats::ToDecibels(mixed.peak), MixStats::ToDecibels(mixed.Rms()));
-        if (code == kExitSuccess) {
-            if (g_verdict >= 0) {
-                code = g_verdict;
-            } else if (!shot && game.givesVerdict && game.givesVerdict()) {
-                // A screenshot's run ends when the picture is taken, as it was asked to.
-                std::printf("stopped before the run's end (by --frames, --seconds or a signal)\n");
-                code = kExitStoppedByLimit;
-            }
-        }
-        if (options.stateHash)
-            std::printf("state hash %016llx\n", static_cast<unsigned long long>(StateHash(world)));
-    }
-    Logger::CloseFile();
+    DriveFrames([run] { return run->Frame(); },
+                [run, &code] {
+                    code = run->Finish();
+                    Logger::CloseFile();
+                    return code;
+                });
     return code;
 }
 

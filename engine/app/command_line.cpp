@@ -81,6 +81,9 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, const Gam
                    "does not change)")
         ->check(CLI::Range(1, 1000))
         ->capture_default_str();
+    cli.add_flag("--fast", options.fast,
+                 "In a window: many frames of the manual clock per frame shown, so that a run "
+                 "plays out in seconds");
     cli.add_option("--log-level", level, "info, warning or error")
         ->check(CLI::IsMember({"info", "warning", "error"}))
         ->capture_default_str();

@@ -18,6 +18,9 @@ struct AppOptions {
     std::optional<uint64_t> frames;
     std::optional<double> seconds;  // of real (unscaled) game time, so a paused game still ends
     int frameRate = 60;             // headless: frames per second of the manual clock
+    // In a window, frames run on the manual clock, kFastFrames of them per frame shown.
+    bool fast = false;
+    static constexpr int kFastFrames = 32;
     Severity logLevel = Severity::Warning;
     bool validateContent = false;
     bool stateHash = false;
