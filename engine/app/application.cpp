@@ -25,6 +25,7 @@
 #include "engine/reflect/state_hash.h"
 #include "engine/render/icon_atlas.h"
 #include "engine/render/mesh_library.h"
+#include "engine/render/render_system.h"
 #include "engine/render/screen.h"
 #include "engine/render/texture_library.h"
 #include "engine/scene/content_validator.h"
@@ -149,7 +150,16 @@ bool RunState::Step() {
 std::optional<double> RunState::Frame() {
     try {
         if (window && !window->PumpEvents(*world)) return std::nullopt;
-        if (!Step()) return std::nullopt;
+        // A fast run shows one frame of each kFastFrames, so only that one is drawn.
+        const int frames = window && options.fast && !screenshot ? AppOptions::kFastFrames : 1;
+        RenderSystem* render = frames > 1 ? world->GetSystem<RenderSystem>() : nullptr;
+        bool more = true;
+        for (int i = 0; i < frames && more; ++i) {
+            if (render) render->SetDrawing(i == frames - 1);
+            more = Step();
+        }
+        if (render) render->SetDrawing(true);
+        if (!more) return std::nullopt;
         if (headless) return 0.0;
         if (screenshot) {
             double at = options.screenshotAt.value_or(0.0);
@@ -158,11 +168,10 @@ std::optional<double> RunState::Frame() {
                 if (!shot) code = kExitError;
                 return std::nullopt;
             }
-        } else if (options.fast) {
-            for (int i = 1; i < AppOptions::kFastFrames; ++i)
-                if (!Step()) return std::nullopt;
         }
         window->Present(*world);
+        Scene* active = world->ActiveScene();
+        FrameShown(active ? active->Name() : std::string_view());
         if (screenshot || options.fast) return 0.0;
         int fps = world->TimeValues().targetFrameRate;
         if (fps <= 0) return 0.0;

@@ -13,6 +13,8 @@ void DriveFrames(std::function<std::optional<double>()> frame, std::function<int
     finish();
 }
 
+void FrameShown(std::string_view) {}
+
 bool DisplayAvailable() {
     const char* x = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");

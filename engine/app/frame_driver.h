@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <string_view>
 
 namespace engine {
 
@@ -10,6 +11,10 @@ namespace engine {
 // be blocked. frame() runs one frame and returns the seconds to wait before the next (0: at once),
 // or nothing once the run has ended; then finish() runs once and gives the exit code.
 void DriveFrames(std::function<std::optional<double>()> frame, std::function<int()> finish);
+
+// Tells whoever watches the run that a frame showing that scene was drawn, its input handled (a
+// browser page keeps the time each scene was first shown; the desktop keeps nothing).
+void FrameShown(std::string_view activeScene);
 
 // Whether a window can be opened (a display on the desktop; always in a browser).
 bool DisplayAvailable();
