@@ -10,14 +10,17 @@ endforeach()
 find_file(VG_WEB_FONT DejaVuSans.ttf PATHS /usr/share/fonts/truetype/dejavu NO_DEFAULT_PATH
           NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 
-set_target_properties(game_app PROPERTIES OUTPUT_NAME index SUFFIX ".html")
+# The page's files alone in one folder, which is all a static server needs.
+set(VG_WEB_PAGE_DIR ${PROJECT_BINARY_DIR}/page)
+set_target_properties(game_app PROPERTIES OUTPUT_NAME index SUFFIX ".html"
+                                          RUNTIME_OUTPUT_DIRECTORY ${VG_WEB_PAGE_DIR})
 set(page ${CMAKE_CURRENT_SOURCE_DIR}/web)
 file(GLOB_RECURSE content_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/content/*
      ${made}/audio/*.wav ${made}/meshes/* ${made}/icons/*)
 target_link_options(game_app PRIVATE
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=128MB
   -sFETCH=1 -sFORCE_FILESYSTEM=1 -lidbfs.js -lopenal -sEXIT_RUNTIME=0 -sMINIFY_HTML=0
-  -sENVIRONMENT=web
+  -sENVIRONMENT=web -sEXPORTED_RUNTIME_METHODS=FS
   --shell-file ${page}/shell.html --pre-js ${page}/pre.js
   "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/content@/content"
   "SHELL:--preload-file ${made}/audio@/content/audio"
@@ -31,7 +34,7 @@ set_property(TARGET game_app APPEND PROPERTY LINK_DEPENDS ${page}/shell.html ${p
 # The page's icon, drawn from its recipe when the page is built, so that a load asks for nothing
 # the server does not have.
 find_program(VG_RSVG_CONVERT rsvg-convert REQUIRED)
-set(favicon ${CMAKE_CURRENT_BINARY_DIR}/favicon.png)
+set(favicon ${VG_WEB_PAGE_DIR}/favicon.png)
 add_custom_command(OUTPUT ${favicon}
                    COMMAND ${VG_RSVG_CONVERT} -w 64 -h 64 ${page}/favicon.svg -o ${favicon}
                    DEPENDS ${page}/favicon.svg COMMENT "Drawing the page's icon")

@@ -1,0 +1,219 @@
+// Plays the browser build in Debian's chromium, headless, as a phone would: a landscape
+// viewport with touch, taps through the terms and Play to the first stage, checks the picture,
+// that the console stays clean and that the accepted terms survive a reload; then a built-in
+// player's fast run must win. Prints the page's weight, the first stage's time to interactive and
+// the frame time; those figures are never judged here.
+//   node tests/web/web_test.js <page folder> [native game, to compare the state hash with]
+'use strict';
+const fs = require('fs');
+const http = require('http');
+const path = require('path');
+const zlib = require('zlib');
+const { execFileSync } = require('child_process');
+const { chromium } = require('playwright-core');
+
+const pageDir = path.resolve(process.argv[2] || 'build/web/page');
+const nativeGame = process.argv[3];
+const chromiumPath = process.env.VG_CHROMIUM || '/usr/bin/chromium';
+const phone = { width: 844, height: 390 };
+const kRunLimitMs = 240000;
+
+let passed = 0, failed = 0;
+function check(name, ok, detail) {
+  if (ok) passed++; else failed++;
+  console.log(`${ok ? 'ok' : 'FAILED'}: ${name}${detail ? ' (' + detail + ')' : ''}`);
+}
+
+// A static server on loopback; a request for anything missing counts as a console error would.
+const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
+                '.data': 'application/octet-stream', '.png': 'image/png' };
+const missing = [];
+function serve() {
+  const server = http.createServer((req, res) => {
+    const name = decodeURIComponent(new URL(req.url, 'http://x').pathname).replace(/^\/+/, '') || 'index.html';
+    const file = path.join(pageDir, path.normalize(name));
+    if (!file.startsWith(pageDir) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+      missing.push(name);
+      res.writeHead(404).end();
+      return;
+    }
+    res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
+    fs.createReadStream(file).pipe(res);
+  });
+  return new Promise(resolve => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+// 8-bit RGB or RGBA, not interlaced: what the browser's screenshots are.
+function decodePng(buffer) {
+  let at = 8, width = 0, height = 0, channels = 0;
+  const chunks = [];
+  while (at < buffer.length) {
+    const length = buffer.readUInt32BE(at), type = buffer.toString('ascii', at + 4, at + 8);
+    const body = buffer.subarray(at + 8, at + 8 + length);
+    if (type === 'IHDR') {
+      width = body.readUInt32BE(0); height = body.readUInt32BE(4);
+      channels = body[9] === 6 ? 4 : 3;
+    } else if (type === 'IDAT') chunks.push(body);
+    at += 12 + length;
+  }
+  const raw = zlib.inflateSync(Buffer.concat(chunks));
+  const stride = width * channels, pixels = Buffer.alloc(width * height * 3);
+  let previous = Buffer.alloc(stride);
+  for (let y = 0; y < height; y++) {
+    const filter = raw[y * (stride + 1)], line = Buffer.from(raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1)));
+    for (let i = 0; i < stride; i++) {
+      const a = i >= channels ? line[i - channels] : 0, b = previous[i], c = i >= channels ? previous[i - channels] : 0;
+      let p = 0;
+      if (filter === 1) p = a; else if (filter === 2) p = b; else if (filter === 3) p = (a + b) >> 1;
+      else if (filter === 4) { const q = a + b - c, pa = Math.abs(q - a), pb = Math.abs(q - b), pc = Math.abs(q - c); p = pa <= pb && pa <= pc ? a : pb <= pc ? b : c; }
+      line[i] = (line[i] + p) & 255;
+    }
+    for (let x = 0; x < width; x++) line.copy(pixels, (y * width + x) * 3, x * channels, x * channels + 3);
+    previous = line;
+  }
+  return { width, height, at: (x, y) => pixels.subarray((y * width + x) * 3, (y * width + x) * 3 + 3) };
+}
+
+// What a picture of the game holds: how much is grass, and how tall the light figure standing
+// in the middle is (the hero's white armour), as a fraction of the height.
+function look(png) {
+  const img = decodePng(png);
+  let grass = 0, top = img.height, bottom = -1;
+  for (let y = 0; y < img.height; y++) for (let x = 0; x < img.width; x++) {
+    const [r, g, b] = img.at(x, y);
+    if (g > r + 25 && g > b + 40) grass++;
+    if (x > img.width * 0.35 && x < img.width * 0.65 && r > 200 && g > 200 && b > 200) {
+      top = Math.min(top, y); bottom = Math.max(bottom, y);
+    }
+  }
+  // A dialog: the middle of the screen dark, where the game shows grass and the hero.
+  let dark = 0, middle = 0;
+  for (let y = Math.round(img.height * 0.3); y < img.height * 0.6; y++)
+    for (let x = Math.round(img.width * 0.3); x < img.width * 0.7; x++, middle++) {
+      const [r, g, b] = img.at(x, y);
+      if (r < 60 && g < 60 && b < 70) dark++;
+    }
+  return { grass: grass / (img.width * img.height), figure: bottom < 0 ? 0 : (bottom - top + 1) / img.height,
+           dark: dark / middle > 0.8 };
+}
+
+async function scenes(page) {
+  return page.evaluate(() => (typeof Module !== 'undefined' && Module.vgScenesShown) || []);
+}
+async function waitForScene(page, name, limitMs) {
+  const end = Date.now() + limitMs;
+  while (Date.now() < end) {
+    if ((await scenes(page)).some(s => s.name === name)) return true;
+    await page.waitForTimeout(100);
+  }
+  return false;
+}
+function tap(page, fx, fy) {
+  return page.touchscreen.tap(Math.round(phone.width * fx), Math.round(phone.height * fy));
+}
+
+async function main() {
+  const server = await serve();
+  const base = `http://127.0.0.1:${server.address().port}/`;
+  const browser = await chromium.launch({ executablePath: chromiumPath, args: ['--no-sandbox', '--enable-unsafe-swiftshader'] });
+  const errors = [];
+  const watch = (page, log) => {
+    page.on('console', m => { if (m.type() === 'error') errors.push(m.text()); if (log) log.push(m.text()); });
+    page.on('pageerror', e => errors.push(String(e)));
+    page.on('crash', () => errors.push('the page crashed'));
+  };
+
+  // Page weight, as a server compressing its answers sends it.
+  let weight = 0;
+  for (const f of ['index.wasm', 'index.js', 'index.data'])
+    weight += zlib.gzipSync(fs.readFileSync(path.join(pageDir, f)), { level: 9 }).length;
+  check('the page weighs at most 15 MB compressed', weight <= 15e6, (weight / 1e6).toFixed(2) + ' MB');
+
+  // By touch, on a phone.
+  const phoneContext = await browser.newContext({ viewport: phone, hasTouch: true, isMobile: true, deviceScaleFactor: 1 });
+  const page = await phoneContext.newPage();
+  watch(page);
+  await page.goto(base);
+  check('the game starts', await waitForScene(page, 'S_Game', 30000),
+        JSON.stringify((await scenes(page)).map(s => s.name)));
+  let terms = false;
+  for (const end = Date.now() + 20000; !terms && Date.now() < end; await page.waitForTimeout(250))
+    terms = look(await page.screenshot()).dark;
+  check('a first start asks for the terms', terms);
+  await tap(page, 0.5, 0.72);  // "I accept"
+  await page.waitForTimeout(1500);
+  const menu = look(await page.screenshot());
+  check('accepted, the menu shows', !menu.dark && menu.grass > 0.4, `grass ${menu.grass.toFixed(2)}`);
+  await tap(page, 0.865, 0.865);  // Play
+  await page.waitForTimeout(3000);
+  const shot = await page.screenshot({ path: path.join(pageDir, '..', 'web-test-stage.png') });
+  const stage = look(shot);
+  check('the first stage shows its ground and the hero', stage.grass > 0.4 && stage.figure > 0.3,
+        `grass ${stage.grass.toFixed(2)}, hero ${(stage.figure * 100).toFixed(0)}% of the height`);
+  const frames = await page.evaluate(() => new Promise(done => {
+    const times = [];
+    const next = now => { times.push(now); if (times.length < 121) requestAnimationFrame(next); else done(times); };
+    requestAnimationFrame(next);
+  }));
+  const gaps = frames.slice(1).map((t, i) => t - frames[i]).sort((a, b) => a - b);
+  console.log(`frame time at ${phone.width}x${phone.height}: median ${gaps[gaps.length >> 1].toFixed(1)} ms, ` +
+              `90th percentile ${gaps[Math.floor(gaps.length * 0.9)].toFixed(1)} ms`);
+  await page.evaluate(() => Module.vgPersisted());
+  await page.reload();
+  await waitForScene(page, 'S_Forest1', 30000);
+  await page.waitForTimeout(1500);
+  const again = look(await page.screenshot());
+  check('after a reload the terms are not asked again', !again.dark && again.grass > 0.4);
+
+  // Straight into a run: the first stage's first frame, by the page's clock from navigation.
+  const cdp = await phoneContext.newCDPSession(page);
+  await cdp.send('Network.setCacheDisabled', { cacheDisabled: true });
+  await page.goto(base + '?new-run');
+  await waitForScene(page, 'S_Forest1', 30000);
+  await page.waitForTimeout(2000);
+  const shown = (await scenes(page)).filter(s => s.name === 'S_Forest1');
+  const interactive = shown.length ? shown[shown.length - 1].time : NaN;
+  console.log(`first stage interactive after ${(interactive / 1000).toFixed(2)} s`);
+  await phoneContext.close();
+
+  // The built-in player's fast run, on the desktop's default screen size, where the native run
+  // plays the same touches.
+  const runContext = await browser.newContext({ viewport: { width: 1280, height: 720 }, deviceScaleFactor: 1 });
+  const run = await runContext.newPage();
+  const log = [];
+  watch(run, log);
+  const started = Date.now();
+  await run.goto(base + '?new-run&autoplay&seed=1&fast&state-hash');
+  let code;
+  while (Date.now() - started < kRunLimitMs && code === undefined && !errors.length) {
+    await run.waitForTimeout(250);
+    code = await run.evaluate(() => window.vgRunEnded).catch(() => undefined);
+  }
+  const summary = log.find(l => l.startsWith('autoplay summary:')) || '';
+  check('the built-in player wins the run in the browser', code === 0 && summary.includes('victory'),
+        `exit ${code}, ${((Date.now() - started) / 1000).toFixed(1)} s: ${summary}`);
+  const hash = (log.find(l => l.startsWith('state hash ')) || '').slice(11);
+  if (nativeGame) {
+    const data = fs.mkdtempSync(path.join(require('os').tmpdir(), 'vg-web-native-'));
+    let out = '';
+    try {
+      out = execFileSync(nativeGame, ['--headless', '--new-run', '--autoplay', '--seed', '1', '--state-hash', '--data-dir', data],
+                         { encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'] });
+    } catch (e) { out = String(e.stdout || ''); }
+    fs.rmSync(data, { recursive: true, force: true });
+    const native = ((out.match(/^state hash (\w+)$/m) || [])[1]) || 'none';
+    console.log(`state hash: browser ${hash || 'none'}, native ${native}: ${hash === native ? 'equal' : 'different'}`);
+  } else {
+    console.log(`state hash: browser ${hash || 'none'}`);
+  }
+  await runContext.close();
+
+  check('the console holds no error and no request missed', !errors.length && !missing.length,
+        [...errors, ...missing.map(m => 'missing ' + m)].slice(0, 5).join('; '));
+  await browser.close();
+  server.close();
+  console.log(`web: ${passed} passed, ${failed} failed`);
+  process.exit(failed ? 1 : 0);
+}
+
+main().catch(e => { console.log(`FAILED: ${e.stack || e}`); console.log(`web: ${passed} passed, ${failed + 1} failed`); process.exit(1); });
