@@ -27,6 +27,24 @@ add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
 # The emscripten libc++ has no <coroutine> yet, only the experimental one: a shim stands in.
 include_directories(SYSTEM ${PROJECT_SOURCE_DIR}/cmake/web/include)
+# Nothing may block the page's only thread: sleeps do not compile (see vg_no_blocking.h), which
+# the configure step proves on a file that sleeps.
+set(VG_WEB_NO_BLOCKING -include ${PROJECT_SOURCE_DIR}/cmake/web/include/vg_no_blocking.h)
+add_compile_options(${VG_WEB_NO_BLOCKING})
+if(NOT DEFINED VG_WEB_SLEEP_REFUSED)
+  set(probe ${PROJECT_BINARY_DIR}/web_probe/sleeps.cpp)
+  file(WRITE ${probe} "#include <thread>\nint main() { std::this_thread::sleep_for(std::chrono::milliseconds(1)); }\n")
+  try_compile(sleep_compiles ${PROJECT_BINARY_DIR}/web_probe/build SOURCES ${probe}
+              COMPILE_DEFINITIONS ${VG_WEB_NO_BLOCKING} -I${PROJECT_SOURCE_DIR}/cmake/web/include
+              CXX_STANDARD 20)
+  # The same file without the header compiles, so the refusal is the header's.
+  try_compile(plain_compiles ${PROJECT_BINARY_DIR}/web_probe/plain SOURCES ${probe}
+              CXX_STANDARD 20)
+  if(sleep_compiles OR NOT plain_compiles)
+    message(FATAL_ERROR "The browser build lets a sleep compile: vg_no_blocking.h no longer refuses it")
+  endif()
+  set(VG_WEB_SLEEP_REFUSED ON CACHE INTERNAL "")
+endif()
 
 function(vg_web_interface target)
   if(NOT TARGET ${target})
