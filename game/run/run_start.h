@@ -5,6 +5,8 @@
 namespace game {
 
 class Difficulty;
+struct PlayableCharacter;
+class PlayableCharacterTable;
 
 // The difficulty a new run is played on: the one named on the command line, else, for a run
 // started from the command line, the easiest enabled one, else the profile's choice. Null (with
@@ -14,6 +16,12 @@ Difficulty* NewRunDifficulty();
 // What is wrong with the difficulty the command line names (none of the loaded content's
 // difficulties table), or empty.
 std::string LaunchDifficultyProblem();
+
+// The row of the table that --character names; null when it names none or is not given.
+const PlayableCharacter* LaunchCharacter(const PlayableCharacterTable& table);
+// What is wrong with the character the command line names (none of the playable characters
+// table), or empty.
+std::string LaunchCharacterProblem();
 
 // Starts a new run on stage 0, as the run checkpoint's New() does: the player input comes on,
 // the stage manager gets the difficulty and loads the first stage, and once it is in every window
