@@ -59,6 +59,8 @@ if [ -f /etc/apt/sources.list ]; then
 fi
 apt_opts=(-o "Dir::Etc::SourceParts=$apt_dir/parts" -o "Dir::Etc::SourceList=/dev/null"
   -o "Dir::State::Lists=$apt_dir/lists" -o "Dir::Cache::pkgcache=" -o "Dir::Cache::srcpkgcache=")
+# The scratch lists belong to whoever runs this; apt's download user could not write them.
+apt_opts+=(-o "APT::Sandbox::User=$(id -un)")
 echo "setup-web: fetching the sources of bullet $bullet_version, recastnavigation $recast_version" >&2
 apt-get "${apt_opts[@]}" update -qq >/dev/null
 (cd "$work" && apt-get "${apt_opts[@]}" source -qq --only-source \

@@ -115,7 +115,17 @@ function tap(page, fx, fy) {
 async function main() {
   const server = await serve();
   const base = `http://127.0.0.1:${server.address().port}/`;
-  const browser = await chromium.launch({ executablePath: chromiumPath, args: ['--no-sandbox', '--enable-unsafe-swiftshader'] });
+  // Nothing leaves the machine: no name is looked up but loopback's, and any request elsewhere
+  // is stopped and counted.
+  const browser = await chromium.launch({
+    executablePath: chromiumPath,
+    args: ['--no-sandbox', '--enable-unsafe-swiftshader', '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1'],
+  });
+  const outside = [];
+  const keepHome = async context => context.route(url => url.hostname !== '127.0.0.1', route => {
+    outside.push(route.request().url());
+    return route.abort();
+  });
   const errors = [];
   const watch = (page, log) => {
     page.on('console', m => { if (m.type() === 'error') errors.push(m.text()); if (log) log.push(m.text()); });
@@ -131,6 +141,7 @@ async function main() {
 
   // By touch, on a phone.
   const phoneContext = await browser.newContext({ viewport: phone, hasTouch: true, isMobile: true, deviceScaleFactor: 1 });
+  await keepHome(phoneContext);
   const page = await phoneContext.newPage();
   watch(page);
   await page.goto(base);
@@ -179,6 +190,7 @@ async function main() {
   // The built-in player's fast run, on the desktop's default screen size, where the native run
   // plays the same touches.
   const runContext = await browser.newContext({ viewport: { width: 1280, height: 720 }, deviceScaleFactor: 1 });
+  await keepHome(runContext);
   const run = await runContext.newPage();
   const log = [];
   watch(run, log);
@@ -208,8 +220,9 @@ async function main() {
   }
   await runContext.close();
 
-  check('the console holds no error and no request missed', !errors.length && !missing.length,
-        [...errors, ...missing.map(m => 'missing ' + m)].slice(0, 5).join('; '));
+  check('the console holds no error, no request missed and none went elsewhere',
+        !errors.length && !missing.length && !outside.length,
+        [...errors, ...missing.map(m => 'missing ' + m), ...outside.map(u => 'outside ' + u)].slice(0, 5).join('; '));
   await browser.close();
   server.close();
   console.log(`web: ${passed} passed, ${failed} failed`);
