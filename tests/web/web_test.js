@@ -176,6 +176,13 @@ async function main() {
   const again = look(await page.screenshot());
   check('after a reload the terms are not asked again', !again.dark && again.grass > 0.4);
 
+  // Held upright, the page asks to be turned; sideways again, the game shows.
+  const turnShown = () => page.evaluate(() => getComputedStyle(document.getElementById('turn')).display !== 'none');
+  await page.setViewportSize({ width: phone.height, height: phone.width });
+  const upright = await turnShown();
+  await page.setViewportSize(phone);
+  check('upright, the page asks to turn the phone; sideways, it does not', upright && !(await turnShown()));
+
   // Straight into a run: the first stage's first frame, by the page's clock from navigation.
   const cdp = await phoneContext.newCDPSession(page);
   await cdp.send('Network.setCacheDisabled', { cacheDisabled: true });
