@@ -1,8 +1,8 @@
 # The browser build of the game: index.html with its .js and .wasm, the content (with what the
-# desktop tools made of it, VG_WEB_TOOLS_DIR) packed into index.data, and a favicon drawn here.
+# desktop tools made of it, VG_WEB_TOOLS_DIR: sounds, models, icons, light maps) packed into index.data, and a favicon drawn here.
 set(VG_WEB_TOOLS_DIR "" CACHE PATH "A native build tree whose tools made the content (web-tools)")
 set(made ${VG_WEB_TOOLS_DIR}/content)
-foreach(folder audio meshes icons)
+foreach(folder audio meshes icons textures)
   if(NOT IS_DIRECTORY ${made}/${folder})
     message(FATAL_ERROR "${made}/${folder} is missing: build the web-tools preset first")
   endif()
@@ -16,7 +16,7 @@ set_target_properties(game_app PROPERTIES OUTPUT_NAME index SUFFIX ".html"
                                           RUNTIME_OUTPUT_DIRECTORY ${VG_WEB_PAGE_DIR})
 set(page ${CMAKE_CURRENT_SOURCE_DIR}/web)
 file(GLOB_RECURSE content_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/content/*
-     ${made}/audio/*.wav ${made}/meshes/* ${made}/icons/*)
+     ${made}/audio/*.wav ${made}/meshes/* ${made}/icons/* ${made}/textures/*)
 target_link_options(game_app PRIVATE
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=128MB
   -sFETCH=1 -sFORCE_FILESYSTEM=1 -lidbfs.js -lopenal -sEXIT_RUNTIME=0 -sMINIFY_HTML=0
@@ -26,6 +26,7 @@ target_link_options(game_app PRIVATE
   "SHELL:--preload-file ${made}/audio@/content/audio"
   "SHELL:--preload-file ${made}/meshes@/content/meshes"
   "SHELL:--preload-file ${made}/icons@/content/icons"
+  "SHELL:--preload-file ${made}/textures@/content/textures"
   "SHELL:--preload-file ${VG_WEB_FONT}@/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
   "SHELL:--exclude-file *.stamp")
 set_property(TARGET game_app APPEND PROPERTY LINK_DEPENDS ${page}/shell.html ${page}/pre.js
