@@ -71,4 +71,11 @@ Module['preRun'].push(function () {
   ['touchend', 'mouseup', 'keydown'].forEach(function (type) {
     window.addEventListener(type, resume, true);
   });
+  // 'running' once sound plays, for whoever checks.
+  Module['vgAudioState'] = function () {
+    if (typeof AL === 'undefined' || !AL.contexts) return 'none';
+    for (var id in AL.contexts)
+      if (AL.contexts[id] && AL.contexts[id].audioCtx) return AL.contexts[id].audioCtx.state;
+    return 'none';
+  };
 })();

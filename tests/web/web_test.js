@@ -119,6 +119,8 @@ async function main() {
   // is stopped and counted.
   const browser = await chromium.launch({
     executablePath: chromiumPath,
+    // As a phone's browser: sound waits for a gesture.
+    ignoreDefaultArgs: ['--autoplay-policy=no-user-gesture-required'],
     args: ['--no-sandbox', '--enable-unsafe-swiftshader', '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1'],
   });
   const outside = [];
@@ -151,8 +153,12 @@ async function main() {
   for (const end = Date.now() + 20000; !terms && Date.now() < end; await page.waitForTimeout(250))
     terms = look(await page.screenshot()).dark;
   check('a first start asks for the terms', terms);
+  const silent = await page.evaluate(() => Module.vgAudioState());
   await tap(page, 0.5, 0.72);  // "I accept"
   await page.waitForTimeout(1500);
+  const sound = await page.evaluate(() => Module.vgAudioState());
+  // (Headless chromium may let the sound start before any gesture; a phone's browser does not.)
+  check('sound plays once the page is touched', sound === 'running', `${silent}, then ${sound}`);
   const menu = look(await page.screenshot());
   check('accepted, the menu shows', !menu.dark && menu.grass > 0.4, `grass ${menu.grass.toFixed(2)}`);
   await tap(page, 0.865, 0.865);  // Play
@@ -193,6 +199,22 @@ async function main() {
   const interactive = shown.length ? shown[shown.length - 1].time : NaN;
   console.log(`first stage interactive after ${(interactive / 1000).toFixed(2)} s`);
   await phoneContext.close();
+
+  // On a desktop browser the mouse does what a finger does.
+  const desk = await browser.newContext({ viewport: { width: 1280, height: 720 }, deviceScaleFactor: 1 });
+  await keepHome(desk);
+  const deskPage = await desk.newPage();
+  watch(deskPage);
+  await deskPage.goto(base);
+  await waitForScene(deskPage, 'S_Game', 30000);
+  let asked = false;
+  for (const end = Date.now() + 20000; !asked && Date.now() < end; await deskPage.waitForTimeout(250))
+    asked = look(await deskPage.screenshot()).dark;
+  await deskPage.mouse.click(640, 518);  // "I accept", where the phone's finger tapped it
+  await deskPage.waitForTimeout(1500);
+  const clicked = look(await deskPage.screenshot());
+  check('on a desktop browser a click accepts the terms', asked && !clicked.dark && clicked.grass > 0.4);
+  await desk.close();
 
   // The built-in player's fast run, on the desktop's default screen size, where the native run
   // plays the same touches.
