@@ -97,6 +97,17 @@ function look(png) {
            dark: dark / middle > 0.8 };
 }
 
+// The fraction of pixels that differ clearly between two pictures of one size.
+function changed(a, b) {
+  const x = decodePng(a), y = decodePng(b);
+  let count = 0;
+  for (let j = 0; j < x.height; j++) for (let i = 0; i < x.width; i++) {
+    const p = x.at(i, j), q = y.at(i, j);
+    if (Math.abs(p[0] - q[0]) + Math.abs(p[1] - q[1]) + Math.abs(p[2] - q[2]) > 60) count++;
+  }
+  return count / (x.width * x.height);
+}
+
 async function scenes(page) {
   return page.evaluate(() => (typeof Module !== 'undefined' && Module.vgScenesShown) || []);
 }
@@ -167,6 +178,21 @@ async function main() {
   const stage = look(shot);
   check('the first stage shows its ground and the hero', stage.grass > 0.4 && stage.figure > 0.3,
         `grass ${stage.grass.toFixed(2)}, hero ${(stage.figure * 100).toFixed(0)}% of the height`);
+  // A thumb dragged up on the left half walks the hero forward, and the camera with it; left
+  // alone, the picture stays (only the hero's idle sway moves).
+  const still = changed(shot, await page.screenshot());
+  const cdp = await phoneContext.newCDPSession(page);
+  const thumb = { x: Math.round(phone.width * 0.25), y: Math.round(phone.height * 0.72) };
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ ...thumb, id: 1 }] });
+  for (let i = 1; i <= 40; i++) {
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [{ x: thumb.x, y: thumb.y - Math.min(i, 10) * 8, id: 1 }] });
+    await page.waitForTimeout(50);
+  }
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await page.waitForTimeout(300);
+  const walked = changed(shot, await page.screenshot());
+  check('a drag of the thumb walks the hero', still < 0.05 && walked > 0.15,
+        `left alone ${(still * 100).toFixed(1)}% of the picture changed, dragged ${(walked * 100).toFixed(1)}%`);
   const frames = await page.evaluate(() => new Promise(done => {
     const times = [];
     const next = now => { times.push(now); if (times.length < 121) requestAnimationFrame(next); else done(times); };
@@ -190,7 +216,6 @@ async function main() {
   check('upright, the page asks to turn the phone; sideways, it does not', upright && !(await turnShown()));
 
   // Straight into a run: the first stage's first frame, by the page's clock from navigation.
-  const cdp = await phoneContext.newCDPSession(page);
   await cdp.send('Network.setCacheDisabled', { cacheDisabled: true });
   await page.goto(base + '?new-run');
   await waitForScene(page, 'S_Forest1', 30000);
