@@ -8,9 +8,12 @@
 #include <memory>
 #include <optional>
 
+#include "engine/app/content_hash.h"
 #include "engine/app/content_location.h"
 #include "engine/app/engine_types.h"
 #include "engine/app/frame_driver.h"
+#include "engine/app/replay_session.h"
+#include "engine/app/replay_setup.h"
 #include "engine/app/window.h"
 #include "engine/assets/content.h"
 #include "engine/audio/audio_system.h"
@@ -19,6 +22,8 @@
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
+#include "engine/input/input_system.h"
+#include "engine/net/host_policy.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/physics_settings.h"
 #include "engine/platform/storage.h"
@@ -51,6 +56,34 @@ bool LimitReached(const AppOptions& o, const World& world) {
     return false;
 }
 
+// The world's frames, with what a recording or a replay does after every fixed step.
+class SteppedWorld final : public FrameHandler {
+public:
+    SteppedWorld(World& world, ReplayRecorder* recorder, ReplayPlayer* player)
+        : _world(world), _recorder(recorder), _player(player) {}
+    void Step(double delta) { _world.Loop().Advance(delta, *this); }
+    void BeginFrame() override { _world.BeginFrame(); }
+    void FixedStep() override {
+        _world.FixedStep();
+        if (_recorder) _recorder->AfterFixedStep();
+        if (_player) _player->AfterFixedStep();
+    }
+    void Frame() override { _world.Frame(); }
+
+private:
+    World& _world;
+    ReplayRecorder* _recorder;
+    ReplayPlayer* _player;
+};
+
+// The first screen size a recording's input was read on.
+std::optional<std::pair<int, int>> RecordedScreen(const Replay& replay) {
+    for (const ReplayEntry& e : replay.entries)
+        if (e.idleSteps == 0 && e.settling.screenWidth > 0)
+            return std::pair{e.settling.screenWidth, e.settling.screenHeight};
+    return std::nullopt;
+}
+
 // One run from the first scene to its end, a frame at a time.
 struct RunState {
     RunState(AppOptions o, const GameDescription& g, std::unique_ptr<Window> w, bool headlessRun,
@@ -60,13 +93,19 @@ struct RunState {
           window(std::move(w)),
           headless(headlessRun),
           screenshot(screenshotRun),
-          manual(options.frameRate) {}
+          manual(options.frameRate, options.jitter, options.seed + 1) {}
 
     AppOptions options;
     GameDescription game;
+    std::unique_ptr<ReplayDataDirectory> replayData;  // where a replay's saves are, if it is one
     std::unique_ptr<Storage> storage;
+    uint64_t contentHash = 0;
+    std::vector<ReplaySave> saves;
     std::unique_ptr<Window> window;
     std::unique_ptr<World> world;
+    std::unique_ptr<ReplayRecorder> recorder;
+    std::unique_ptr<ReplayPlayer> player;
+    std::unique_ptr<SteppedWorld> stepped;
     bool headless = false;
     bool screenshot = false;
     bool shot = false;
@@ -74,6 +113,7 @@ struct RunState {
     ManualClock manual;
     std::chrono::steady_clock::time_point last;
 
+    const Replay* Replayed() const { return options.replayed.get(); }
     void Start();
     // Seconds to wait before the next frame (0: at once), or nothing once the run has ended.
     std::optional<double> Frame();
@@ -113,6 +153,27 @@ void RunState::Start() {
         }
     }
     if (code == kExitSuccess && game.beforeFirstScene) game.beforeFirstScene(*world);
+    InputSystem& input = world->EnsureSystem<InputSystem>();
+    if (const Replay* replay = Replayed()) {
+        player = std::make_unique<ReplayPlayer>(*world, *replay);
+        input.SetSupplier(player.get());
+    } else if (code == kExitSuccess && !options.noRecord) {
+        const std::filesystem::path file =
+            options.record.empty() ? RotateRunReplay(storage->Directory()) : options.record;
+        ReplayHeader header{VG_VERSION,   contentHash,
+                            options.seed, options.simulationArguments,
+                            saves,        headless ? options.frameRate : 0};
+        recorder = std::make_unique<ReplayRecorder>(*world, kMaxReplayBytes);
+        std::string error;
+        if (recorder->Open(file, header, error)) {
+            input.SetObserver(recorder.get());
+        } else {
+            LogWarning("This run is not recorded: {}", error);
+            if (!options.record.empty()) code = kExitBadArguments;
+            recorder.reset();
+        }
+    }
+    stepped = std::make_unique<SteppedWorld>(*world, recorder.get(), player.get());
     LogInfo("{} {}: {} mode, seed {}, data in {}", game.title, VG_VERSION,
             headless ? "headless" : "window", options.seed, storage->Directory().string());
     try {
@@ -130,20 +191,27 @@ void RunState::Start() {
 // One step of the world as the mode asks; false when the run ends with it.
 bool RunState::Step() {
     if (code != kExitSuccess || g_quit || LimitReached(options, *world)) return false;
+    if (player && (player->Done() || player->Differs())) return false;
     // A scene or template that failed to load leaves a game that cannot go on.
     if (const SceneManager& scenes = SceneManager::Current(); !scenes.Problems().Empty()) {
         LogError("The run stops: {} failed to load", scenes.Problems().All().front().file);
         code = kExitLoadFailed;
         return false;
     }
+    double delta = 0;
     if (headless || screenshot || options.fast) {
         // Game time of a screenshot or a fast run is exact: each frame is a manual clock step.
-        world->Step(manual.NextDelta());
+        delta = manual.NextDelta();
     } else {
         auto now = std::chrono::steady_clock::now();
-        world->Step(std::chrono::duration<double>(now - last).count());
+        delta = std::chrono::duration<double>(now - last).count();
         last = now;
     }
+    // A replay's paused frames last as long as they did: the fades and loads of a pause go by
+    // their real time.
+    if (player)
+        if (std::optional<double> paused = player->PausedFrameDelta()) delta = *paused;
+    stepped->Step(delta);
     return true;
 }
 
@@ -209,15 +277,35 @@ int RunState::Finish() {
     if (code == kExitSuccess) {
         if (g_verdict >= 0) {
             code = g_verdict;
-        } else if (!shot && game.givesVerdict && game.givesVerdict()) {
+        } else if (!shot && !player && game.givesVerdict && game.givesVerdict()) {
             // A screenshot's run ends when the picture is taken, as it was asked to.
             std::printf("stopped before the run's end (by --frames, --seconds or a signal)\n");
             code = kExitStoppedByLimit;
         }
     }
+    InputSystem& input = world->EnsureSystem<InputSystem>();
+    if (recorder) {
+        input.SetObserver(nullptr);
+        const uint64_t hash = recorder->Finish();
+        if (!options.record.empty())
+            std::printf("recorded %.2f s (%llu fixed steps) to %s, final hash %016llx\n",
+                        static_cast<double>(t.fixedStepCount) * t.fixedStep,
+                        static_cast<unsigned long long>(t.fixedStepCount),
+                        options.record.string().c_str(), static_cast<unsigned long long>(hash));
+    }
+    if (player) {
+        input.SetSupplier(nullptr);
+        const bool alike = player->Finish();
+        // The replay's own verdict replaces the game's: whether it played as recorded.
+        if (code == kExitSuccess || code == kExitFailure || code == kExitStoppedByLimit)
+            code = alike ? kExitSuccess : kExitReplayDiffers;
+    }
     if (options.stateHash)
         std::printf("state hash %016llx\n", static_cast<unsigned long long>(StateHash(*world)));
     std::fflush(stdout);
+    stepped.reset();
+    recorder.reset();
+    player.reset();
     world.reset();
     window.reset();
     storage.reset();
@@ -268,9 +356,38 @@ int Application::Run(const AppOptions& given, const GameDescription& game) {
         if (int code = game.beforeRun(options); code >= 0) return code;
     }
 
+    // A replay plays in a data directory of its own, with nothing sent anywhere.
+    const Replay* replay = options.replayed.get();
+    auto replayData = std::make_unique<ReplayDataDirectory>();
+    if (replay) {
+        std::string error;
+        if (!replayData->Make(replay->header.saves, error)) {
+            std::fprintf(stderr, "error: --replay: %s\n", error.c_str());
+            return kExitError;
+        }
+        options.dataDir = replayData->Path();
+        HostPolicy::RefuseEveryHost();
+    }
     std::filesystem::path dataDir =
         options.dataDir.empty() ? Storage::DefaultDataDirectory(game.dataFolder) : options.dataDir;
     auto storage = std::make_unique<Storage>(dataDir);
+    const uint64_t contentHash = HashContentDirectory(options.content);
+    if (replay) {
+        const ReplayHeader& h = replay->header;
+        if (h.gameVersion != VG_VERSION)
+            std::printf("replay: recorded by version %s of the game, played by %s\n",
+                        h.gameVersion.c_str(), VG_VERSION);
+        if (h.contentHash != contentHash)
+            std::printf(
+                "replay: the content in %s is not the recording's (content hash %016llx, "
+                "recorded %016llx): it may not play alike\n",
+                options.content.string().c_str(), static_cast<unsigned long long>(contentHash),
+                static_cast<unsigned long long>(h.contentHash));
+        std::fflush(stdout);
+    }
+    // Taken before the game reads them: the run starts from these.
+    std::vector<ReplaySave> saves =
+        replay ? std::vector<ReplaySave>() : GatherSaves(*storage, game.replaySaves);
     if (!Logger::OpenFile(dataDir / "game.log"))
         LogWarning("Cannot write the log file in {}", dataDir.string());
 
@@ -279,7 +396,9 @@ int Application::Run(const AppOptions& given, const GameDescription& game) {
     bool headless = !screenshot && (options.headless || !DisplayAvailable());
     std::unique_ptr<Window> window;
     if (!headless) {
-        window = Window::Open(game.title, 1280, 720);
+        std::pair<int, int> size{1280, 720};
+        if (replay) size = RecordedScreen(*replay).value_or(size);
+        window = Window::Open(game.title, size.first, size.second);
         if (!window) headless = true;
     }
     if (screenshot && !window) {
@@ -296,10 +415,14 @@ int Application::Run(const AppOptions& given, const GameDescription& game) {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
+    // The run lives on the heap and goes a frame at a time: a browser calls each frame from its
+    // animation frames after Run has returned, and there the code goes to the page.
     auto run = std::make_shared<RunState>(options, game, std::move(window), headless, screenshot);
+    run->replayData = std::move(replayData);
     run->storage = std::move(storage);
+    run->contentHash = contentHash;
+    run->saves = std::move(saves);
     run->Start();
-    // The browser calls the frames after Run has returned: there the code goes to the page.
     int code = kExitSuccess;
     DriveFrames([run] { return run->Frame(); },
                 [run, &code] {
