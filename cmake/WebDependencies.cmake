@@ -1,5 +1,5 @@
 # The same package names as on the desktop, for the browser build: Bullet and Recast/Detour come
-# from the folder scripts/setup-web.sh builds (VG_WEB_DEPS_DIR); header-only libraries are the
+# (and zlib) from the folder scripts/setup-web.sh builds (VG_WEB_DEPS_DIR); header-only libraries are the
 # installed -dev packages' headers, seen through a folder of links so that the host's own system
 # headers stay out of sight; what the browser provides (OpenGL ES, OpenAL, fetch) links through
 # emscripten's flags. The desktop's window, inspector, sound-file and libcurl libraries have no
@@ -73,6 +73,13 @@ function(vg_web_package name)
     target_link_libraries(recast INTERFACE ${deps}/lib/libDetourCrowd.a ${deps}/lib/libDetour.a
                           ${deps}/lib/libRecast.a ${deps}/lib/libDebugUtils.a
                           ${deps}/lib/libDetourTileCache.a)
+  elseif(name STREQUAL "ZLIB")
+    if(NOT TARGET ZLIB::ZLIB)
+      # Only the static library, and its headers apart from those of the sysroot.
+      add_library(ZLIB::ZLIB INTERFACE IMPORTED GLOBAL)
+      target_include_directories(ZLIB::ZLIB SYSTEM INTERFACE ${deps}/include/zlib)
+      target_link_libraries(ZLIB::ZLIB INTERFACE ${deps}/lib/libz.a)
+    endif()
   elseif(name STREQUAL "OpenAL")
     vg_web_interface(PkgConfig::OPENAL)
     target_link_libraries(PkgConfig::OPENAL INTERFACE -lopenal)

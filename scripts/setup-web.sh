@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what the web build and its browser test need, and builds the compiled libraries the
-# game links (Bullet, Recast/Detour) for WebAssembly from Debian's source packages, at pinned
+# game links (Bullet, Recast/Detour, zlib) for WebAssembly from Debian's source packages, at pinned
 # versions, with Debian's emscripten. Nothing comes from emscripten's own ports.
 #
 # The built libraries live outside the clone, in a folder keyed by the versions of emscripten and
@@ -13,6 +13,7 @@ set -euo pipefail
 
 bullet_version=3.24+dfsg-2
 recast_version=1.5.1+git20210215.e75adf8-1
+zlib_version=1:1.2.13.dfsg-1
 
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
@@ -32,7 +33,7 @@ fi
 
 emscripten_version=$(dpkg-query -W -f='${Version}' emscripten)
 script_sum=$(sha256sum "$0" | cut -c1-12)
-key="em${emscripten_version}-bullet${bullet_version}-recast${recast_version}-${script_sum}"
+key="em${emscripten_version}-bullet${bullet_version}-recast${recast_version}-zlib${zlib_version}-${script_sum}"
 key=${key//[^A-Za-z0-9._-]/_}
 root=${VG_WEB_DEPS:-$HOME/.cache/vellgame-web}
 prefix=$root/$key
@@ -61,10 +62,10 @@ apt_opts=(-o "Dir::Etc::SourceParts=$apt_dir/parts" -o "Dir::Etc::SourceList=/de
   -o "Dir::State::Lists=$apt_dir/lists" -o "Dir::Cache::pkgcache=" -o "Dir::Cache::srcpkgcache=")
 # The scratch lists belong to whoever runs this; apt's download user could not write them.
 apt_opts+=(-o "APT::Sandbox::User=$(id -un)")
-echo "setup-web: fetching the sources of bullet $bullet_version, recastnavigation $recast_version" >&2
+echo "setup-web: fetching the sources of bullet $bullet_version, recastnavigation $recast_version, zlib $zlib_version" >&2
 apt-get "${apt_opts[@]}" update -qq >/dev/null
 (cd "$work" && apt-get "${apt_opts[@]}" source -qq --only-source \
-  "bullet=$bullet_version" "recastnavigation=$recast_version" >/dev/null 2>&1)
+  "bullet=$bullet_version" "recastnavigation=$recast_version" "zlib=$zlib_version" >/dev/null 2>&1)
 
 jobs=${VG_WEB_JOBS:-$(nproc)}
 stage=$work/prefix
@@ -90,6 +91,18 @@ build recast "$work"/recastnavigation-* \
   -DBUILD_SHARED_LIBS=OFF -DRECASTNAVIGATION_DEMO=OFF -DRECASTNAVIGATION_TESTS=OFF \
   -DRECASTNAVIGATION_EXAMPLES=OFF -DRECASTNAVIGATION_DT_POLYREF64=OFF \
   -DRECASTNAVIGATION_DT_VIRTUAL_QUERYFILTER=OFF
+# zlib, for the replays' compressed records: its C files alone (its CMake file wants the Windows
+# resources Debian's source leaves out) but the gz file functions, which nothing here calls;
+# headers in a folder of their own.
+echo "setup-web: building zlib for the web" >&2
+zlib_src=$(find "$work" -maxdepth 1 -type d -name 'zlib-*' | head -1)
+mkdir -p "$work/build-zlib" "$stage/lib" "$stage/include/zlib"
+(cd "$work/build-zlib" &&
+  for c in adler32 compress crc32 deflate infback inffast inflate inftrees trees uncompr zutil; do
+    emcc -O3 -c "$zlib_src/$c.c" -o "$c.o" || exit 1
+  done &&
+  emar rcs "$stage/lib/libz.a" ./*.o) >"$work/zlib.log" 2>&1 || { cat "$work/zlib.log" >&2; exit 1; }
+cp "$zlib_src/zlib.h" "$zlib_src/zconf.h" "$stage/include/zlib/"
 
 mkdir -p "$root"
 rm -rf "$prefix.tmp"
