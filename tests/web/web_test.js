@@ -74,8 +74,9 @@ function decodePng(buffer) {
   return { width, height, at: (x, y) => pixels.subarray((y * width + x) * 3, (y * width + x) * 3 + 3) };
 }
 
-// What a picture of the game holds: how much is grass, and how tall the light figure standing
-// in the middle is (the hero's white armour), as a fraction of the height.
+// What a picture of the game holds: how much is grass, how tall the light figure standing in
+// the middle is (the hero's white armour), as a fraction of the height, whether a dialog darkens
+// the middle and whether the menu's Play button shows.
 function look(png) {
   const img = decodePng(png);
   let grass = 0, top = img.height, bottom = -1;
@@ -93,8 +94,10 @@ function look(png) {
       const [r, g, b] = img.at(x, y);
       if (r < 60 && g < 60 && b < 70) dark++;
     }
+  // The menu's green Play button, bottom right, lit (not under a guide's dimming).
+  const [pr, pg, pb] = img.at(Math.round(img.width * 0.83), Math.round(img.height * 0.92));
   return { grass: grass / (img.width * img.height), figure: bottom < 0 ? 0 : (bottom - top + 1) / img.height,
-           dark: dark / middle > 0.8 };
+           dark: dark / middle > 0.8, play: pr < 75 && pg > 130 && pb > 55 && pb < 110 };
 }
 
 // The fraction of pixels that differ clearly between two pictures of one size.
@@ -107,6 +110,28 @@ function changed(a, b) {
   }
   return count / (x.width * x.height);
 }
+
+// Looks at the page until the picture passes, or the limit: the last look either way.
+async function lookUntil(page, passes, limitMs = 20000) {
+  let last;
+  for (const end = Date.now() + limitMs; Date.now() < end; await page.waitForTimeout(250)) {
+    last = { png: await page.screenshot(), seen: null };
+    last.seen = look(last.png);
+    if (passes(last.seen)) break;
+  }
+  return last;
+}
+// A new player's menu first walks them through, dimmed: a tap anywhere, then the difficulty
+// button it leaves lit; then the menu is theirs.
+async function throughGuide(page, press) {
+  await page.waitForTimeout(2000);
+  await press(0.5, 0.5);
+  await page.waitForTimeout(1000);
+  await press(0.653, 0.865);  // Difficulty
+  await page.waitForTimeout(1000);
+}
+const isMenu = seen => !seen.dark && seen.grass > 0.4 && seen.play;
+const isStage = seen => seen.grass > 0.4 && seen.figure > 0.3 && !seen.play;
 
 async function scenes(page) {
   return page.evaluate(() => (typeof Module !== 'undefined' && Module.vgScenesShown) || []);
@@ -170,17 +195,22 @@ async function main() {
   const sound = await page.evaluate(() => Module.vgAudioState());
   // (Headless chromium may let the sound start before any gesture; a phone's browser does not.)
   check('sound plays once the page is touched', sound === 'running', `${silent}, then ${sound}`);
-  const menu = look(await page.screenshot());
-  check('accepted, the menu shows', !menu.dark && menu.grass > 0.4, `grass ${menu.grass.toFixed(2)}`);
+  await throughGuide(page, (fx, fy) => tap(page, fx, fy));
+  const menu = (await lookUntil(page, isMenu)).seen;
+  check('accepted, the menu shows', isMenu(menu), `grass ${menu.grass.toFixed(2)}`);
   await tap(page, 0.865, 0.865);  // Play
-  await page.waitForTimeout(3000);
-  const shot = await page.screenshot({ path: path.join(pageDir, '..', 'web-test-stage.png') });
-  const stage = look(shot);
-  check('the first stage shows its ground and the hero', stage.grass > 0.4 && stage.figure > 0.3,
+  const reached = await lookUntil(page, isStage);
+  const shot = reached.png;
+  fs.writeFileSync(path.join(pageDir, '..', 'web-test-stage.png'), shot);
+  const stage = reached.seen;
+  // The hero's idle pose settles over the first second.
+  await page.waitForTimeout(1000);
+  check('the first stage shows its ground and the hero', isStage(stage),
         `grass ${stage.grass.toFixed(2)}, hero ${(stage.figure * 100).toFixed(0)}% of the height`);
   // A thumb dragged up on the left half walks the hero forward, and the camera with it; left
   // alone, the picture stays (only the hero's idle sway moves).
-  const still = changed(shot, await page.screenshot());
+  const settled = await page.screenshot();
+  const still = changed(settled, await page.screenshot());
   const cdp = await phoneContext.newCDPSession(page);
   const thumb = { x: Math.round(phone.width * 0.25), y: Math.round(phone.height * 0.72) };
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ ...thumb, id: 1 }] });
@@ -190,7 +220,7 @@ async function main() {
   }
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
   await page.waitForTimeout(300);
-  const walked = changed(shot, await page.screenshot());
+  const walked = changed(settled, await page.screenshot());
   check('a drag of the thumb walks the hero', still < 0.05 && walked > 0.15,
         `left alone ${(still * 100).toFixed(1)}% of the picture changed, dragged ${(walked * 100).toFixed(1)}%`);
   const frames = await page.evaluate(() => new Promise(done => {
@@ -204,9 +234,7 @@ async function main() {
   await page.evaluate(() => Module.vgPersisted());
   await page.reload();
   await waitForScene(page, 'S_Forest1', 30000);
-  await page.waitForTimeout(1500);
-  const again = look(await page.screenshot());
-  check('after a reload the terms are not asked again', !again.dark && again.grass > 0.4);
+  check('after a reload the terms are not asked again', isMenu((await lookUntil(page, isMenu)).seen));
 
   // Held upright, the page asks to be turned; sideways again, the game shows.
   const turnShown = () => page.evaluate(() => getComputedStyle(document.getElementById('turn')).display !== 'none');
@@ -236,9 +264,9 @@ async function main() {
   for (const end = Date.now() + 20000; !asked && Date.now() < end; await deskPage.waitForTimeout(250))
     asked = look(await deskPage.screenshot()).dark;
   await deskPage.mouse.click(640, 518);  // "I accept", where the phone's finger tapped it
-  await deskPage.waitForTimeout(1500);
-  const clicked = look(await deskPage.screenshot());
-  check('on a desktop browser a click accepts the terms', asked && !clicked.dark && clicked.grass > 0.4);
+  await throughGuide(deskPage, (fx, fy) => deskPage.mouse.click(Math.round(1280 * fx), Math.round(720 * fy)));
+  const clicked = (await lookUntil(deskPage, isMenu)).seen;
+  check('on a desktop browser a click accepts the terms', asked && isMenu(clicked));
   await desk.close();
 
   // The built-in player's fast run, on the desktop's default screen size, where the native run
