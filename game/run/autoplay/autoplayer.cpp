@@ -186,9 +186,14 @@ void Autoplayer::Decide(const Observation& o) {
             _strafe = -_strafe;
             _strafeTimer = 1.5f;
         }
-        if (best > kEngage)
+        // A blade in hand is fought with up close, as a person would: shooting distance would
+        // never reach.
+        const float engage =
+            o.WeaponReach > 0 ? std::min(kEngage, o.WeaponReach * 0.9f) : kEngage;
+        const float tooClose = std::min(kTooClose, engage * 0.3f);
+        if (best > engage)
             Walk(o, ahead + side * 0.3f);
-        else if (best < kTooClose)
+        else if (best < tooClose)
             Walk(o, -ahead + side * 0.5f);
         else
             Walk(o, side + ahead * 0.2f);

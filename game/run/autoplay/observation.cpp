@@ -168,6 +168,7 @@ Observation Observe() {
     if (const Weapon* weapon = self->ActiveWeapon()) {
         o.Magazine = weapon->Magazine();
         o.Ammo = weapon->Ammo();
+        o.WeaponReach = weapon->FireRange();
         o.Reloading = self->Reloads();
     }
     const Skill* skill = self->GetSkill();
