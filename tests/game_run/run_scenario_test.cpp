@@ -57,7 +57,7 @@ TEST(RunScenario, TheBuiltInPlayerWalksTheStagesInOrderToTheEndAndReplaysAlikeAt
     EXPECT_LT(waves, boss);
     EXPECT_NE(a.output.find("boss fight"), std::string::npos);
     if (a.code == 0)
-        EXPECT_NE(a.output.find("victory | stages advanced 4, completed 3 of 3"), std::string::npos)
+        EXPECT_NE(a.output.find("victory | stages advanced 12, completed 11 of 11"), std::string::npos)
             << a.output;
     else
         EXPECT_NE(a.output.find("autoplay summary: defeat"), std::string::npos) << a.output;

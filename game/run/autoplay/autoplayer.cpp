@@ -188,8 +188,7 @@ void Autoplayer::Decide(const Observation& o) {
         }
         // A blade in hand is fought with up close, as a person would: shooting distance would
         // never reach.
-        const float engage =
-            o.WeaponReach > 0 ? std::min(kEngage, o.WeaponReach * 0.9f) : kEngage;
+        const float engage = o.WeaponReach > 0 ? std::min(kEngage, o.WeaponReach * 0.9f) : kEngage;
         const float tooClose = std::min(kTooClose, engage * 0.3f);
         if (best > engage)
             Walk(o, ahead + side * 0.3f);
