@@ -26,16 +26,29 @@ Json Read(const fs::path& relative) {
     return in.good() ? Json::parse(in) : Json::object();
 }
 
-const Json* Component(const Json& object, const std::string& type) {
-    for (const Json& c : object.value("components", Json::array()))
-        if (c.value("type", "") == type) return &c;
+// The entry of the list under key whose field is value, pointing into the object itself.
+// One field of a file, as a value of its own (a range loop over a part of a temporary would
+// outlive it).
+Json Read(const fs::path& relative, const char* key) {
+    const Json whole = Read(relative);
+    return whole.value(key, Json::array());
+}
+
+const Json* Entry(const Json& object, const char* key, const char* field,
+                  const std::string& value) {
+    const auto list = object.find(key);
+    if (list == object.end()) return nullptr;
+    for (const Json& c : *list)
+        if (c.value(field, "") == value) return &c;
     return nullptr;
 }
 
+const Json* Component(const Json& object, const std::string& type) {
+    return Entry(object, "components", "type", type);
+}
+
 const Json* Child(const Json& object, const std::string& name) {
-    for (const Json& c : object.value("children", Json::array()))
-        if (c.value("name", "") == name) return &c;
-    return nullptr;
+    return Entry(object, "children", "name", name);
 }
 
 const Json* SceneObject(const Json& scene, const std::string& path) {
@@ -79,7 +92,7 @@ Figure FigureOf(const std::string& name) {
 // The figures a character's skills summon, as its copies of the skill templates set them.
 std::vector<std::string> SummonsOf(const std::string& name) {
     std::vector<std::string> summoned;
-    for (const Json& child : Read("templates/Characters/" + name + ".json")["children"]) {
+    for (const Json& child : Read("templates/Characters/" + name + ".json", "children")) {
         if (!child.contains("template") || child.value("name", "").rfind("Skill", 0) != 0) continue;
         const Json skill =
             Read("templates/Skills/" + child["template"].get<std::string>() + ".json");
@@ -103,14 +116,14 @@ std::vector<std::string> Names(const Json& list) {
 // every stage on the way needs its scene, a controller with an exit, what its kind needs (waves,
 // a boss of its own), an item preset that exists and a place to put the items.
 TEST(ShippedRun, EveryStageOnTheWayFromTheHubToVictoryLoadsAndHasItsWayOut) {
-    const Json stages = Read("tables/StagesTable.json")["Stages"];
+    const Json stages = Read("tables/StagesTable.json", "Stages");
     ASSERT_GE(stages.size(), 11u) << "the hub and ten stages at least";
     EXPECT_EQ(stages[0]["SceneName"], "S_Forest1");
     const std::set<std::string> presets = [] {
-        auto names = Names(Read("tables/ItemPresetsTable.json")["Items"]);
+        auto names = Names(Read("tables/ItemPresetsTable.json", "Items"));
         return std::set<std::string>(names.begin(), names.end());
     }();
-    const auto waves = Names(Read("tables/WavePresetsTable.json")["Waves"]);
+    const auto waves = Names(Read("tables/WavePresetsTable.json", "Waves"));
     std::map<std::string, int> kinds;
     std::set<std::string> scenes, bosses;
     int merchants = 0;
@@ -160,7 +173,7 @@ TEST(ShippedRun, EveryStageOnTheWayFromTheHubToVictoryLoadsAndHasItsWayOut) {
         if (!items.empty()) {
             EXPECT_TRUE(presets.count(items)) << items;
             EXPECT_FALSE((*controller)["_itemSpawnPoints"].empty());
-            for (const Json& spawn : Read("assets/Item Presets/" + items + ".json")["ItemSpawns"])
+            for (const Json& spawn : Read("assets/Item Presets/" + items + ".json", "ItemSpawns"))
                 merchants += spawn["Item"] == "MERCHANT";
         }
         bool props = false;
@@ -180,12 +193,14 @@ TEST(ShippedRun, EveryStageOnTheWayFromTheHubToVictoryLoadsAndHasItsWayOut) {
 TEST(ShippedRun, EveryEnemyKindHasItsAIDropSkillAndModel) {
     std::set<std::string> enemies;
     for (const auto& entry : fs::directory_iterator(kContent / "assets/Wave Presets"))
-        for (const Json& spawn : Read(fs::relative(entry.path(), kContent))["EnemySpawns"])
+        for (const Json& spawn : Read(fs::relative(entry.path(), kContent), "EnemySpawns"))
             enemies.insert(spawn["Enemy"].get<std::string>());
     std::set<std::string> bosses;
     for (const auto& entry : fs::directory_iterator(kContent / "scenes"))
-        for (const Json& o : Read(fs::relative(entry.path(), kContent)).value("objects", Json()))
-            if (o.value("name", "") == "Boss") bosses.insert(o.value("template", ""));
+        if (entry.path().extension() == ".json")
+            for (const Json& o :
+                 Read(fs::relative(entry.path(), kContent)).value("objects", Json()))
+                if (o.value("name", "") == "Boss") bosses.insert(o.value("template", ""));
     // Summoned figures fight as the others do.
     std::set<std::string> all = enemies;
     all.insert(bosses.begin(), bosses.end());
@@ -216,7 +231,7 @@ TEST(ShippedRun, EveryEnemyKindHasItsAIDropSkillAndModel) {
 // The playable characters offered by the menu differ in what a player feels: stats, weapons,
 // skill and look.
 TEST(ShippedRun, ThePlayableCharactersDifferInStatsWeaponsSkillAndModel) {
-    const Json rows = Read("tables/PlayableCharacterTable.json")["PlayableCharacters"];
+    const Json rows = Read("tables/PlayableCharacterTable.json", "PlayableCharacters");
     ASSERT_GE(rows.size(), 3u);
     std::set<std::string> stats, weapons, skills, meshes;
     int free = 0;
@@ -249,7 +264,7 @@ TEST(ShippedRun, ThePlayableCharactersDifferInStatsWeaponsSkillAndModel) {
 
 // The weapons that can drop cover every kind of projectile twice over and every rarity.
 TEST(ShippedRun, TheWeaponsUseEveryProjectileKindAndRarity) {
-    const auto weapons = Names(Read("tables/WeaponsTable.json")["Weapons"]);
+    const auto weapons = Names(Read("tables/WeaponsTable.json", "Weapons"));
     EXPECT_GE(weapons.size(), 12u);
     std::map<std::string, int> kinds;
     std::set<std::string> rarities;
@@ -263,16 +278,16 @@ TEST(ShippedRun, TheWeaponsUseEveryProjectileKindAndRarity) {
             Read("templates/Projectiles/" + w->value("_projectile", "") + ".json");
         for (const Json& c : projectile["components"])
             if (c.value("type", "").rfind("Projectile", 0) == 0) ++kinds[c["type"]];
-        if (const Json* look = Child(t, "Look"))
-            if (const Json* renderer = Component(*look, "MeshRenderer"))
-                EXPECT_TRUE(
-                    fs::exists(kContent / "models" / (renderer->value("_mesh", "") + ".json")));
+        const Json* look = Child(t, "Look");
+        const Json* renderer = look ? Component(*look, "MeshRenderer") : nullptr;
+        ASSERT_NE(renderer, nullptr);
+        EXPECT_TRUE(fs::exists(kContent / "models" / (renderer->value("_mesh", "") + ".json")));
     }
     for (const char* kind : {"ProjectileCommon", "ProjectileHitscan", "ProjectilePhysical",
                              "ProjectileMissile", "ProjectileMelee"})
         EXPECT_GE(kinds[kind], 2) << kind;
     EXPECT_EQ(rarities, (std::set<std::string>{"Common", "Uncommon", "Rare", "Epic", "Legendary"}));
-    EXPECT_GT(Read("tables/GameConfigTable.json")["WaponMods"].get<int>(), 0)
+    EXPECT_GT(Read("tables/GameConfigTable.json", "WaponMods").get<int>(), 0)
         << "weapons found in a run carry mods";
 }
 
@@ -291,10 +306,10 @@ TEST(ShippedRun, EveryTextKeyIsInEveryLanguage) {
             used.insert((*it)[1]);
     }
     ASSERT_GT(used.size(), 50u);
-    for (const auto& language : Names(Read("tables/LocalizationDataTable.json")["Localizations"])) {
+    for (const auto& language : Names(Read("tables/LocalizationDataTable.json", "Localizations"))) {
         std::set<std::string> known;
         for (const Json& row :
-             Read("assets/Tables/Localizations/" + language + ".json")["_localizationList"]) {
+             Read("assets/Tables/Localizations/" + language + ".json", "_localizationList")) {
             EXPECT_FALSE(row.value("Value", "").empty()) << language << " " << row["Key"];
             known.insert(row["Key"].get<std::string>());
         }
@@ -304,10 +319,11 @@ TEST(ShippedRun, EveryTextKeyIsInEveryLanguage) {
 
 // An effect's sound is a name too: each one that names a sound finds it, and the blasts do.
 TEST(ShippedRun, EffectsThatSoundNameARegisteredSound) {
-    const auto sounds = Names(Read("tables/AudioTable.json")["Audios"]);
+    const auto sounds = Names(Read("tables/AudioTable.json", "Audios"));
     int sounding = 0;
-    for (const auto& effect : Names(Read("tables/EffectsTable.json")["GameEffects"])) {
-        const Json* e = Component(Read("templates/Effects/" + effect + ".json"), "GameEffect");
+    for (const auto& effect : Names(Read("tables/EffectsTable.json", "GameEffects"))) {
+        const Json t = Read("templates/Effects/" + effect + ".json");
+        const Json* e = Component(t, "GameEffect");
         ASSERT_NE(e, nullptr) << effect;
         const std::string audio = e->value("_audio", "");
         if (audio.empty()) continue;
