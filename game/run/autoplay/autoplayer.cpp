@@ -551,6 +551,9 @@ void Autoplayer::Print(const char* what) {
 
 void Autoplayer::OnStageLoaded(const StageLoadedEvent& e) {
     ++_stages;
+    // The loading screen took the touches that were down: the thumbs are lifted, and the next
+    // walk touches the stick anew.
+    LiftThumbs();
     _knownExit.reset();
     _givenUp.clear();
     _surveyTimer = 0;
