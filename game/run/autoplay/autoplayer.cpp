@@ -41,6 +41,7 @@ constexpr float kTooClose = 4;
 constexpr float kProgressWindow = 3;  // seconds
 constexpr float kStuck = 1.5f;        // metres walked in a window, below which the way is blocked
 constexpr float kDetour = 2;          // seconds
+constexpr float kLongestDetour = 8;   // seconds
 constexpr float kMemory = 1;          // seconds it still goes for an enemy lost from sight
 constexpr float kSearchPhase = 6;     // seconds of turning round, then of walking on
 constexpr int kWeaponSlots = 2;       // the HUD's weapon views
@@ -432,10 +433,18 @@ void Autoplayer::CheckProgress(const Observation& o, float dt) {
     _progressFrom = o.Position;
     _progressTimer = kProgressWindow;
     _walkedSinceCheck = false;
+    // Blocked again straight after a way round: that side goes on for longer, since a long
+    // obstacle is only passed by keeping on along it; a fresh block tries the other side first.
     if (stuck && _detourTimer <= 0) {
-        _detourSide = -_detourSide;
-        _detourTimer = kDetour;
+        if (_stuckBefore) {
+            _detourLength = std::min(2 * _detourLength, kLongestDetour);
+        } else {
+            _detourSide = -_detourSide;
+            _detourLength = kDetour;
+        }
+        _detourTimer = _detourLength;
     }
+    _stuckBefore = stuck;
 }
 
 void Autoplayer::Walk(const Observation& o, engine::Vec3 worldDirection) {
