@@ -123,8 +123,10 @@ void Autoplayer::Update() {
         return;
     }
     _answered = false;
-    // A window that pauses the game is answered here, where its taps land.
+    // A window that pauses the game is answered here, where its taps land, with the thumbs off
+    // the stick and the camera: the window takes the touches that were down.
     if (hero && Game::Paused()) {
+        LiftThumbs();
         AnswerWindow(Observe());
     } else if (_answerPressed) {
         _touches->Release(TAP_FINGER);
