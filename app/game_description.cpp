@@ -10,6 +10,7 @@
 #include "game/core/launch_options.h"
 #include "game/core/register_game_types.h"
 #include "game/core/tables/reload_tables.h"
+#include "game/persistence/profile_manager.h"
 #include "game/persistence/save_storage.h"
 #include "game/run/autoplay/autoplayer.h"
 #include "game/run/run_start.h"
@@ -40,6 +41,9 @@ engine::GameDescription DescribeGame() {
         cli.add_flag("--autoplay", game::LaunchOptions::Autoplay,
                      "A built-in player plays; the exit code is 0 on victory, 1 on defeat, 3 when "
                      "--frames or --seconds stop it first");
+        cli.add_flag("--to-menu", game::LaunchOptions::ToMenu,
+                     "With --autoplay: once the run has ended (its summary and state hash "
+                     "printed), go back to the menu, then exit with the run's code");
         cli.add_option("--practice", game::LaunchOptions::Practice,
                        "Past the terms, go to this training ground instead of the main menu");
         cli.add_option("--difficulty", game::LaunchOptions::Difficulty,
@@ -52,7 +56,12 @@ engine::GameDescription DescribeGame() {
                        "The app link that opened the game, as a phone would pass it")
             ->check(game::LaunchOptions::CheckLaunchUrl);
     };
+    game.runFlags = {"reload-tables", "summary"};
+    // The run checkpoint goes by name: a build that has none carries nothing of it.
+    game.replaySaves = {std::string(game::ProfileManager::PROFILE_SAVE_FILE), "Session.save"};
     game.beforeRun = [](const engine::AppOptions& options) -> int {
+        // A replay is no player's run: nothing of it is uploaded.
+        if (options.replayed) game::LaunchOptions::Offline = true;
         if (!reloadTables) return -1;
         return game::ReloadTables(options.content).Errors.Empty() ? engine::kExitSuccess
                                                                   : engine::kExitFailure;

@@ -3,11 +3,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <optional>
 
 #include <stdexcept>
 #include <typeindex>
 
+#include "engine/app/application.h"
+#include "engine/app/command_line.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
@@ -15,6 +18,7 @@
 #include "engine/input/scripted_touch_source.h"
 #include "engine/platform/device.h"
 #include "engine/reflect/hasher.h"
+#include "engine/render/screen.h"
 #include "engine/time/time.h"
 #include "engine/ui/pointer_input.h"
 #include "game/analytics/game_analytics.h"
@@ -29,6 +33,7 @@
 #include "game/presentation/dialogue_window.h"
 #include "game/presentation/main_menu_window.h"
 #include "game/presentation/ui_manager.h"
+#include "game/progression/quest_manager.h"
 #include "game/run/stage_manager.h"
 
 namespace game {
@@ -229,7 +234,8 @@ engine::Routine Game::NextInputPass() {
 }
 
 engine::Routine Game::PressPlay() {
-    // A finger of the scripted source presses and lifts over the terms' answer, then over play,
+    // A finger of the scripted source presses and lifts over the terms' answer, then over what
+    // the menu's guide asks for (the focused element; anywhere for a tap), then over play,
     // through the same input path as a touch screen's, so that the run starts on the same step
     // at any frame rate. A press that does not reach the button (a fading loading screen over
     // it) is tried again.
@@ -242,30 +248,46 @@ engine::Routine Game::PressPlay() {
         UIManager* ui = UI();
         if (!ui) co_return;
         const ProfileManager* profile = Profile();
+        const QuestManager* quests = Quest();
         const engine::SceneObject* target = nullptr;
+        std::optional<engine::Vec2> at;
         DialogueWindow* dialogue = ui->Find<DialogueWindow>();
         MainMenuWindow* menu = ui->Find<MainMenuWindow>();
         const bool terms =
             profile && !profile->TermsAndConditions() && dialogue && dialogue->Active();
+        const bool guided = !terms && quests && quests->CurrentSequence();
         if (terms) {
             for (const engine::Ref<DialogueButtonView>& view : dialogue->Views())
                 if (view && view->Owner().ActiveInHierarchy()) {
                     target = &view->Owner();
                     break;
                 }
+        } else if (guided) {
+            const QuestSequenceStep* step = quests->CurrentStep();
+            if (step && step->Type == QuestStepType::WaitTap)
+                at = engine::Vec2(engine::Screen::Width() / 2, engine::Screen::Height() / 2);
+            else if (const engine::UIRect* focus = ui->FocusTarget())
+                target = &focus->Owner();
         } else if (UniversalButton* play = menu && menu->Active() ? menu->PlayButton() : nullptr;
                    play && play->Owner().ActiveInHierarchy()) {
             target = &play->Owner();
         }
-        const std::optional<engine::Vec2> at =
-            target ? engine::UIPointer::CenterOf(*target) : std::nullopt;
+        if (target) at = engine::UIPointer::CenterOf(*target);
         if (!at) continue;
+        if (!terms && !guided)
+            if (const std::string locked = LockedDifficultyProblem(); !locked.empty()) {
+                engine::LogError("[Game] {}", locked);
+                std::fprintf(stderr, "%s\n", locked.c_str());
+                engine::Application::RequestExit(engine::kExitBadArguments);
+                co_return;
+            }
         fingers.Press(kFinger, *at);
         co_await NextInputPass();
         fingers.Release(kFinger);
         co_await NextInputPass();
+        if (terms || guided) continue;
         const StageManager* stage = Stage();
-        if (!terms && stage && (stage->Loading() || stage->LoadPending())) {
+        if (stage && (stage->Loading() || stage->LoadPending())) {
             engine::LogInfo("[Game] --new-run: play pressed");
             co_return;
         }

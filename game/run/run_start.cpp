@@ -20,8 +20,8 @@
 #include "game/persistence/profile_manager.h"
 #include "game/player/player_manager.h"
 #include "game/presentation/localization_manager.h"
-#include "game/presentation/quest_requirements.h"
 #include "game/presentation/ui_manager.h"
+#include "game/progression/quest_manager.h"
 #include "game/run/stage_manager.h"
 
 namespace game {
@@ -82,6 +82,18 @@ std::string LaunchDifficultyProblem() {
                        engine::Excerpt(LaunchOptions::Difficulty), known);
 }
 
+std::string LockedDifficultyProblem() {
+    if (LaunchOptions::Difficulty.empty()) return {};
+    const Difficulty* difficulty = NewRunDifficulty();
+    if (!difficulty || QuestManager::RequirementsMet(difficulty->RequiredQuests, false)) return {};
+    std::string quests;
+    for (const engine::Ref<Quest>& quest : difficulty->RequiredQuests)
+        if (quest && !Game::Quest()->IsCompleted(quest.Get()))
+            quests += (quests.empty() ? "" : ", ") + Translate(quest->Name.Key);
+    return fmt::format("--difficulty: {} is locked until these quests are complete: {}",
+                       Translate(difficulty->Name), quests);
+}
+
 namespace {
 
 bool Named(const PlayableCharacter& row, const std::string& wanted) {
@@ -131,7 +143,7 @@ Character* ChosenHero(const char* what) {
     }
     ProfileManager* profile = Game::Profile();
     if (const PlayableCharacter* named = LaunchCharacter(*characters)) {
-        if (!QuestRequirementsMet(named->RequiredQuests, false)) {
+        if (!QuestManager::RequirementsMet(named->RequiredQuests, false)) {
             engine::LogError("[RunStart] No {} starts: --character {} is locked", what,
                              named->Name);
             // Nothing else would start one for a run asked for on the command line.
@@ -153,6 +165,10 @@ bool StartNewRun() {
     StageManager* stage = Game::Stage();
     Difficulty* difficulty = NewRunDifficulty();
     if (!difficulty) return false;
+    if (!QuestManager::RequirementsMet(difficulty->RequiredQuests, true)) {
+        engine::LogError("[RunStart] No run starts: {} is locked", Translate(difficulty->Name));
+        return false;
+    }
 
     // As closing every window would.
     GameEvents::Raise(TouchGesturesEvent(true));
