@@ -119,8 +119,11 @@ void LootManager::Drop(engine::Vec3 from, engine::Vec3 target, const DropTable& 
         DropCoins(from, target, table.GoldChance, table.GoldAmount, typeid(Gold));
         DropCoins(from, target, table.EssenceChance, table.EssenceAmount, typeid(Essence));
     }
-    if (Contains(filter, LootType::Consumable))
+    if (Contains(filter, LootType::Consumable)) {
         DropPickups<Ammo>(from, target, ChanceToCount(table.AmmoChance));
+        // Health rolls as ammunition does: a table that offers health must be able to give it.
+        DropPickups<Health>(from, target, ChanceToCount(table.HealthChance));
+    }
     if (Contains(filter, LootType::Item)) {
         for (int i = 0, n = ChanceToCount(table.WeaponChance); i < n; ++i)
             if (Weapon* weapon = CreateWeapon(PlayerWeaponMods())) Throw(from, target, weapon);

@@ -14,6 +14,17 @@ TOOL = ROOT / "tools" / "balance"
 FAKE = Path(__file__).resolve().parent / "fake_game.py"
 
 
+class WinRateInterval(unittest.TestCase):
+    def test_the_interval_holds_the_rate_even_when_every_run_won_or_lost(self):
+        sys.path.insert(0, str(ROOT / "tools"))
+        from balance_lib.report import wilson
+
+        for total in range(1, 200):
+            for wins in (0, total // 2, total):
+                p, lo, hi = wilson(wins, total)
+                self.assertTrue(0 <= lo <= p <= hi <= 1, (wins, total, lo, p, hi))
+
+
 class BalanceSimulator(unittest.TestCase):
     @classmethod
     def setUpClass(cls):

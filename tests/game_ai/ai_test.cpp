@@ -152,8 +152,9 @@ TEST_F(AITest, TheShippedMeleeGruntStrikesAPlayerStandingInItsReach) {
         10, [] { return false; }, ai);
     EXPECT_EQ(ai->Enemy(), player);
     EXPECT_TRUE(Passed("Attack"));
-    // A claw every 0.9 s while attacking, with short breaks to chase and reposition.
-    EXPECT_GE(log.Count("Damaged Player<-EN_Grunt"), 6);
+    // A claw every 0.9 s while attacking, with short breaks to chase and reposition and its heavy
+    // blow, whose swing takes the time of a claw.
+    EXPECT_GE(log.Count("Damaged Player<-EN_Grunt"), 5);
     EXPECT_LT(player->Health(), 100000);
 }
 

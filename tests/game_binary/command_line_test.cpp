@@ -59,7 +59,8 @@ TEST(CommandLine, EachBadValueIsRefusedWithItsFlagAndExitCodeTwo) {
          "--difficulty: there is no difficulty 'Impossible'"},
         {"--practice S_Nowhere --seconds 5", 2, "--practice: there is no scene named 'S_Nowhere'"},
         {"--autoplay --new-run --character Nobody --seconds 5", 2,
-         "--character: there is no playable character 'Nobody' (there are: Hero)"},
+         "--character: there is no playable character 'Nobody' (there are: Hero, Ranger, "
+         "Vanguard)"},
         {"--help", 0, "Exit codes:"},
     });
 }

@@ -32,28 +32,38 @@ protected:
 };
 
 // What a table rolls, counted in pickups: chances are expected counts (0 never, 2 always twice, a
-// quarter about one time in four), and every coin of a gold roll is a pickup of its own, its
-// amount rounded half to even.
+// quarter about one time in four), ammunition and health alike, and every coin of a gold roll is a
+// pickup of its own, its amount rounded half to even.
 TEST_F(Drops, ATableRollsItsChancesIntoPickupsCoinByCoin) {
     Install();
     engine::Random::Seed(7);
     const struct {
-        float ammo;
+        float ammo, health;
         int rolls;
-        int least, most;  // ammunition pickups over all rolls
-    } ammo[] = {{0, 50, 0, 0}, {2, 50, 100, 100}, {0.25f, 400, 80, 120}};
-    for (const auto& c : ammo) {
+        int least, most;              // ammunition pickups over all rolls
+        int healthLeast, healthMost;  // health pickups over all rolls
+    } cases[] = {{0, 0, 50, 0, 0, 0, 0},
+                 {2, 0, 50, 100, 100, 0, 0},
+                 {0.25f, 0, 400, 80, 120, 0, 0},
+                 {0, 1, 50, 0, 0, 50, 50},
+                 {0, 0.25f, 400, 0, 0, 80, 120}};
+    for (const auto& c : cases) {
         DropTable table;
         table.AmmoChance = c.ammo;
+        table.HealthChance = c.health;
         loot->ReleasePool();
-        int dropped = 0;
+        int dropped = 0, healed = 0;
         for (int i = 0; i < c.rolls; ++i) {
-            const size_t before = Active<Ammo>().size();
+            const size_t before = Active<Ammo>().size(), healthBefore = Active<Health>().size();
             loot->Drop(Vec3(0), table);
             dropped += static_cast<int>(Active<Ammo>().size() - before);
+            healed += static_cast<int>(Active<Health>().size() - healthBefore);
         }
-        EXPECT_GE(dropped, c.least) << c.ammo;
-        EXPECT_LE(dropped, c.most) << c.ammo;
+        SCOPED_TRACE(testing::Message() << c.ammo << " " << c.health);
+        EXPECT_GE(dropped, c.least);
+        EXPECT_LE(dropped, c.most);
+        EXPECT_GE(healed, c.healthLeast);
+        EXPECT_LE(healed, c.healthMost);
     }
 
     DropTable gold;
@@ -78,6 +88,7 @@ TEST_F(Drops, AnEnemyDropsTheGlobalTableByItsKindAndItsOwnTableOnce) {
     global->GoldChance = 1;
     global->GoldAmount = engine::Vec2(1, 1);
     global->AmmoChance = 1;
+    global->HealthChance = 1;
     global->WeaponChance = 1;
     auto* own = AddAsset<DropTable>("D_Own", "DropTable");
     own->GoldChance = 1;
@@ -94,13 +105,14 @@ TEST_F(Drops, AnEnemyDropsTheGlobalTableByItsKindAndItsOwnTableOnce) {
         {CharacterOwner::Enemy, CharacterType::Summon, "", 0, 1, 0},
         {CharacterOwner::Enemy, CharacterType::Common, "D_Own", 4, 1, 1},
         {CharacterOwner::Player, CharacterType::Common, "", 0, 0, 0},
-    };
+    };  // health is a consumable, as ammunition is: it falls wherever ammunition does
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(c.type) << " " << c.table);
         loot->ReleasePool();
         Figure(c.owner, c.type, 5, c.table)->Kill();
         EXPECT_EQ(Active<Gold>().size(), c.gold);
         EXPECT_EQ(Active<Ammo>().size(), c.ammo);
+        EXPECT_EQ(Active<Health>().size(), c.ammo);
         EXPECT_EQ(Active<ItemContainer>().size(), c.containers);
     }
     // Thrown from the body point, aimed at its feet.

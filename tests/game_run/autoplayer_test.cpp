@@ -6,6 +6,8 @@
 #include "engine/input/input.h"
 #include "engine/input/input_action.h"
 #include "game/combat/character.h"
+#include "game/core/events/run_events.h"
+#include "game/core/game_events.h"
 #include "game/run/autoplay/autoplayer.h"
 #include "tests/game_run/run_fixture.h"
 
@@ -137,6 +139,38 @@ TEST_F(AutoplayerTest, ItTakesWhatItWantsWithinReachAndGivesUpTheRightWeapon) {
         taps.erase(std::unique(taps.begin(), taps.end()), taps.end());
         EXPECT_EQ(taps, c.taps);
     }
+}
+
+// With a blade in hand it walks on to an enemy that a gun fights from where it stands: at eight
+// metres a gun (no reach known, or a long one) steps mostly sideways, a blade pushes the stick up.
+TEST_F(AutoplayerTest, ItClosesInToTheReachOfTheWeaponInHand) {
+    auto pushUp = [this](float reach) {
+        Observation o = Screen();
+        o.WeaponReach = reach;
+        o.Figures.push_back({engine::Vec3(0, 1, 8), true});
+        player->Act(o);
+        const engine::Touch* t = Finger(Autoplayer::MOVE_FINGER);
+        return t ? t->position.y : 0.0f;
+    };
+    const float origin = pushUp(0);  // the thumb's first touch is where the stick sits
+    const float gun = pushUp(0), longGun = pushUp(20), blade = pushUp(4);
+    EXPECT_NEAR(longGun, gun, 5);
+    EXPECT_GT(blade - origin, 3 * (gun - origin)) << "up the screen is towards the enemy";
+}
+
+// A stage's arrival lifts the thumbs the loading screen took; the next walk touches anew.
+TEST_F(AutoplayerTest, ArrivingAtAStageLiftsTheThumbsAndTheNextWalkTouchesAnew) {
+    Observation o = Screen();
+    o.Figures.push_back({engine::Vec3(0, 1, 25), true});
+    player->Act(o);
+    ASSERT_NE(Finger(Autoplayer::MOVE_FINGER), nullptr);
+    GameEvents::Raise(StageLoadedEvent(nullptr));
+    const engine::Touch* lifted = Finger(Autoplayer::MOVE_FINGER);
+    EXPECT_TRUE(!lifted || lifted->phase == engine::TouchPhase::Ended);
+    player->Act(o);
+    const engine::Touch* again = Finger(Autoplayer::MOVE_FINGER);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->phase, engine::TouchPhase::Began);
 }
 
 }  // namespace

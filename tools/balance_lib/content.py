@@ -44,9 +44,12 @@ class Content:
         quests = []
         for name in dict.fromkeys(wanted):
             quest = self._assets.get(name)
-            if not quest or not quest.get("Name"):
+            if not quest or not quest.get("Name") or (
+                    isinstance(quest["Name"], dict) and not quest["Name"].get("Key")):
                 raise SystemExit(f"balance: the required quest {name!r} is not in the content")
-            quests.append((quest["Name"], int(quest.get("RequiredAmount", 0))))
+            # A quest's name is a text: a key of its own, or a record holding the key.
+            key = quest["Name"]["Key"] if isinstance(quest["Name"], dict) else quest["Name"]
+            quests.append((key, int(quest.get("RequiredAmount", 0))))
         return quests
 
     def fixture_profile(self):

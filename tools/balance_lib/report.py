@@ -16,7 +16,8 @@ def wilson(wins, total, z=1.96):
     p = wins / total
     centre = (p + z * z / (2 * total)) / (1 + z * z / total)
     half = z * math.sqrt(p * (1 - p) / total + z * z / (4 * total * total)) / (1 + z * z / total)
-    return p, max(0.0, centre - half), min(1.0, centre + half)
+    # Rounding may leave a bound a hair on the wrong side of an all-or-nothing rate.
+    return p, min(p, max(0.0, centre - half)), max(p, min(1.0, centre + half))
 
 
 class Figures:

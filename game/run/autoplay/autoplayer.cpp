@@ -46,6 +46,7 @@ constexpr float kTooClose = 4;
 constexpr float kProgressWindow = 3;  // seconds
 constexpr float kStuck = 1.5f;        // metres walked in a window, below which the way is blocked
 constexpr float kDetour = 2;          // seconds
+constexpr float kLongestDetour = 8;   // seconds
 constexpr float kMemory = 1;          // seconds it still goes for an enemy lost from sight
 constexpr float kSearchPhase = 6;     // seconds of turning round, then of walking on
 constexpr int kWeaponSlots = 2;       // the HUD's weapon views
@@ -204,9 +205,13 @@ void Autoplayer::Decide(const Observation& o) {
             _strafe = -_strafe;
             _strafeTimer = 1.5f;
         }
-        if (best > kEngage)
+        // A blade in hand is fought with up close, as a person would: shooting distance would
+        // never reach.
+        const float engage = o.WeaponReach > 0 ? std::min(kEngage, o.WeaponReach * 0.9f) : kEngage;
+        const float tooClose = std::min(kTooClose, engage * 0.3f);
+        if (best > engage)
             Walk(o, ahead + side * 0.3f);
-        else if (best < kTooClose)
+        else if (best < tooClose)
             Walk(o, -ahead + side * 0.5f);
         else
             Walk(o, side + ahead * 0.2f);
@@ -465,10 +470,18 @@ void Autoplayer::CheckProgress(const Observation& o, float dt) {
     _progressFrom = o.Position;
     _progressTimer = kProgressWindow;
     _walkedSinceCheck = false;
+    // Blocked again straight after a way round: that side goes on for longer, since a long
+    // obstacle is only passed by keeping on along it; a fresh block tries the other side first.
     if (stuck && _detourTimer <= 0) {
-        _detourSide = -_detourSide;
-        _detourTimer = kDetour;
+        if (_stuckBefore) {
+            _detourLength = std::min(2 * _detourLength, kLongestDetour);
+        } else {
+            _detourSide = -_detourSide;
+            _detourLength = kDetour;
+        }
+        _detourTimer = _detourLength;
     }
+    _stuckBefore = stuck;
 }
 
 void Autoplayer::Walk(const Observation& o, engine::Vec3 worldDirection) {
@@ -584,6 +597,9 @@ void Autoplayer::Print(const char* what) {
 
 void Autoplayer::OnStageLoaded(const StageLoadedEvent& e) {
     ++_stages;
+    // The loading screen took the touches that were down: the thumbs are lifted, and the next
+    // walk touches the stick anew.
+    LiftThumbs();
     _knownExit.reset();
     _givenUp.clear();
     _surveyTimer = 0;

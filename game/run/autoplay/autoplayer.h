@@ -137,6 +137,8 @@ private:
     bool _walkedSinceCheck = false;
     float _detourTimer = 0;
     float _detourSide = 1;
+    float _detourLength = 0;
+    bool _stuckBefore = false;    // the last progress check found the way blocked
     bool _playing = false;        // the last fixed step saw the hero
     bool _answered = false;       // this death's answer is announced
     bool _answerPressed = false;  // the answering finger is down

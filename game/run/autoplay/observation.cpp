@@ -234,6 +234,8 @@ Observation Observe() {
     o.Dead = self->Dead();
     o.Position = self->BodySocket();
     o.Reloading = self->Reloads();
+    // The reach its tooltip shows.
+    if (const Weapon* weapon = self->ActiveWeapon()) o.WeaponReach = weapon->FireRange();
     o.DashReady = self->DashCooldown() <= 0;
     const UIManager* ui = Game::UI();
     const engine::SceneObject* hudObject = ui ? ui->HUDObject() : nullptr;

@@ -85,6 +85,7 @@ struct Observation {
     engine::Vec3 Position{0};
     float Health = 0, MaxHealth = 0, Shield = 0, MaxShield = 0;
     int Magazine = 0, Ammo = 0, Weapons = 0;
+    float WeaponReach = 0;  // the weapon in hand's firing range, as its tooltip tells
     bool Reloading = false;
     bool SkillReady = false;
     bool DashReady = false;
