@@ -34,8 +34,13 @@ engine::GameDescription DescribeGame() {
     game.addFlags = [](CLI::App& cli) {
         cli.add_flag("--reload-tables", reloadTables,
                      "Regather the data tables' rows from their content folders, then exit");
-        cli.add_flag("--new-run", game::LaunchOptions::NewRun,
-                     "Accept the terms if asked and press play on the main menu");
+        CLI::Option* newRun =
+            cli.add_flag("--new-run", game::LaunchOptions::NewRun,
+                         "Accept the terms if asked, turn down an interrupted run and press play "
+                         "on the main menu");
+        cli.add_flag("--resume", game::LaunchOptions::Resume,
+                     "Go on with the interrupted run; without one, say why and exit with 2")
+            ->excludes(newRun);
         cli.add_flag("--autoplay", game::LaunchOptions::Autoplay,
                      "A built-in player plays; the exit code is 0 on victory, 1 on defeat, 3 when "
                      "--frames or --seconds stop it first");

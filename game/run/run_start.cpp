@@ -17,7 +17,6 @@
 #include "game/core/tables/playable_character_table.h"
 #include "game/persistence/profile_manager.h"
 #include "game/player/player_manager.h"
-#include "game/presentation/localization_manager.h"
 #include "game/presentation/ui_manager.h"
 #include "game/run/stage_manager.h"
 
@@ -102,28 +101,6 @@ Character* ChosenHero(const char* what) {
 }
 
 }  // namespace
-
-bool StartNewRun() {
-    engine::Ref<Character> hero = ChosenHero("run");
-    if (!hero) return false;
-    StageManager* stage = Game::Stage();
-    Difficulty* difficulty = NewRunDifficulty();
-    if (!difficulty) return false;
-
-    // As closing every window would.
-    GameEvents::Raise(TouchGesturesEvent(true));
-    stage->SetDifficulty(difficulty);
-    const bool started = stage->LoadIndex(0, {}, [hero] {
-        if (UIManager* ui = Game::UI()) ui->CloseAll();
-        if (PlayerManager* player = Game::Player()) player->Load(hero.Get());
-    });
-    if (!started) {
-        engine::LogError("[RunStart] No run starts: the first stage cannot be loaded");
-        return false;
-    }
-    engine::LogInfo("[RunStart] A new run starts on {}", Translate(difficulty->Name));
-    return true;
-}
 
 bool StartPractice(const std::string& sceneName) {
     engine::Ref<Character> hero = ChosenHero("practice");

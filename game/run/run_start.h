@@ -15,13 +15,6 @@ Difficulty* NewRunDifficulty();
 // difficulties table), or empty.
 std::string LaunchDifficultyProblem();
 
-// Starts a new run on stage 0, as the run checkpoint's New() does: the player input comes on,
-// the stage manager gets the difficulty and loads the first stage, and once it is in every window
-// closes and the player's character is loaded. False, with the reason logged, when no run starts.
-//
-// Until the run checkpoint exists this stands in for it, and nothing is written to disk.
-bool StartNewRun();
-
 // Loads a training ground and, once it is in, closes every window and loads the player's
 // character there: no difficulty, no stage counters, nothing saved of a run. False, with the
 // reason logged, when the scene cannot be loaded.

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <string>
+
+#include <fmt/format.h>
 
 #include "engine/app/application.h"
 #include "engine/core/scene_object.h"
@@ -25,6 +28,7 @@
 #include "game/player/player_manager.h"
 #include "game/presentation/dialogue_window.h"
 #include "game/presentation/ui_manager.h"
+#include "game/progression/glyph.h"
 #include "game/run/objective.h"
 #include "game/run/stage_manager.h"
 
@@ -77,6 +81,7 @@ void Autoplayer::Awake() {
                     .EnsureSystem<engine::InputSystem>()
                     .EnsureSource<engine::ScriptedTouchSource>();
     GameEvents::Subscribe<StageLoadedEvent>(this, &Autoplayer::OnStageLoaded);
+    GameEvents::Subscribe<SessionRestoredEvent>(this, &Autoplayer::OnSessionRestored);
     GameEvents::Subscribe<CurrencyChangedEvent>(this, &Autoplayer::OnCurrencyChanged);
     GameEvents::Subscribe<PlayerItemEquippedEvent>(this, &Autoplayer::OnItemEquipped);
     GameEvents::Subscribe<CharacterDiedEvent>(this, &Autoplayer::OnCharacterDied);
@@ -557,6 +562,40 @@ void Autoplayer::OnStageLoaded(const StageLoadedEvent& e) {
     char line[128];
     std::snprintf(line, sizeof line, "stage %s loaded", e.Stage ? e.Stage->SceneName.c_str() : "?");
     Print(line);
+}
+
+void Autoplayer::OnSessionRestored(const SessionRestoredEvent&) {
+    const PlayerManager* player = Game::Player();
+    const Character* hero = player ? player->Character() : nullptr;
+    const StageManager* stage = Game::Stage();
+    if (!hero) return;
+    std::string weapons;
+    for (const engine::Ref<Weapon>& ref : hero->Weapons()) {
+        const Weapon* weapon = ref.Get();
+        if (!weapon) continue;
+        std::string mods;
+        for (const WeaponMod& mod : weapon->WeaponMods())
+            mods += (mods.empty() ? "" : "+") + mod.Name;
+        weapons += fmt::format("{}{}({}) {}/{}", weapons.empty() ? "" : "; ", weapon->Name, mods,
+                               weapon->Ammo(), weapon->Magazine());
+    }
+    std::string glyphs;
+    for (const engine::Ref<Glyph>& glyph : hero->Glyphs())
+        if (glyph) glyphs += (glyphs.empty() ? "" : "; ") + glyph->Name;
+    std::string talents;
+    for (const TalentWrapper& t : hero->Talents())
+        if (t.Talent)
+            talents +=
+                fmt::format("{}{}:{}", talents.empty() ? "" : "; ", t.Talent->Name.Key, t.Tier);
+    std::printf(
+        "autoplay: resumed | stage %d, health %.9g/%.9g, armor %.9g, shield %.9g, gold %d, "
+        "revivals %d, session gold %d, essence %d, damage %.9g, time %.9g, selected %d, "
+        "weapons [%s], glyphs [%s], talents [%s]\n",
+        stage ? stage->CurrentStage() : -1, hero->Health(), hero->ModedMaxHealth(), hero->Armor(),
+        hero->Shield(), player->Gold(), player->EssenceRevivals(), player->SessionGold(),
+        player->SessionEssence(), player->SessionDamage(), player->SessionTime(),
+        hero->ActiveWeaponIndex(), weapons.c_str(), glyphs.c_str(), talents.c_str());
+    std::fflush(stdout);
 }
 
 void Autoplayer::OnCurrencyChanged(const CurrencyChangedEvent& e) {

@@ -21,6 +21,7 @@ struct LastStageCompletedEvent;
 struct ObjectiveTrackedEvent;
 struct PlayerDefeatedEvent;
 struct PlayerItemEquippedEvent;
+struct SessionRestoredEvent;
 struct StageLoadedEvent;
 
 // The built-in player of --autoplay. It decides from the observation alone (what the screen
@@ -30,8 +31,8 @@ struct StageLoadedEvent;
 // over pickups, opens chests and takes one of their offers, takes a weapon rarer than the one it
 // would give up, shops at merchants for what it needs and can pay), then walks through open
 // exits, and looks around when it sees nothing to do. It answers the revival offer and the
-// cursed chest as a player would. It prints the run's progress and a summary, and ends the
-// program with 0 on victory and 1 on defeat.
+// cursed chest as a player would. It prints the run's progress (and what a resumed run came back
+// with) and a summary, and ends the program with 0 on victory and 1 on defeat.
 //
 // The revival dialogue, the merchant and the cursed chest pause the game, and a paused game has
 // no fixed steps: they are answered on the frames, by taps on their buttons.
@@ -90,6 +91,8 @@ private:
     void End(bool victory);
 
     void OnStageLoaded(const StageLoadedEvent& e);
+    // What an interrupted run came back with, for a reader to hold against its checkpoint.
+    void OnSessionRestored(const SessionRestoredEvent& e);
     void OnCurrencyChanged(const CurrencyChangedEvent& e);
     void OnItemEquipped(const PlayerItemEquippedEvent& e);
     void OnCharacterDied(const CharacterDiedEvent& e);
