@@ -20,6 +20,7 @@
 #include "game/combat/character.h"
 #include "game/combat/weapon.h"
 #include "game/core/events/combat_events.h"
+#include "game/core/events/core_events.h"
 #include "game/core/events/player_events.h"
 #include "game/core/events/run_events.h"
 #include "game/core/game_events.h"
@@ -80,7 +81,10 @@ void Autoplayer::Awake() {
     _touches = &engine::World::Current()
                     .EnsureSystem<engine::InputSystem>()
                     .EnsureSource<engine::ScriptedTouchSource>();
-    GameEvents::Subscribe<StageLoadedEvent>(this, &Autoplayer::OnStageLoaded);
+    if (Game::Installed())
+        GameEvents::Subscribe<StageLoadedEvent>(this, &Autoplayer::OnStageLoaded);
+    else
+        GameEvents::Subscribe<GameInstalledEvent>(this, &Autoplayer::OnGameInstalled);
     GameEvents::Subscribe<SessionRestoredEvent>(this, &Autoplayer::OnSessionRestored);
     GameEvents::Subscribe<CurrencyChangedEvent>(this, &Autoplayer::OnCurrencyChanged);
     GameEvents::Subscribe<PlayerItemEquippedEvent>(this, &Autoplayer::OnItemEquipped);
@@ -548,6 +552,12 @@ void Autoplayer::Print(const char* what) {
         hero ? hero->ModedMaxHealth() : 0.0f, _pickups, _chests, _weaponsTaken, _purchases,
         engine::Time::FixedTime());
     std::fflush(stdout);
+}
+
+void Autoplayer::OnGameInstalled(const GameInstalledEvent&) {
+    // After the managers: a stage's line is printed once they have taken it in, its checkpoint
+    // on disk among the rest.
+    GameEvents::Subscribe<StageLoadedEvent>(this, &Autoplayer::OnStageLoaded);
 }
 
 void Autoplayer::OnStageLoaded(const StageLoadedEvent& e) {

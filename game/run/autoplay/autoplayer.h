@@ -17,6 +17,7 @@ namespace game {
 class Objective;
 struct CharacterDiedEvent;
 struct CurrencyChangedEvent;
+struct GameInstalledEvent;
 struct LastStageCompletedEvent;
 struct ObjectiveTrackedEvent;
 struct PlayerDefeatedEvent;
@@ -90,6 +91,7 @@ private:
     void Print(const char* what);
     void End(bool victory);
 
+    void OnGameInstalled(const GameInstalledEvent& e);
     void OnStageLoaded(const StageLoadedEvent& e);
     // What an interrupted run came back with, for a reader to hold against its checkpoint.
     void OnSessionRestored(const SessionRestoredEvent& e);
