@@ -286,5 +286,21 @@ TEST_F(Resume, WinningOrLosingDeletesTheFile) {
     }
 }
 
+// A checkpoint that cannot be written (a full disk) is said, and the one before it stays.
+TEST_F(Resume, AFailedCheckpointIsLoggedAndLeavesTheOldFile) {
+    BootToMenu();
+    ASSERT_TRUE(Tap(test::kMenu + "PlayButton"));
+    StepUntil([&] { return Hero() && !Loading(); }, 900);
+    ASSERT_NE(Hero(), nullptr);
+    const std::string old = R"({"StageIndex":3})";
+    storage.Write("Session.save", old);
+    storage.SetSync([](int) { return -1; });
+    Game::Stage()->LoadNext();
+    StepUntil([&] { return Game::Stage()->CurrentStage() == 1 && !Loading(); }, 900);
+    EXPECT_TRUE(
+        log.Contains("Session.save could not be written: the checkpoint of stage 1 is lost"));
+    EXPECT_EQ(storage.Read("Session.save"), old);
+}
+
 }  // namespace
 }  // namespace game
