@@ -13,6 +13,7 @@
 #include "game/persistence/save_storage.h"
 #include "game/run/autoplay/autoplayer.h"
 #include "game/run/run_start.h"
+#include "game/run/run_summary.h"
 #include "vell/analytics/crash_reporter/crash_handler.h"
 #include "vell/tools/player_prefs.h"
 
@@ -48,6 +49,10 @@ engine::GameDescription DescribeGame() {
                        "Past the terms, go to this training ground instead of the main menu");
         cli.add_option("--difficulty", game::LaunchOptions::Difficulty,
                        "Difficulty of the new run, by name (default: the easiest enabled one)");
+        cli.add_option("--character", game::LaunchOptions::Character,
+                       "Playable character of the new run, by name (default: the profile's)");
+        cli.add_option("--summary", game::LaunchOptions::Summary,
+                       "Write the run's summary as JSON to this file when the program ends");
         cli.add_option("--launch-url", game::LaunchOptions::LaunchUrl,
                        "The app link that opened the game, as a phone would pass it")
             ->check(game::LaunchOptions::CheckLaunchUrl);
@@ -59,9 +64,12 @@ engine::GameDescription DescribeGame() {
     };
     game.checkFlags = [] {
         if (std::string problem = game::LaunchDifficultyProblem(); !problem.empty()) return problem;
+        if (std::string problem = game::LaunchCharacterProblem(); !problem.empty()) return problem;
         return game::LaunchPracticeProblem();
     };
     game.beforeFirstScene = [](engine::World& world) {
+        if (!game::LaunchOptions::Summary.empty())
+            game::RunSummary::AttachTo(world, game::LaunchOptions::Summary);
         if (!game::LaunchOptions::Autoplay) return;
         // A built-in player's run is no player's: nothing of it is uploaded.
         game::LaunchOptions::Offline = true;

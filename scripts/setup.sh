@@ -11,6 +11,7 @@ packages=(
   libstb-dev libtinygltf-dev libglm-dev libfmt-dev libcli11-dev
   libsqlite3-dev libfreetype-dev fonts-dejavu-core libgl1-mesa-dri libgl-dev
   xvfb xauth xdotool imagemagick libclang-rt-14-dev librsvg2-bin
+  python3 python3-matplotlib
 )
 
 missing=()

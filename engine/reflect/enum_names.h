@@ -37,4 +37,12 @@ std::string EnumNameList() {
     return list;
 }
 
+// The name of a value, for messages; empty for a value no name stands for.
+template <NamedEnum E>
+constexpr std::string_view EnumNameOf(E value) {
+    for (const auto& entry : EnumNames(E{}))
+        if (entry.value == value) return entry.name;
+    return {};
+}
+
 }  // namespace engine

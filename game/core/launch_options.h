@@ -15,6 +15,10 @@ struct LaunchOptions {
     static inline bool Resume = false;
     // The difficulty of a new run, by asset name or name key; empty: the usual choice.
     static inline std::string Difficulty;
+    // The playable character of a new run, by its name; empty: the profile's choice.
+    static inline std::string Character;
+    // Where the run's summary goes as JSON when the program ends; empty: nowhere.
+    static inline std::string Summary;
     // A built-in player plays the run.
     static inline bool Autoplay = false;
     // A training ground the game goes to instead of the main menu, once the terms are accepted:

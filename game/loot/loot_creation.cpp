@@ -44,12 +44,6 @@ void RebuildPool(const std::vector<std::pair<engine::Ref<T>, bool>>& map,
         if (known && drop) pool.push_back(known);
 }
 
-std::string_view RarityName(Rarity rarity) {
-    for (const auto& [value, name] : EnumNames(Rarity{}))
-        if (value == rarity) return name;
-    return "?";
-}
-
 }  // namespace
 
 // --- Weapons.
@@ -131,7 +125,7 @@ void LootManager::AddMods(Weapon& weapon, int count) {
             if (available[m]->Rarity == rarity) candidates.push_back(m);
         if (candidates.empty()) {
             engine::LogWarning("[LootManager] No {} mod is left for {}: the roll adds none",
-                               RarityName(rarity), weapon.Name);
+                               engine::EnumNameOf(rarity), weapon.Name);
             continue;
         }
         const int pick = engine::Random::Range(0, static_cast<int>(candidates.size()));

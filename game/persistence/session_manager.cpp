@@ -23,7 +23,6 @@
 #include "game/core/tables/talents_table.h"
 #include "game/core/tables/weapons_table.h"
 #include "game/loot/loot_manager.h"
-#include "game/persistence/profile_manager.h"
 #include "game/persistence/save_storage.h"
 #include "game/persistence/session_file.h"
 #include "game/player/player_manager.h"
@@ -152,12 +151,12 @@ bool SessionManager::New() {
             "[SessionManager] No run starts: the stages or the playable characters are missing");
         return false;
     }
+    const PlayableCharacter* character = NewRunCharacter("run");
+    if (!character) return false;
     Difficulty* difficulty = NewRunDifficulty();
     if (!difficulty) return false;
     PlayerSession session;
-    const ProfileManager* profile = Game::Profile();
-    session.CharacterIndex =
-        profile ? characters->IndexOf(profile->PlayableCharacter()) : session.CharacterIndex;
+    session.CharacterIndex = characters->IndexOf(*character);
     session.DifficultyIndex = difficulties->IndexOf(difficulty);
 
     // As closing every window would.

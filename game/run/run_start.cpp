@@ -6,6 +6,8 @@
 #include <cctype>
 #include <string>
 
+#include "engine/app/application.h"
+#include "engine/app/command_line.h"
 #include "engine/assets/content.h"
 #include "engine/core/excerpt.h"
 #include "engine/core/log.h"
@@ -17,6 +19,7 @@
 #include "game/core/tables/playable_character_table.h"
 #include "game/persistence/profile_manager.h"
 #include "game/player/player_manager.h"
+#include "game/presentation/quest_requirements.h"
 #include "game/presentation/ui_manager.h"
 #include "game/run/stage_manager.h"
 
@@ -78,6 +81,35 @@ std::string LaunchDifficultyProblem() {
                        engine::Excerpt(LaunchOptions::Difficulty), known);
 }
 
+namespace {
+
+bool Named(const PlayableCharacter& row, const std::string& wanted) {
+    const std::string name = Lower(wanted);
+    return Lower(row.Name) == name || (row.Character && Lower(row.Character->Name) == name);
+}
+
+}  // namespace
+
+const PlayableCharacter* LaunchCharacter(const PlayableCharacterTable& table) {
+    if (LaunchOptions::Character.empty()) return nullptr;
+    for (const PlayableCharacter& row : table.PlayableCharacters)
+        if (Named(row, LaunchOptions::Character)) return &row;
+    return nullptr;
+}
+
+std::string LaunchCharacterProblem() {
+    if (LaunchOptions::Character.empty()) return {};
+    const auto* table = dynamic_cast<const PlayableCharacterTable*>(
+        engine::Content::Current().FindByClass("PlayableCharacterTable"));
+    if (!table) return {};  // the content's own problem, reported as such
+    if (LaunchCharacter(*table)) return {};
+    std::string known;
+    for (const PlayableCharacter& row : table->PlayableCharacters)
+        known += (known.empty() ? "" : ", ") + row.Name;
+    return fmt::format("--character: there is no playable character '{}' (there are: {})",
+                       engine::Excerpt(LaunchOptions::Character), known);
+}
+
 std::string LaunchPracticeProblem() {
     if (LaunchOptions::Practice.empty()) return {};
     if (!engine::Content::Current().ScenePath(LaunchOptions::Practice).empty()) return {};
@@ -85,10 +117,7 @@ std::string LaunchPracticeProblem() {
                        engine::Excerpt(LaunchOptions::Practice));
 }
 
-namespace {
-
-// The profile's chosen character; null, with the reason logged, without stages or characters.
-Character* ChosenHero(const char* what) {
+const PlayableCharacter* NewRunCharacter(const char* what) {
     const CoreManager* core = Game::Core();
     const PlayableCharacterTable* characters = core ? core->Get<PlayableCharacterTable>() : nullptr;
     if (!Game::Stage() || !characters || characters->PlayableCharacters.empty()) {
@@ -96,14 +125,25 @@ Character* ChosenHero(const char* what) {
             "[RunStart] No {} starts: the stages or the playable characters are missing", what);
         return nullptr;
     }
-    const ProfileManager* profile = Game::Profile();
-    return characters->GetByIndex(profile ? profile->PlayableCharacterIndex() : 0).Character.Get();
+    ProfileManager* profile = Game::Profile();
+    if (const PlayableCharacter* named = LaunchCharacter(*characters)) {
+        if (!QuestRequirementsMet(named->RequiredQuests, false)) {
+            engine::LogError("[RunStart] No {} starts: --character {} is locked", what,
+                             named->Name);
+            // Nothing else would start one for a run asked for on the command line.
+            if (LaunchOptions::NewRun) engine::Application::RequestExit(engine::kExitBadArguments);
+            return nullptr;
+        }
+        // The run is that character's as if it had been picked in the menu.
+        if (profile) profile->SetPlayableCharacter(*named);
+        return named;
+    }
+    return &characters->GetByIndex(profile ? profile->PlayableCharacterIndex() : 0);
 }
 
-}  // namespace
-
 bool StartPractice(const std::string& sceneName) {
-    engine::Ref<Character> hero = ChosenHero("practice");
+    const PlayableCharacter* row = NewRunCharacter("practice");
+    engine::Ref<Character> hero = row ? row->Character.Get() : nullptr;
     if (!hero) return false;
     GameEvents::Raise(TouchGesturesEvent(true));
     const bool started = Game::Stage()->LoadScene(sceneName, false, {}, [hero] {

@@ -69,6 +69,7 @@ public:
     int AliveEnemies() const { return static_cast<int>(_aliveEnemies.size()); }
     int PendingSpawns() const { return _pendingSpawns; }
     size_t SpawnSettingsCount() const { return _spawnSettings.size(); }
+    const Character* Boss() const { return _boss.Get(); }
     bool Begun() const { return _begun; }
     bool Cleared() const { return _cleared; }
 

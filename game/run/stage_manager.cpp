@@ -283,7 +283,14 @@ void StageManager::OnCharacterSpawned(const CharacterSpawnedEvent& e) {
 void StageManager::MakeSpecialEnemy(Character& enemy) {
     const CoreManager* core = Game::Core();
     const SpecialEnemyTable* table = core ? core->Get<SpecialEnemyTable>() : nullptr;
-    if (!table || table->Glyphs.empty()) return;
+    if (!table || table->Glyphs.empty()) {
+        if (!_warnedNoSpecials)
+            engine::LogWarning(
+                "[StageManager] The difficulty makes special enemies, but the special enemy "
+                "table has none: no enemy is made special");
+        _warnedNoSpecials = true;
+        return;
+    }
     const int i = engine::Random::Range(0, static_cast<int>(table->Glyphs.size()));
     const Glyph* glyph = table->Glyphs[size_t(i)].Get();
     if (!glyph) return;

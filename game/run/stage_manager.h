@@ -100,6 +100,7 @@ private:
 
     engine::Ref<game::Difficulty> _difficulty;
     bool _previewMode = false;
+    bool _warnedNoSpecials = false;  // of a special chance with no special enemy to give
     int _stagesCount = 0;
     int _currentStage = 0;
     int _completedStages = 0;

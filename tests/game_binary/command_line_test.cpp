@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -54,6 +57,8 @@ TEST(CommandLine, EachBadValueIsRefusedWithItsFlagAndExitCodeTwo) {
         {"--autoplay --new-run --difficulty Impossible --seconds 5", 2,
          "--difficulty: there is no difficulty 'Impossible'"},
         {"--practice S_Nowhere --seconds 5", 2, "--practice: there is no scene named 'S_Nowhere'"},
+        {"--autoplay --new-run --character Nobody --seconds 5", 2,
+         "--character: there is no playable character 'Nobody' (there are: Hero)"},
         {"--help", 0, "Exit codes:"},
     });
 }
@@ -106,6 +111,39 @@ TEST(CommandLine, TheExitCodeSaysHowTheRunEnded) {
         {autoplay + content / "broken_stage", 4,
          "The run stops: scenes/S_Forest1.json failed to load"},
     });
+}
+
+// A tool reads the run from the summary file alone: how it ended, where, and the state it ended
+// in, the same hash --state-hash prints.
+TEST(CommandLine, TheSummaryFileSaysHowTheRunEnded) {
+    ScratchDir content;
+    WriteShortRuns(content);
+    for (const auto& [kind, code, stages] :
+         {std::tuple<std::string, int, size_t>{"win", 0, 2}, {"lose", 1, 2}}) {
+        SCOPED_TRACE(kind);
+        ScratchDir data;
+        const std::string summary = data / "summary.json";
+        const GameRun run = RunGame("--headless --data-dir '" + data.Path().string() +
+                                    "' --autoplay --new-run --seconds 300 --character hero "
+                                    "--state-hash --seed 7 --summary '" +
+                                    summary + "' --content " + content / kind);
+        ASSERT_EQ(run.code, code) << run.output;
+        const nlohmann::json json = nlohmann::json::parse(ReadText(summary));
+        EXPECT_EQ(json["result"], code == 0 ? "victory" : "defeat");
+        EXPECT_EQ(json["seed"], 7);
+        EXPECT_EQ(json["character"], "Hero");
+        EXPECT_EQ(json["difficulty"], "Difficulty1Normal");
+        ASSERT_EQ(json["stages"].size(), stages) << json.dump();
+        EXPECT_EQ(json["stage_reached"], 1);
+        EXPECT_GT(json["stages"][1]["time"].get<double>(), 0);
+        EXPECT_EQ(json["cause_of_defeat"] != "", code == 1) << json.dump();
+        if (code == 1) {
+            EXPECT_GT(json["stages"][1]["damage_taken"].get<double>(), 0);
+        }
+        EXPECT_NE(run.output.find("state hash " + json["state_hash"].get<std::string>()),
+                  std::string::npos)
+            << run.output << json.dump();
+    }
 }
 
 void Replace(const std::string& file, const std::string& from, const std::string& to) {
