@@ -162,6 +162,25 @@ TEST(RunKill, AKilledRunResumesAtTheStageItReachedWithWhatItCarried_Seed7) {
     KillAndResume(7);
 }
 
+// The first checkpoint comes with the second stage: a run killed in its first leaves no file.
+TEST(RunKill, ARunKilledInItsFirstStageLeavesNoRunFile) {
+    engine::test::TempDir data;
+    GameChild run(NewRun(3, data.path()));
+    ASSERT_TRUE(run.ReadUntil([](const std::string& out) { return LastStageLine(out) >= 0; }));
+    ASSERT_TRUE(run.KillAfter(milliseconds(0)));
+    if (LastStageLine(run.Output()) > 0) GTEST_SKIP() << "the kill came after the first stage";
+    std::string problem;
+    if (const std::optional<PlayerSession> saved = SavedSession(data.path(), &problem)) {
+        // The kill fell between the second stage's checkpoint and its line.
+        EXPECT_EQ(saved->StageIndex, 1);
+        return;
+    }
+    GameChild again(Resume(data.path()));
+    EXPECT_EQ(again.Finish(), 2);
+    EXPECT_NE(again.Output().find("there is no interrupted run"), std::string::npos)
+        << again.Output();
+}
+
 // Killed again before the resumed run reaches its next stage, the run is dropped: the third start
 // deletes the file without asking and shows the menu, or, asked to resume, says why it cannot.
 TEST(RunKill, ASecondKillBeforeTheNextStageDropsTheRun) {
