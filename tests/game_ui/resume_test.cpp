@@ -9,6 +9,7 @@
 #include "engine/reflect/instantiate.h"
 #include "game/combat/character.h"
 #include "game/combat/weapon.h"
+#include "game/core/tables/playable_character_table.h"
 #include "game/core/tables/talents_table.h"
 #include "game/persistence/session_file.h"
 #include "game/persistence/session_manager.h"
@@ -267,6 +268,22 @@ TEST_F(Resume, AStageThatIsNotInTheGameDropsTheRunAndGoesToTheMenu) {
         EXPECT_FALSE(storage.Exists("Session.save"));
         EXPECT_TRUE(log.Contains(std::string("its stage ") + stage + " cannot be loaded"));
     }
+}
+
+TEST_F(Resume, ACharacterThatMakesNoPlayerDropsTheRunAndGoesToTheMenu) {
+    auto* characters = dynamic_cast<PlayableCharacterTable*>(
+        engine::Content::Current().FindByClass("PlayableCharacterTable"));
+    ASSERT_TRUE(characters && !characters->PlayableCharacters.empty());
+    characters->PlayableCharacters[0].Character = nullptr;
+    BootWith(R"({"StageIndex":1})");
+    ASSERT_TRUE(Offered());
+    ASSERT_TRUE(Tap(test::kDialogue + "Buttons/Button0"));
+    StepSeconds(1);
+    ToMenu();
+    EXPECT_TRUE(Menu()->Active());
+    EXPECT_EQ(Hero(), nullptr);
+    EXPECT_FALSE(storage.Exists("Session.save"));
+    EXPECT_TRUE(log.Contains("its character 0 makes no player"));
 }
 
 // Either end of the run removes its checkpoint.
