@@ -3,6 +3,8 @@
 // moved along the workload's circle, on the workload's seeded level. Prints the mean and p99 of
 // the whole step (the fixed step with everything it does, and its frame) beside the engine-only
 // busy stage on the same layout. Goals: N = 40 at most 1 ms, N = 100 at most 2 ms per step.
+// Each count runs twice: with the dummies' light proxies off, and with them on among 30 light
+// volumes, whose fixed steps and trigger traffic should cost at most 0.1 ms a step more.
 //
 //   ai_bench                  N = 40 and 100, seed 12345, 3,000 steps
 //   ai_bench 40 200           one count, a short run
@@ -30,6 +32,7 @@
 #include "engine/nav/navigation_system.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/physics_settings.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/time/time.h"
 #include "game/combat/ai.h"
@@ -113,7 +116,8 @@ void AddBox(engine::Scene* scene, Vec3 centre, Vec3 size, engine::Collider::NavR
     box->SetNavRole(role);
 }
 
-void RunGame(const busy_stage::Layout& layout, int steps) {
+// The mean step in milliseconds.
+double RunGame(const busy_stage::Layout& layout, int steps, bool lights) {
     engine::World world;
     engine::Random::Seed(12345);
     // Templates live in the world: the content loads into each.
@@ -123,6 +127,9 @@ void RunGame(const busy_stage::Layout& layout, int steps) {
         std::fprintf(stderr, "%s\n", errors.Summary().c_str());
         std::exit(2);
     }
+    // The project's layers: the light sensors meet only each other.
+    if (auto* physics = engine::Content::Current().Find<engine::PhysicsSettings>("PhysicsSettings"))
+        engine::Physics::ApplySettings(*physics);
     engine::Scene* scene = world.CreateScene("S_BusyStage", false);
     AddBox(scene, {0, -0.5f, 0}, {60, 1, 60}, engine::Collider::NavRole::Walkable);
     for (float side : {-1.0f, 1.0f}) {
@@ -175,7 +182,17 @@ void RunGame(const busy_stage::Layout& layout, int steps) {
         Create({{"name", "Enemy"},
                 {"template", "Dummy"},
                 {"position", {s.x, 0, s.z}},
-                {"components", {ai}}},
+                {"components", {ai}},
+                {"children", {{{"name", "Model/LightProxy"}, {"active", lights}}}}},
+               scene);
+    // Thirty torches over the arena, six by five, each reaching 6 m.
+    for (int i = 0; lights && i < 30; ++i)
+        Create({{"name", "Torch"},
+                {"position", {-25 + 10 * (i % 6), 2, -20 + 10 * (i / 6)}},
+                {"components",
+                 {{{"type", "Light"}, {"_color", {1, 0.6, 0.3, 1}}, {"_range", 6}},
+                  {{"type", "SphereCollider"}, {"_isTrigger", true}},
+                  {{"type", "LightVolume"}}}}},
                scene);
 
     world.StartScene(scene);
@@ -213,11 +230,12 @@ void RunGame(const busy_stage::Layout& layout, int steps) {
     const double wall = std::accumulate(seconds.begin(), seconds.end(), 0.0);
     const int n = static_cast<int>(layout.spawns.size());
     std::printf(
-        "game  N=%d step_ms_mean=%.4f p99=%.4f p50=%.4f max=%.4f fired=%d hits=%d hunting=%d "
-        "mean_player_dist=%.2f wall_s=%.3f steps=%d\n",
-        n, wall * 1000 / steps, NearestRank(seconds, 99) * 1000, NearestRank(seconds, 50) * 1000,
-        *std::max_element(seconds.begin(), seconds.end()) * 1000, counts.fired, counts.hits,
-        hunting, distance / n, wall, steps);
+        "game  N=%d lights=%s step_ms_mean=%.4f p99=%.4f p50=%.4f max=%.4f fired=%d hits=%d "
+        "hunting=%d mean_player_dist=%.2f wall_s=%.3f steps=%d\n",
+        n, lights ? "on " : "off", wall * 1000 / steps, NearestRank(seconds, 99) * 1000,
+        NearestRank(seconds, 50) * 1000, *std::max_element(seconds.begin(), seconds.end()) * 1000,
+        counts.fired, counts.hits, hunting, distance / n, wall, steps);
+    return wall * 1000 / steps;
 }
 
 void RunEngine(const busy_stage::Layout& layout, int steps) {
@@ -238,7 +256,10 @@ int main(int argc, char** argv) {
     game::RegisterGameTypes();
     for (int n : counts) {
         const busy_stage::Layout layout = busy_stage::Generate(12345, n);
-        RunGame(layout, steps);
+        const double dark = RunGame(layout, steps, false);
+        const double lit = RunGame(layout, steps, true);
+        std::printf("lights N=%d proxies_and_volumes_ms_per_step=%.4f (goal at most 0.1)\n", n,
+                    lit - dark);
         RunEngine(layout, steps);
         std::fflush(stdout);
     }

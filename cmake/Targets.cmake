@@ -17,8 +17,8 @@ endif()
 target_compile_definitions(vg_options INTERFACE VG_VERSION="${PROJECT_VERSION}")
 
 # The layers, enforced through include paths: an engine library sees only engine/, a vell library
-# engine/ and vell/ (each through a folder of links in the build tree); the game and everything
-# above it see the whole tree.
+# engine/ and vell/, a scene effects library engine/ and scene_effects/ (each through a folder of
+# links in the build tree); the game and everything above it see the whole tree.
 function(vg_layer_root layer)
   set(root ${PROJECT_BINARY_DIR}/layers/${layer})
   foreach(folder ${ARGN})
@@ -32,6 +32,7 @@ function(vg_layer_root layer)
 endfunction()
 vg_layer_root(engine engine)
 vg_layer_root(vell engine vell)
+vg_layer_root(scene_effects engine scene_effects)
 add_library(vg_layer_all INTERFACE)
 target_include_directories(vg_layer_all INTERFACE ${PROJECT_SOURCE_DIR})
 
@@ -42,6 +43,8 @@ function(vg_layer_of out)
     set(${out} vg_layer_engine PARENT_SCOPE)
   elseif(path MATCHES "^vell(/|$)")
     set(${out} vg_layer_vell PARENT_SCOPE)
+  elseif(path MATCHES "^scene_effects(/|$)")
+    set(${out} vg_layer_scene_effects PARENT_SCOPE)
   else()
     set(${out} vg_layer_all PARENT_SCOPE)
   endif()

@@ -10,11 +10,18 @@ namespace engine {
 
 void RegisterAnimTypes() {
     TypeRegistry::Get().Register<Animator>("Animator");
-    // A skinned mesh takes the pose of the nearest animator on its object or above it.
+    TypeRegistry::Get().Register<ClipPlayer>("ClipPlayer");
+    // A skinned mesh takes the pose of the nearest animator or clip player on its object or above
+    // it (an animator first where one object has both).
     SkinnedMeshRenderer::SetPoseSampler([](const SkinnedMeshRenderer& renderer,
                                            const MeshData& mesh, std::vector<JointPose>& pose) {
-        const Animator* animator = renderer.Owner().GetComponentInParent<Animator>();
-        return animator && animator->SamplePose(mesh, pose);
+        for (const SceneObject* o = &renderer.Owner(); o; o = o->Parent()) {
+            if (const Animator* animator = o->GetComponent<Animator>())
+                return animator->SamplePose(mesh, pose);
+            if (const ClipPlayer* player = o->GetComponent<ClipPlayer>())
+                return player->SamplePose(mesh, pose);
+        }
+        return false;
     });
 }
 

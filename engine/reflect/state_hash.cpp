@@ -37,6 +37,12 @@ void HashObject(const SceneObject& o, Hasher& h) {
     for (auto& child : o.Children()) HashObject(*child, h);
 }
 
+bool InPresentation(const SceneObject& o) {
+    for (const SceneObject* p = &o; p; p = p->Parent())
+        if (p->Presentation()) return true;
+    return false;
+}
+
 // The simulation's pending work: its delays decide what happens on later steps.
 void HashPending(const World& world, Hasher& h) {
     world.ForEachDelayedDestroy([&](const Object& target, double due, bool fixed) {
@@ -45,7 +51,10 @@ void HashPending(const World& world, Hasher& h) {
         h.Value(due);
     });
     const_cast<World&>(world).Routines().ForEachFixedWait([&](const RoutineState& s) {
-        h.RefTarget(dynamic_cast<const Component*>(s.owner));
+        const auto* owner = dynamic_cast<const Component*>(s.owner);
+        // The routines of presentation objects are presentation too.
+        if (owner && InPresentation(owner->Owner())) return;
+        h.RefTarget(owner);
         h.Value(static_cast<uint8_t>(s.wait));
         if (s.wait == WaitKind::FixedSeconds) h.Value(s.until);
     });

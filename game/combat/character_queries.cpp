@@ -6,6 +6,7 @@
 #include "engine/physics/layer_mask.h"
 #include "engine/physics/physics.h"
 #include "game/combat/character.h"
+#include "scene_effects/light_layer.h"
 
 namespace game {
 namespace {
@@ -46,7 +47,7 @@ std::vector<Character*> EnemyTargetsInRadius(const Character& of, engine::Vec3 c
 }
 
 uint32_t CombatQueries::Mask() {
-    return ~engine::LayerBit(COMBAT_IGNORED_LAYER);
+    return ~engine::LayerBit(COMBAT_IGNORED_LAYER) & ~engine::LayerBit(scene_effects::LIGHT_LAYER);
 }
 
 bool CombatQueries::Sphere(const Character* owner, engine::Vec3 center, float radius,

@@ -20,8 +20,8 @@ std::vector<Character*> EnemyTargetsInRadius(const Character& of, engine::Vec3 c
 
 // The queries of weapons, projectiles, skills, aim assist and the AI. They see every layer but
 // COMBAT_IGNORED_LAYER (where projectiles and other pass-through objects sit, so that they never
-// block each other), triggers included, and never the owner's own colliders. Each fills `out`
-// (cleared first) and says whether anything is left.
+// block each other) and the lighting's layer, triggers included, and never the owner's own
+// colliders. Each fills `out` (cleared first) and says whether anything is left.
 class CombatQueries {
 public:
     static constexpr int COMBAT_IGNORED_LAYER = 8;

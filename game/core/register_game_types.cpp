@@ -9,6 +9,7 @@
 #include "game/presentation/presentation_types.h"
 #include "game/progression/register_progression_types.h"
 #include "game/run/register_run_types.h"
+#include "scene_effects/register_scene_effects_types.h"
 #include "vell/analytics/register_analytics_types.h"
 #include "vell/build_config/register_build_config_types.h"
 #include "vell/tools/register_tools_types.h"
@@ -28,6 +29,7 @@ void RegisterGameTypes() {
     RegisterLootTypes();
     RegisterProgressionTypes();
     RegisterPresentationTypes();
+    scene_effects::RegisterSceneEffectsTypes();
 }
 
 }  // namespace game

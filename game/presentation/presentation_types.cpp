@@ -6,6 +6,7 @@
 #include "game/presentation/dialogue_window.h"
 #include "game/presentation/floating_text_manager.h"
 #include "game/presentation/language_tab.h"
+#include "game/presentation/light_proxy_volume.h"
 #include "game/presentation/localization_manager.h"
 #include "game/presentation/lstring_text.h"
 #include "game/presentation/main_menu_window.h"
@@ -15,6 +16,7 @@
 #include "game/presentation/screen_notification.h"
 #include "game/presentation/settings_parameter_view.h"
 #include "game/presentation/settings_window.h"
+#include "game/presentation/test_character_movement.h"
 #include "game/presentation/ui_manager.h"
 #include "game/presentation/universal_button.h"
 
@@ -40,6 +42,8 @@ void RegisterPresentationTypes() {
     types.Register<MerchantWindow>("MerchantWindow");
     types.Register<MerchantItemView>("MerchantItemView");
     types.Register<ChestCursedWindow>("ChestCursedWindow");
+    types.Register<LightProxyVolume>("LightProxyVolume");
+    types.Register<TestCharacterMovement>("TestCharacterMovement");
 }
 
 }  // namespace game

@@ -55,7 +55,14 @@ next_place() {
 start() {
     "$game" --content "$content" --data-dir "$data" --log-level info "$@" >"$data/out.txt" 2>&1 &
     pid=$!
-    window=$(xdotool search --sync --onlyvisible --name "Vell" | head -n 1)
+    # Under a software renderer the first window is closed and opened again without
+    # multisampling: the game's window is the one there once it says it runs.
+    for _ in $(seq 1 600); do
+        grep -q -- "window mode" "$data/out.txt" 2>/dev/null && break
+        kill -0 "$pid" 2>/dev/null || fail "the game ended before its window opened"
+        sleep 0.1
+    done
+    window=$(xdotool search --sync --onlyvisible --name "Vell" | tail -n 1)
 }
 
 # Clicks the middle of what the screen shows in the buttons' green.

@@ -4,12 +4,16 @@
 
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/world.h"
+#include "engine/reflect/instantiate.h"
 #include "engine/time/time.h"
 #include "game/combat/statuses.h"
 #include "game/core/events/combat_events.h"
 #include "game/core/events/run_events.h"
 #include "game/core/tables/difficulty.h"
 #include "game/run/enemy_spawn_preset.h"
+#include "scene_effects/light_proxy.h"
 #include "tests/game_run/run_fixture.h"
 
 namespace game::test {
@@ -174,6 +178,46 @@ TEST(SpawnRollTest, FractionsBecomeAChanceOfOneMore) {
     EXPECT_EQ(roll[1].second, 3);
     EXPECT_EQ(total, 3);
     EXPECT_FALSE(EnemySpawnPreset{}.SpawnsSurely());
+}
+
+}  // namespace
+}  // namespace game::test
+
+namespace game::test {
+namespace {
+
+// The light proxy whose model is the given object, wherever it waits.
+scene_effects::LightProxy* ProxyOf(const engine::SceneObject* model) {
+    engine::Scene* kept = engine::World::Current().KeptScene();
+    if (!kept) return nullptr;
+    std::vector<scene_effects::LightProxy*> proxies;
+    for (auto& root : kept->Roots()) root->GetComponentsInChildren(proxies);
+    for (scene_effects::LightProxy* p : proxies)
+        if (p->Model() == model) return p;
+    return nullptr;
+}
+
+TEST_F(RunTest, ACarriedFigureKeepsItsLightProxyAndTheNextStagesTorchesLightIt) {
+    const engine::SceneObject* dummy = engine::Content::Current().FindTemplate("Dummy");
+    ASSERT_TRUE(dummy);
+    engine::SceneObject* figure = engine::Instantiate(*dummy, {0, 0, 0}, engine::Quat(1, 0, 0, 0));
+    figure->SetActive(true);
+    stage->AddMigrationObject(figure);
+    world.StepFrames(3);
+    const engine::SceneObject* model = figure->Find("Model");
+    ASSERT_TRUE(ProxyOf(model));
+    ASSERT_TRUE(stage->LoadIndex(1, {}, {}));
+    Settle();
+    ASSERT_EQ(figure->GetScene()->Name(), "S_Forest2");
+    scene_effects::LightProxy* proxy = ProxyOf(model);
+    ASSERT_TRUE(proxy);
+    // Beside the exit's left torch, whose warm light it takes.
+    figure->SetPosition({-2.8f, 0, 16.2f});
+    world.StepFrames(6);
+    const engine::Color c = proxy->ProxyColor();
+    EXPECT_LT(c.r, 0.97f);
+    EXPECT_LT(c.r, c.g);
+    EXPECT_LT(c.g, c.b);
 }
 
 }  // namespace

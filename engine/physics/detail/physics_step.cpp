@@ -94,8 +94,11 @@ void PhysicsWorld::Impl::WriteBack() {
 
 void PhysicsWorld::Impl::CollectTriggers() {
     std::vector<ColliderPair> overlaps;
+    LayerMask bodyLayers = 0;
+    for (auto& b : bodies) bodyLayers |= b->sim.group;
     for (auto& s : colliders) {
         if (!s->object || s->sim.kind != SimObject::Kind::Trigger) continue;
+        if (TriggerScan::CanSkip(s->sim, bodyLayers)) continue;
         TriggerScan(world, s->sim, layers, overlaps).Run();
     }
     pairs.UpdateTriggers(std::move(overlaps));

@@ -14,12 +14,18 @@ TriggerScan::TriggerScan(btCollisionWorld& world, const SimObject& trigger,
       _layers(layers),
       _overlaps(overlaps) {}
 
+bool TriggerScan::CanSkip(const SimObject& trigger, LayerMask bodyLayers) {
+    return !trigger.body && (trigger.mask & bodyLayers) == 0;
+}
+
 bool TriggerScan::Accepts(const SimObject& other) const {
     if (&other == &_trigger) return false;
-    if (other.kind == SimObject::Kind::Trigger &&
-        other.colliders[0]->InstanceId() < _trigger.colliders[0]->InstanceId())
-        return false;
     if (!_trigger.body && !other.body) return false;
+    if (other.kind == SimObject::Kind::Trigger) {
+        if (!_trigger.body) return false;  // the other, on a body, scans for this one
+        if (other.body && other.colliders[0]->InstanceId() < _trigger.colliders[0]->InstanceId())
+            return false;
+    }
     if (_trigger.body && _trigger.body == other.body) return false;
     return (_trigger.group & other.mask) != 0 && (other.group & _trigger.mask) != 0;
 }

@@ -57,12 +57,14 @@ GlMesh::GlMesh(const MeshData& data) : _submeshes(data.submeshes) {
         glVertexAttribDivisor(3 + column, 1);
     }
     const size_t tail[] = {offsetof(MeshInstance, color), offsetof(MeshInstance, highlight),
-                           offsetof(MeshInstance, params)};
-    for (GLuint i = 0; i < 3; ++i) {
-        glEnableVertexAttribArray(7 + i);
-        glVertexAttribPointer(7 + i, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
+                           offsetof(MeshInstance, params), offsetof(MeshInstance, proxy)};
+    // Locations 10 to 12 are the vertices' joints, weights and colours.
+    const GLuint locations[] = {7, 8, 9, 13};
+    for (GLuint i = 0; i < 4; ++i) {
+        glEnableVertexAttribArray(locations[i]);
+        glVertexAttribPointer(locations[i], 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
                               reinterpret_cast<void*>(tail[i]));
-        glVertexAttribDivisor(7 + i, 1);
+        glVertexAttribDivisor(locations[i], 1);
     }
     glBindVertexArray(0);
 }

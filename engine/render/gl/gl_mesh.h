@@ -14,6 +14,9 @@ struct MeshInstance {
     Vec4 color;
     Vec4 highlight;  // rgb colour, a strength
     Vec4 params;     // x: unlit
+    // rgb: the light a light proxy adds; a: 1 where a proxy lights the model, which the level's
+    // light map then leaves alone (it would light the model twice).
+    Vec4 proxy;
 };
 
 // A mesh on the GPU with a buffer of instances, so that every copy of it in a frame is one draw.

@@ -47,6 +47,13 @@ constexpr float kCoarseFigureBelowPixels = 90.0f;
 // The middle of a round sprite: solid white.
 constexpr Vec2 kSolidUv{0.5f, 0.5f};
 const Color kDefaultAmbient{0.4f, 0.4f, 0.45f, 1.0f};
+constexpr std::string_view kProxyColor = "_ProxyColor";
+// The level's top-down light map, set through the shader globals.
+constexpr const char* kLightMapEnabled = "_LightMapEnabled";
+constexpr const char* kLightMapTex = "_LightMapTex";
+constexpr const char* kLightMapTexST = "_LightMapTex_ST";
+// The light map's unit: the shadow map has unit 1.
+constexpr int kLightMapUnit = 2;
 
 Vec4 ToVec(Color c) {
     return {c.r, c.g, c.b, c.a};
@@ -80,11 +87,15 @@ const Light* SunOf(const RenderFrame& frame) {
 }
 
 MeshInstance InstanceOf(const Mat4& model, const Material* material) {
-    MeshInstance instance{model, Vec4(1), Vec4(1, 1, 1, 0), Vec4(0)};
+    MeshInstance instance{model, Vec4(1), Vec4(1, 1, 1, 0), Vec4(0), Vec4(0)};
     if (!material) return instance;
     Color color = material->MainColor();
-    Color proxy = material->GetColor("_ProxyColor");
-    instance.color = {color.r * proxy.r, color.g * proxy.g, color.b * proxy.b, color.a};
+    instance.color = {color.r, color.g, color.b, color.a};
+    // A light proxy writes one minus the light it gathered (white, the default, is none).
+    if (material->HasProperty(kProxyColor)) {
+        Color proxy = material->GetColor(kProxyColor);
+        instance.proxy = {1 - proxy.r, 1 - proxy.g, 1 - proxy.b, 1};
+    }
     Color highlight = material->GetColor("_HighlightColor");
     instance.highlight = {highlight.r, highlight.g, highlight.b, material->GetFloat("_Highlight")};
     instance.params.x = material->ShaderName().find("Unlit") != std::string::npos ? 1.0f : 0.0f;
@@ -566,6 +577,13 @@ void GlRenderBackend::DrawCamera(const Camera& camera, const RenderFrame& frame)
 
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, _shadows->Texture());
+    const std::string lightMap = globals ? globals->GetTexture(kLightMapTex) : std::string();
+    const bool lightMapped =
+        globals && globals->GetFloat(kLightMapEnabled) == 1.0f && !lightMap.empty();
+    const Vec4 lightMapST =
+        globals ? GlobalOr(globals->Vectors(), kLightMapTexST, Vec4(1, 1, 0, 0)) : Vec4(1, 1, 0, 0);
+    glActiveTexture(GL_TEXTURE0 + kLightMapUnit);
+    glBindTexture(GL_TEXTURE_2D, lightMapped ? _textures->Sprite(lightMap) : _textures->White());
     glActiveTexture(GL_TEXTURE0);
     for (GlProgram* lit : {_litSkinned.get(), _lit.get()}) {
         lit->Use();
@@ -576,6 +594,9 @@ void GlRenderBackend::DrawCamera(const Camera& camera, const RenderFrame& frame)
         lit->Set("uShadowStrength", shadows ? Clamp01(shadowStrength) : 0.0f);
         lit->Set("uShadowTexel", _shadows->Texel());
         lit->Set("uObjectIds", _objectIds ? 1 : 0);
+        lit->Set("uLightMap", kLightMapUnit);
+        lit->Set("uLightMapEnabled", lightMapped ? 1 : 0);
+        lit->Set("uLightMapST", lightMapST);
     }
     for (Group& g : groups) g.mesh->Draw(g.submesh, g.instances);
     if (!skinned.empty()) {

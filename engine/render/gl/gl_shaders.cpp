@@ -10,6 +10,7 @@ layout(location = 7) in vec4 iColor;
 layout(location = 8) in vec4 iHighlight;  // rgb colour, a strength
 layout(location = 9) in vec4 iParams;     // x: unlit
 layout(location = 12) in vec4 aColor;
+layout(location = 13) in vec4 iProxy;     // rgb light of a light proxy, a: 1 where one lights it
 #ifdef SKINNED
 layout(location = 10) in uvec4 aJoints;
 layout(location = 11) in vec4 aWeights;
@@ -26,6 +27,7 @@ out vec4 vColor;
 out vec4 vHighlight;
 out float vUnlit;
 out vec3 vShadow;
+out vec4 vProxy;
 
 void main() {
     vec4 local = vec4(aPosition, 1.0);
@@ -47,6 +49,7 @@ void main() {
     vColor = uObjectIds == 1 ? iColor : iColor * aColor;
     vHighlight = iHighlight;
     vUnlit = iParams.x;
+    vProxy = iProxy;
     vShadow = (uShadowMatrix * world).xyz;
     gl_Position = uViewProjection * world;
 }
@@ -59,6 +62,7 @@ in vec4 vColor;
 in vec4 vHighlight;
 in float vUnlit;
 in vec3 vShadow;
+in vec4 vProxy;
 
 uniform vec3 uCameraPosition;
 uniform vec3 uAmbient;
@@ -74,6 +78,11 @@ uniform float uShadowStrength;  // 0: no shadows
 uniform float uShadowTexel;
 uniform float uExposure;
 uniform int uObjectIds;
+// The level's baked top-down light: world x, z to texture coordinates by scale (xy) and offset
+// (zw). Mid grey is no change, so that the map can brighten as well as darken.
+uniform sampler2D uLightMap;
+uniform int uLightMapEnabled;
+uniform vec4 uLightMapST;
 
 out vec4 oColor;
 
@@ -102,6 +111,11 @@ void main() {
         float fade = clamp(1.0 - distance / max(uPointPositionRange[i].w, 1e-4), 0.0, 1.0);
         light += uPointColor[i] * fade * fade * max(dot(n, toLight / max(distance, 1e-4)), 0.0);
     }
+    // A model with a light proxy takes the light of the volumes around it from the proxy; the rest
+    // of the level takes it from the light map.
+    light += vProxy.rgb;
+    if (uLightMapEnabled == 1 && vProxy.a < 0.5)
+        light *= 2.0 * texture(uLightMap, vWorld.xz * uLightMapST.xy + uLightMapST.zw).rgb;
     vec3 color;
     if (vUnlit > 0.5) {
         color = vColor.rgb;

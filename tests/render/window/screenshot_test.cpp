@@ -241,3 +241,46 @@ TEST_F(ScreenshotTest, UnwritableFileFailsTheRun) {
 }
 
 }  // namespace
+
+// Twin capsules on a light-mapped floor, one of them inside a bright red light volume: its proxy
+// reddens that capsule alone, and the baked map reddens the floor around it.
+TEST_F(ScreenshotTest, LightTestSceneTintsTheCapsuleInTheRedVolumeAndTheFloorUnderIt) {
+    auto shot = dir / "shot.png";
+    GameRun run = Game(DataDir() + "--scene S_LightTest --screenshot '" + shot.string() +
+                       "' --screenshot-at 1");
+    ASSERT_EQ(run.code, 0) << run.output;
+    Picture picture(shot);
+    ASSERT_TRUE(picture.Loaded());
+    // Mean colour of a box; redness is how far red stands above the other two.
+    struct Mean {
+        double r = 0, g = 0, b = 0;
+        double Redness() const { return r - (g + b) / 2; }
+    };
+    auto mean = [&](int x0, int y0, int x1, int y1) {
+        Mean m;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                auto c = picture.At(x, y);
+                m.r += c[0];
+                m.g += c[1];
+                m.b += c[2];
+            }
+        const double n = static_cast<double>((x1 - x0) * (y1 - y0));
+        m.r /= n;
+        m.g /= n;
+        m.b /= n;
+        return m;
+    };
+    // The capsules stand left and right of the middle, the red volume around the left one.
+    const Mean lit = mean(425, 300, 475, 390), twin = mean(805, 300, 855, 390);
+    EXPECT_GT(lit.Redness(), twin.Redness() + 25) << lit.r << " " << lit.g << " " << lit.b;
+    EXPECT_GT(lit.r, twin.r + 15);
+    // Both are the same grey capsule: the twin is lit as before, not darkened.
+    EXPECT_GT(twin.r + twin.g + twin.b, 3 * 110.0);
+    // The floor around the left capsule's foot, against the floor by the twin and far in front.
+    const Mean glow = mean(380, 445, 520, 480), plain = mean(760, 450, 900, 480),
+               front = mean(560, 620, 720, 680);
+    EXPECT_GT(glow.Redness(), plain.Redness() + 8) << glow.r << " " << glow.g << " " << glow.b;
+    EXPECT_NEAR(plain.Redness(), front.Redness(), 3);
+    EXPECT_GT(glow.r, front.r + 8);
+}
