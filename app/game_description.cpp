@@ -10,6 +10,7 @@
 #include "game/core/launch_options.h"
 #include "game/core/register_game_types.h"
 #include "game/core/tables/reload_tables.h"
+#include "game/persistence/profile_manager.h"
 #include "game/persistence/save_storage.h"
 #include "game/run/autoplay/autoplayer.h"
 #include "game/run/run_start.h"
@@ -57,7 +58,12 @@ engine::GameDescription DescribeGame() {
                        "The app link that opened the game, as a phone would pass it")
             ->check(game::LaunchOptions::CheckLaunchUrl);
     };
+    game.runFlags = {"reload-tables", "summary"};
+    // The run checkpoint goes by name: a build that has none carries nothing of it.
+    game.replaySaves = {std::string(game::ProfileManager::PROFILE_SAVE_FILE), "Session.save"};
     game.beforeRun = [](const engine::AppOptions& options) -> int {
+        // A replay is no player's run: nothing of it is uploaded.
+        if (options.replayed) game::LaunchOptions::Offline = true;
         if (!reloadTables) return -1;
         return game::ReloadTables(options.content).Errors.Empty() ? engine::kExitSuccess
                                                                   : engine::kExitFailure;

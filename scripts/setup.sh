@@ -10,7 +10,7 @@ packages=(
   nlohmann-json3-dev libimgui-dev libcurl4-openssl-dev libcpp-httplib-dev libssl-dev
   libstb-dev libtinygltf-dev libglm-dev libfmt-dev libcli11-dev
   libsqlite3-dev libfreetype-dev fonts-dejavu-core libgl1-mesa-dri libgl-dev
-  xvfb xauth xdotool imagemagick libclang-rt-14-dev librsvg2-bin
+  xvfb xauth xdotool imagemagick libclang-rt-14-dev librsvg2-bin zlib1g-dev
   python3 python3-matplotlib
 )
 

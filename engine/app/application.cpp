@@ -7,8 +7,11 @@
 #include <cstdio>
 #include <thread>
 
+#include "engine/app/content_hash.h"
 #include "engine/app/content_location.h"
 #include "engine/app/engine_types.h"
+#include "engine/app/replay_session.h"
+#include "engine/app/replay_setup.h"
 #include "engine/app/window.h"
 #include "engine/assets/content.h"
 #include "engine/audio/audio_system.h"
@@ -17,6 +20,8 @@
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
+#include "engine/input/input_system.h"
+#include "engine/net/host_policy.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/physics_settings.h"
 #include "engine/platform/storage.h"
@@ -52,6 +57,34 @@ bool LimitReached(const AppOptions& o, const World& world) {
     // Half a frame of slack: 1/60 s steps do not add up exactly.
     if (o.seconds && t.realtime + 0.5 / std::max(o.frameRate, 1) >= *o.seconds) return true;
     return false;
+}
+
+// The world's frames, with what a recording or a replay does after every fixed step.
+class SteppedWorld final : public FrameHandler {
+public:
+    SteppedWorld(World& world, ReplayRecorder* recorder, ReplayPlayer* player)
+        : _world(world), _recorder(recorder), _player(player) {}
+    void Step(double delta) { _world.Loop().Advance(delta, *this); }
+    void BeginFrame() override { _world.BeginFrame(); }
+    void FixedStep() override {
+        _world.FixedStep();
+        if (_recorder) _recorder->AfterFixedStep();
+        if (_player) _player->AfterFixedStep();
+    }
+    void Frame() override { _world.Frame(); }
+
+private:
+    World& _world;
+    ReplayRecorder* _recorder;
+    ReplayPlayer* _player;
+};
+
+// The first screen size a recording's input was read on.
+std::optional<std::pair<int, int>> RecordedScreen(const Replay& replay) {
+    for (const ReplayEntry& e : replay.entries)
+        if (e.idleSteps == 0 && e.settling.screenWidth > 0)
+            return std::pair{e.settling.screenWidth, e.settling.screenHeight};
+    return std::nullopt;
 }
 
 }  // namespace
@@ -99,9 +132,38 @@ int Application::Run(const AppOptions& given, const GameDescription& game) {
         if (int code = game.beforeRun(options); code >= 0) return code;
     }
 
+    // A replay plays in a data directory of its own, with nothing sent anywhere.
+    const Replay* replay = options.replayed.get();
+    ReplayDataDirectory replayData;
+    if (replay) {
+        std::string error;
+        if (!replayData.Make(replay->header.saves, error)) {
+            std::fprintf(stderr, "error: --replay: %s\n", error.c_str());
+            return kExitError;
+        }
+        options.dataDir = replayData.Path();
+        HostPolicy::RefuseEveryHost();
+    }
     std::filesystem::path dataDir =
         options.dataDir.empty() ? Storage::DefaultDataDirectory(game.dataFolder) : options.dataDir;
     Storage storage(dataDir);
+    const uint64_t contentHash = HashContentDirectory(options.content);
+    if (replay) {
+        const ReplayHeader& h = replay->header;
+        if (h.gameVersion != VG_VERSION)
+            std::printf("replay: recorded by version %s of the game, played by %s\n",
+                        h.gameVersion.c_str(), VG_VERSION);
+        if (h.contentHash != contentHash)
+            std::printf(
+                "replay: the content in %s is not the recording's (content hash %016llx, "
+                "recorded %016llx): it may not play alike\n",
+                options.content.string().c_str(), static_cast<unsigned long long>(contentHash),
+                static_cast<unsigned long long>(h.contentHash));
+        std::fflush(stdout);
+    }
+    // Taken before the game reads them: the run starts from these.
+    const std::vector<ReplaySave> saves =
+        replay ? std::vector<ReplaySave>() : GatherSaves(storage, game.replaySaves);
     if (!Logger::OpenFile(dataDir / "game.log"))
         LogWarning("Cannot write the log file in {}", dataDir.string());
 
@@ -110,7 +172,9 @@ int Application::Run(const AppOptions& given, const GameDescription& game) {
     bool headless = !screenshot && (options.headless || !HasDisplay());
     std::unique_ptr<Window> window;
     if (!headless) {
-        window = Window::Open(game.title, 1280, 720);
+        std::pair<int, int> size{1280, 720};
+        if (replay) size = RecordedScreen(*replay).value_or(size);
+        window = Window::Open(game.title, size.first, size.second);
         if (!window) headless = true;
     }
     if (screenshot && !window) {
@@ -160,6 +224,29 @@ int Application::Run(const AppOptions& given, const GameDescription& game) {
             }
         }
         if (code == kExitSuccess && game.beforeFirstScene) game.beforeFirstScene(world);
+        InputSystem& input = world.EnsureSystem<InputSystem>();
+        std::unique_ptr<ReplayRecorder> recorder;
+        std::unique_ptr<ReplayPlayer> player;
+        if (replay) {
+            player = std::make_unique<ReplayPlayer>(world, *replay);
+            input.SetSupplier(player.get());
+        } else if (code == kExitSuccess && !options.noRecord) {
+            const std::filesystem::path file =
+                options.record.empty() ? RotateRunReplay(dataDir) : options.record;
+            ReplayHeader header{VG_VERSION,   contentHash,
+                                options.seed, options.simulationArguments,
+                                saves,        headless ? options.frameRate : 0};
+            recorder = std::make_unique<ReplayRecorder>(world, kMaxReplayBytes);
+            std::string error;
+            if (recorder->Open(file, header, error)) {
+                input.SetObserver(recorder.get());
+            } else {
+                LogWarning("This run is not recorded: {}", error);
+                if (!options.record.empty()) code = kExitBadArguments;
+                recorder.reset();
+            }
+        }
+        SteppedWorld stepped(world, recorder.get(), player.get());
         LogInfo("{} {}: {} mode, seed {}, data in {}", game.title, VG_VERSION,
                 headless ? "headless" : "window", options.seed, dataDir.string());
         bool shot = false;
@@ -171,8 +258,16 @@ int Application::Run(const AppOptions& given, const GameDescription& game) {
             }
             using Clock = std::chrono::steady_clock;
             auto last = Clock::now();
-            ManualClock manual(options.frameRate);
+            ManualClock manual(options.frameRate, options.jitter, options.seed + 1);
+            // A replay's paused frames last as long as they did: the fades and loads of a pause
+            // go by their real time.
+            auto next = [&](double delta) {
+                if (player)
+                    if (std::optional<double> paused = player->PausedFrameDelta()) return *paused;
+                return delta;
+            };
             while (code == kExitSuccess && !g_quit && !LimitReached(options, world)) {
+                if (player && (player->Done() || player->Differs())) break;
                 // A scene or template that failed to load leaves a game that cannot go on.
                 if (!scenes.Problems().Empty()) {
                     LogError("The run stops: {} failed to load",
@@ -182,10 +277,10 @@ int Application::Run(const AppOptions& given, const GameDescription& game) {
                 }
                 if (window && !window->PumpEvents(world)) break;
                 if (headless) {
-                    world.Step(manual.NextDelta());
+                    stepped.Step(next(manual.NextDelta()));
                 } else if (screenshot) {
                     // Game time of a screenshot is exact: each frame is a manual clock step.
-                    world.Step(manual.NextDelta());
+                    stepped.Step(next(manual.NextDelta()));
                     double at = options.screenshotAt.value_or(0.0);
                     if (world.TimeValues().realtime + 0.5 / 60.0 >= at) {
                         shot = window->Screenshot(world, options.screenshot);
@@ -195,7 +290,7 @@ int Application::Run(const AppOptions& given, const GameDescription& game) {
                     window->Present(world);
                 } else {
                     auto now = Clock::now();
-                    world.Step(std::chrono::duration<double>(now - last).count());
+                    stepped.Step(next(std::chrono::duration<double>(now - last).count()));
                     last = now;
                     window->Present(world);
                     int fps = world.TimeValues().targetFrameRate;
@@ -227,11 +322,27 @@ int Application::Run(const AppOptions& given, const GameDescription& game) {
         if (code == kExitSuccess) {
             if (g_verdict >= 0) {
                 code = g_verdict;
-            } else if (!shot && game.givesVerdict && game.givesVerdict()) {
+            } else if (!shot && !player && game.givesVerdict && game.givesVerdict()) {
                 // A screenshot's run ends when the picture is taken, as it was asked to.
                 std::printf("stopped before the run's end (by --frames, --seconds or a signal)\n");
                 code = kExitStoppedByLimit;
             }
+        }
+        if (recorder) {
+            input.SetObserver(nullptr);
+            const uint64_t hash = recorder->Finish();
+            if (!options.record.empty())
+                std::printf("recorded %.2f s (%llu fixed steps) to %s, final hash %016llx\n",
+                            static_cast<double>(t.fixedStepCount) * t.fixedStep,
+                            static_cast<unsigned long long>(t.fixedStepCount),
+                            options.record.string().c_str(), static_cast<unsigned long long>(hash));
+        }
+        if (player) {
+            input.SetSupplier(nullptr);
+            const bool alike = player->Finish();
+            // The replay's own verdict replaces the game's: whether it played as recorded.
+            if (code == kExitSuccess || code == kExitFailure || code == kExitStoppedByLimit)
+                code = alike ? kExitSuccess : kExitReplayDiffers;
         }
         if (options.stateHash)
             std::printf("state hash %016llx\n", static_cast<unsigned long long>(StateHash(world)));

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/app/command_line.h"
 #include "engine/app/options.h"
@@ -36,6 +37,13 @@ struct GameDescription {
     // Whether this run ends with the game's verdict (RequestExit 0 or 1, as a built-in player
     // gives). Stopped before it by --frames, --seconds or a signal, it exits kExitStoppedByLimit.
     std::function<bool()> givesVerdict;
+    // The saves a run starts from, by file name in the data directory: a recording carries those
+    // that are there, and its replay starts from them (never from the player's own).
+    std::vector<std::string> replaySaves;
+    // The game's own flags (without their dashes) that say what the program does around a run,
+    // not what the run is (where to write its summary): a recording leaves them out, and a
+    // replay may be given them.
+    std::vector<std::string> runFlags;
 };
 
 // The application shell: parses the command line, opens a window (or runs headless), loads the

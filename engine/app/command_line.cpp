@@ -3,12 +3,14 @@
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <string_view>
 
 #include "engine/app/application.h"
+#include "engine/app/replay_file.h"
 #include "engine/core/excerpt.h"
 
 namespace engine {
@@ -53,10 +55,60 @@ std::string Quoted(const std::string& text) {
     return fmt::format("'{}'", Excerpt(text));
 }
 
-}  // namespace
+// Flags that say how this process runs rather than what the simulation does: a recording keeps
+// none of them, and a replay takes them from its own command line.
+constexpr std::string_view kRunFlags[] = {
+    "help",       "headless",      "data-dir",         "content",    "frames", "seconds",
+    "frame-rate", "jitter",        "log-level",        "state-hash", "record", "replay",
+    "screenshot", "screenshot-at", "validate-content", "no-record",
+};
+// Of those, the ones a replay may be given.
+constexpr std::string_view kReplayFlags[] = {
+    "headless", "content", "frame-rate", "jitter", "log-level", "state-hash", "replay",
+};
 
-std::optional<int> ParseCommandLine(int argc, const char* const* argv, const GameDescription& game,
-                                    AppOptions& options) {
+bool Among(std::string_view name, const auto& names) {
+    return std::find(std::begin(names), std::end(names), name) != std::end(names);
+}
+
+std::optional<int> Parse(int argc, const char* const* argv, const GameDescription& game,
+                         AppOptions& options, bool replaying);
+
+// Reads the replay and parses again with its recorded flags in front of the given ones.
+std::optional<int> ParseReplay(int argc, const char* const* argv, const CLI::App& cli,
+                               const GameDescription& game, AppOptions& options) {
+    for (const CLI::Option* opt : cli.get_options()) {
+        if (opt->count() == 0 || opt->get_lnames().empty()) continue;
+        const std::string& name = opt->get_lnames().front();
+        if (!Among(name, kReplayFlags) && !Among(name, game.runFlags))
+            return Refuse(
+                "--replay: the seed, the scene and the game's flags come from the "
+                "recording, and its data directory is its own: --" +
+                name + " cannot be given with it");
+    }
+    ReplayReading reading = ReadReplayFile(options.replay);
+    if (!reading.replay)
+        return Refuse("--replay: " + Quoted(options.replay.string()) +
+                      " is refused: " + reading.error);
+    auto replay = std::make_shared<const Replay>(std::move(*reading.replay));
+    std::vector<std::string> words{argc > 0 ? argv[0] : "game"};
+    for (const std::string& a : replay->header.arguments) words.push_back(a);
+    for (int i = 1; i < argc; ++i) words.push_back(argv[i]);
+    std::vector<const char*> args;
+    for (const std::string& w : words) args.push_back(w.c_str());
+    options = AppOptions();
+    if (std::optional<int> code =
+            Parse(static_cast<int>(args.size()), args.data(), game, options, true)) {
+        std::fprintf(stderr, "error: --replay: the recorded flags are refused\n");
+        return code;
+    }
+    options.replayed = std::move(replay);
+    options.seed = options.replayed->header.seed;
+    return std::nullopt;
+}
+
+std::optional<int> Parse(int argc, const char* const* argv, const GameDescription& game,
+                         AppOptions& options, bool replaying) {
     CLI::App cli(game.title);
     std::string level = "warning";
     Given seed, frames, seconds, screenshotAt;
@@ -81,6 +133,20 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, const Gam
                    "does not change)")
         ->check(CLI::Range(1, 1000))
         ->capture_default_str();
+    cli.add_option("--jitter", options.jitter,
+                   "Headless: each frame lasts up to this fraction more or less than 1/frame-rate "
+                   "(0 to 0.9), as an uneven machine's frames do")
+        ->check(CLI::Range(0.0, 0.9));
+    auto* record = cli.add_option("--record", options.record,
+                                  "Write this run's replay to this file (default: Run.replay in "
+                                  "the data directory, the one before kept as Run.replay.1)");
+    auto* noRecord = cli.add_flag("--no-record", options.noRecord, "Keep no replay of this run")
+                         ->excludes(record);
+    cli.add_option("--replay", options.replay,
+                   "Play this recorded run, headless or in a window, in a data directory of its "
+                   "own filled from the recording; exit 6 when its state differs")
+        ->excludes(record)
+        ->excludes(noRecord);
     cli.add_option("--log-level", level, "info, warning or error")
         ->check(CLI::IsMember({"info", "warning", "error"}))
         ->capture_default_str();
@@ -153,7 +219,30 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, const Gam
         return Refuse("--data-dir: " + Quoted(options.dataDir.string()) + " is not a directory");
     if (shot->count() > 0 && options.screenshot.empty())
         return Refuse("--screenshot: expected the name of a PNG file to write");
+    if (record->count() > 0 && options.record.empty())
+        return Refuse("--record: expected the name of a file to write");
+    if (!options.replay.empty() && !replaying) return ParseReplay(argc, argv, cli, game, options);
+    for (const CLI::Option* opt : cli.get_options()) {
+        if (opt->count() == 0 || opt->get_lnames().empty()) continue;
+        const std::string& name = opt->get_lnames().front();
+        if (Among(name, kRunFlags) || Among(name, game.runFlags)) continue;
+        if (opt->get_expected_max() == 0) {
+            options.simulationArguments.push_back("--" + name);
+            continue;
+        }
+        for (const std::string& value : opt->results()) {
+            options.simulationArguments.push_back("--" + name);
+            options.simulationArguments.push_back(value);
+        }
+    }
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<int> ParseCommandLine(int argc, const char* const* argv, const GameDescription& game,
+                                    AppOptions& options) {
+    return Parse(argc, argv, game, options, false);
 }
 
 }  // namespace engine

@@ -117,7 +117,8 @@ bool Window::Attach(World& world) {
 
 bool Window::PumpEvents(World& world) {
     auto* sdl = static_cast<SDL_Window*>(_window);
-    DesktopInput& desktop = world.EnsureSystem<InputSystem>().EnsureSource<DesktopInput>();
+    InputSystem& input = world.EnsureSystem<InputSystem>();
+    DesktopInput& desktop = input.EnsureSource<DesktopInput>();
     int ww = 0, wh = 0;
     SDL_GetWindowSize(sdl, &ww, &wh);
     Vec2 windowSize{static_cast<float>(ww), static_cast<float>(wh)};
@@ -127,20 +128,20 @@ bool Window::PumpEvents(World& world) {
         if (e.type == SDL_WINDOWEVENT) {
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
-                    world.NotifyFocus(true);
+                    input.Notify(AppNotice::FocusGained);
                     break;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                     desktop.ReleaseAll();
-                    world.NotifyFocus(false);
+                    input.Notify(AppNotice::FocusLost);
                     break;
                 case SDL_WINDOWEVENT_LEAVE:
                     desktop.MouseLeft();
                     break;
                 case SDL_WINDOWEVENT_MINIMIZED:
-                    world.NotifyPause(true);
+                    input.Notify(AppNotice::Paused);
                     break;
                 case SDL_WINDOWEVENT_RESTORED:
-                    world.NotifyPause(false);
+                    input.Notify(AppNotice::Resumed);
                     break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     UpdateScreenSize(sdl);

@@ -1,9 +1,9 @@
 #include "engine/core/component.h"
 
-#include <map>
 #include <memory>
 #include <typeindex>
 #include <typeinfo>
+#include <unordered_map>
 
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
@@ -27,7 +27,7 @@ void Component::SetEnabled(bool enabled) {
 
 const char* Component::TypeName() const {
     // Named once per type and kept for the program's life (main thread only).
-    static std::map<std::type_index, std::string> names;
+    static std::unordered_map<std::type_index, std::string> names;
     auto [it, added] = names.try_emplace(std::type_index(typeid(*this)));
     if (added) it->second = SimpleTypeName(typeid(*this));
     return it->second.c_str();

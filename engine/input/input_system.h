@@ -6,6 +6,7 @@
 
 #include "engine/core/system.h"
 #include "engine/input/input_action.h"
+#include "engine/input/input_settling.h"
 #include "engine/input/touch.h"
 #include "engine/input/touch_sink.h"
 #include "engine/input/touch_source.h"
@@ -19,6 +20,10 @@ namespace engine {
 // reads what arrived since the previous fixed step whatever the frame rate. While the game is
 // paused no fixed step runs and the fixed lists follow the frames: what the fingers and keys did
 // during the pause is not replayed to the simulation after it.
+//
+// Each settling the simulation reads (every fixed step's, and every paused frame's) goes to the
+// observer as one InputSettling, with the screen's size, the hover point and the application's
+// notices; a supplier hands them on instead of the sources, and the world reads the same.
 class InputSystem final : public System {
 public:
     // The source of that class, made and installed on first use.
@@ -49,6 +54,12 @@ public:
     // input by frames, else by fixed steps.
     bool SettledPaused() const { return _settledPaused; }
 
+    // The application's notices reach the world at the next settling, before its lists.
+    void Notify(AppNotice notice);
+    // Not owned; null to stop. A supplier makes the sources' events and the notices fall away.
+    void SetObserver(InputObserver* observer) { _observer = observer; }
+    void SetSupplier(InputSupplier* supplier);
+
     SystemOrder Order() const override { return SystemOrder::Input; }
     void OnBeginFrame() override;
     void OnBeginFixedStep() override;
@@ -68,6 +79,14 @@ private:
         TouchTracker& _b;
     };
 
+    // Hands the queued notices to the world and returns them.
+    std::vector<AppNotice> DeliverNotices();
+    void Deliver(const std::vector<AppNotice>& notices);
+    InputSettling Settling(bool paused, std::vector<AppNotice> notices) const;
+    void BeginFramePlayed();
+    void BeginFixedStepPlayed();
+    void Apply(const InputSettling& settling);
+
     TouchTracker _frame;
     TouchTracker _fixed;
     BothLists _both{_frame, _fixed};
@@ -76,6 +95,13 @@ private:
     std::vector<InputAction> _fixedActions;
     std::vector<InputAction> _pendingFixedActions;  // for the next fixed step
     bool _settledPaused = false;
+    std::vector<AppNotice> _notices;
+    InputObserver* _observer = nullptr;
+    InputSupplier* _supplier = nullptr;
+    // What the supplier handed on: the lists read in its place.
+    std::vector<Touch> _playedFrame;
+    std::vector<Touch> _playedFixed;
+    std::optional<Vec2> _playedHover;
 };
 
 }  // namespace engine

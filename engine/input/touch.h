@@ -19,6 +19,8 @@ struct Touch {
     // A finger that points at things (a real one, the mouse, a scripted one), which the interface
     // sees first; the fingers that keys and sticks hold for the thumbs never press a button.
     bool pointer = true;
+
+    bool operator==(const Touch&) const = default;
 };
 
 }  // namespace engine

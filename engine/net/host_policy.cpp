@@ -6,14 +6,23 @@
 #include <string>
 
 namespace engine {
+namespace {
+bool g_refuseAll = false;
+}  // namespace
+
+void HostPolicy::RefuseEveryHost() {
+    g_refuseAll = true;
+}
 
 HostPolicy HostPolicy::FromEnvironment() {
+    if (g_refuseAll) return HostPolicy(Kind::NoHost);
     const char* value = std::getenv(kEnvironmentVariable);
     if (value && std::string_view(value) == "loopback") return HostPolicy(Kind::LoopbackOnly);
     return HostPolicy(Kind::AnyHost);
 }
 
 bool HostPolicy::Allows(std::string_view host) const {
+    if (_kind == Kind::NoHost) return false;
     return _kind == Kind::AnyHost || IsLoopbackLiteral(host);
 }
 

@@ -9,7 +9,7 @@ namespace engine {
 // server fails visibly instead of reaching out.
 class HostPolicy {
 public:
-    enum class Kind { AnyHost, LoopbackOnly };
+    enum class Kind { AnyHost, LoopbackOnly, NoHost };
 
     // The environment variable that turns LoopbackOnly on for a whole process ("loopback");
     // the test runner sets it for every suite.
@@ -18,6 +18,9 @@ public:
     constexpr HostPolicy() = default;
     constexpr explicit HostPolicy(Kind kind) : _kind(kind) {}
     static HostPolicy FromEnvironment();
+    // Every policy read from the environment after this refuses every host: a replay of a
+    // recorded run asks nothing of the network.
+    static void RefuseEveryHost();
 
     Kind GetKind() const { return _kind; }
     // host as it appears in an address: a name, an IPv4 literal or a bracketed IPv6 literal.

@@ -10,12 +10,24 @@
 
 namespace engine {
 
-// FNV-1a over the simulation's values: floats by their bits, references by the target's id.
+// A 64-bit digest of the simulation's values: floats by their bits, references by where their
+// target is. It takes eight bytes at a time (a multiply and a shift each), since the state hash
+// runs once a game second while a run is recorded.
 class Hasher {
 public:
     void Bytes(const void* data, size_t size) {
         auto* p = static_cast<const unsigned char*>(data);
-        for (size_t i = 0; i < size; ++i) _h = (_h ^ p[i]) * 1099511628211ull;
+        for (; size >= 8; p += 8, size -= 8) {
+            uint64_t word;
+            std::memcpy(&word, p, 8);
+            Mix(word);
+        }
+        if (size > 0) {
+            uint64_t word = 0;
+            std::memcpy(&word, p, size);
+            // The length in the top byte, which a short tail leaves empty: "a" and "a\0" differ.
+            Mix(word ^ (static_cast<uint64_t>(size) << 56));
+        }
     }
     void Text(std::string_view s) {
         Value(static_cast<uint64_t>(s.size()));
@@ -57,6 +69,11 @@ public:
     void RefTarget(const Object* target);
 
 private:
+    void Mix(uint64_t word) {
+        _h = (_h ^ word) * 0x9e3779b97f4a7c15ull;
+        _h ^= _h >> 29;
+    }
+
     uint64_t _h = 14695981039346656037ull;
 };
 

@@ -1,5 +1,8 @@
 #include "engine/reflect/state_hash.h"
 
+#include <typeinfo>
+#include <unordered_map>
+
 #include "engine/core/random.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
@@ -7,12 +10,39 @@
 
 namespace engine {
 
+namespace {
+
+// The names from the root down, without building the path's text.
+void HashPath(const SceneObject& o, Hasher& h) {
+    if (const SceneObject* parent = o.Parent()) HashPath(*parent, h);
+    h.Text(o.Name());
+}
+
+// Looked up by the address of the type's record: comparing type_info objects compares their
+// mangled names, once per component and reference of every hash. Main thread only, as hashing is.
+const TypeInfo* InfoOf(const Component& c) {
+    static std::unordered_map<const std::type_info*, const TypeInfo*> infos;
+    const std::type_info* type = &typeid(c);
+    auto [it, added] = infos.try_emplace(type, nullptr);
+    if (added) it->second = TypeRegistry::Get().Find(*type);
+    return it->second;
+}
+
+const char* NameOf(const Component& c) {
+    static std::unordered_map<const std::type_info*, const char*> names;
+    auto [it, added] = names.try_emplace(&typeid(c), nullptr);
+    if (added) it->second = c.TypeName();
+    return it->second;
+}
+
+}  // namespace
+
 void Hasher::RefTarget(const Object* target) {
     if (auto* o = dynamic_cast<const SceneObject*>(target)) {
-        Text(o->Path());
+        HashPath(*o, *this);
     } else if (auto* c = dynamic_cast<const Component*>(target)) {
-        Text(c->Owner().Path());
-        Text(c->TypeName());
+        HashPath(c->Owner(), *this);
+        Text(NameOf(*c));
     } else {
         Text(target ? target->Name() : std::string());
     }
@@ -29,8 +59,8 @@ void HashObject(const SceneObject& o, Hasher& h) {
     h.Field(o.LocalRotation());
     h.Field(o.LocalScale());
     for (auto& c : o.Components()) {
-        const TypeInfo* info = TypeRegistry::Get().Find(*c);
-        h.Text(info ? info->name : c->TypeName());
+        const TypeInfo* info = InfoOf(*c);
+        h.Text(info ? std::string_view(info->name) : std::string_view(NameOf(*c)));
         h.Value(static_cast<uint8_t>(c->Enabled()));
         if (info) info->hash(*c, h);
     }

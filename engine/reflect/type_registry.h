@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -72,7 +73,9 @@ public:
 private:
     void Add(TypeInfo info);
     std::map<std::string, TypeInfo> _byName;
-    std::map<std::type_index, const TypeInfo*> _byType;
+    // Hashed: the state hash looks up every component's type, and ordering type_info compares
+    // the mangled names.
+    std::unordered_map<std::type_index, const TypeInfo*> _byType;
 };
 
 }  // namespace engine

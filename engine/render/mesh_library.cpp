@@ -1,5 +1,6 @@
 #include "engine/render/mesh_library.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <system_error>
 
@@ -50,15 +51,21 @@ void MeshLibrary::SetDirectories(const std::vector<std::filesystem::path>& folde
 void MeshLibrary::Index(const std::filesystem::path& meshes) {
     std::error_code ec;
     if (!std::filesystem::is_directory(meshes, ec)) return;
+    // In path order, not the file system's: which of two meshes of one name is used (and the
+    // colliders made of it) must not change from one machine to another.
+    std::vector<std::filesystem::path> found;
     for (auto it = std::filesystem::recursive_directory_iterator(meshes, ec);
          !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
         auto ext = it->path().extension();
-        if (it->is_regular_file(ec) && (ext == ".gltf" || ext == ".glb")) {
-            auto [at, added] = _files.emplace(it->path().stem().string(), it->path());
-            if (!added)
-                LogWarning("Mesh {} is in both {} and {}; the first is used", at->first,
-                           at->second.string(), it->path().string());
-        }
+        if (it->is_regular_file(ec) && (ext == ".gltf" || ext == ".glb"))
+            found.push_back(it->path());
+    }
+    std::sort(found.begin(), found.end());
+    for (const std::filesystem::path& path : found) {
+        auto [at, added] = _files.emplace(path.stem().string(), path);
+        if (!added)
+            LogWarning("Mesh {} is in both {} and {}; the first in path order is used", at->first,
+                       at->second.string(), path.string());
     }
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "engine/time/time.h"
 
 namespace engine {
@@ -23,21 +26,29 @@ public:
     void Advance(double realDelta, FrameHandler& handler);
     double Accumulator() const { return _accumulator; }
     int LastFixedSteps() const { return _lastFixedSteps; }
+    // No fixed step past this count runs (a replay ends on the step its recording did); the
+    // frames go on.
+    void StopAfterStep(std::optional<uint64_t> step) { _lastStep = step; }
 
 private:
     TimeState& _state;
     double _accumulator = 0;
     int _lastFixedSteps = 0;
+    std::optional<uint64_t> _lastStep;
 };
 
-// The clock of tests and headless runs: every frame is exactly one target frame long.
+// The clock of tests and headless runs: every frame is exactly one target frame long, or, with
+// jitter, a length drawn around it (a fraction of 0.5 gives frames from half to one and a half
+// target frames), from a generator of its own so that the simulation's draws stay as they were.
 class ManualClock {
 public:
-    explicit ManualClock(int framesPerSecond = 60) : _fps(framesPerSecond) {}
-    double NextDelta() const { return 1.0 / (_fps > 0 ? _fps : 60); }
+    explicit ManualClock(int framesPerSecond = 60, double jitter = 0, uint64_t seed = 1);
+    double NextDelta();
 
 private:
-    int _fps;
+    double _frame;
+    double _jitter;
+    uint64_t _state;
 };
 
 }  // namespace engine

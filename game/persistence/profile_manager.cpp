@@ -107,6 +107,12 @@ engine::Routine ProfileManager::SaveAfterDelay() {
     Save();
 }
 
+void ProfileManager::HashState(engine::Hasher& h) const {
+    game::Profile counted = _profile;
+    counted.TotalGameTime = 0;
+    h.Field(counted);
+}
+
 void ProfileManager::OnApplicationPause(bool paused) {
     if (paused) Save();
 }

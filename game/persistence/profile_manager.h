@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/reflect/hasher.h"
 #include "engine/routines/routine.h"
 #include "game/core/manager.h"
 #include "game/core/tables/difficulty.h"
@@ -116,6 +117,9 @@ public:
     // No designer fields.
     template <class V>
     void Visit(V&) {}
+    // The profile is state the run reads (essence for a revival, talents, the aim settings) and
+    // changes; its play time counts real time, pauses included, which no simulation reads.
+    void HashState(engine::Hasher& h) const;
 
 private:
     static constexpr float CAMERA_FOV_MAX = 14.0f;

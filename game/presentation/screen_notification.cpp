@@ -11,6 +11,10 @@
 namespace game {
 
 void ScreenNotification::Start() {
+    // A notice comes and goes on real time, between other fixed steps at each frame rate: its
+    // view is presentation, out of the state hash.
+    if (engine::CanvasGroup* group = _notifictaionView.Group.Get())
+        group->Owner().SetPresentation(true);
     SetViewActive(false);
 }
 

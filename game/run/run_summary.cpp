@@ -28,8 +28,12 @@
 namespace game {
 
 RunSummary& RunSummary::AttachTo(engine::World& world, std::string path) {
-    RunSummary& summary = *engine::SceneObject::Create("RunSummary", world.PersistentScene())
-                               ->AddComponent<RunSummary>();
+    engine::SceneObject* object =
+        engine::SceneObject::Create("RunSummary", world.PersistentScene());
+    // It only watches the run and writes it down: no part of the simulation, so that a replay
+    // hashes alike with or without one.
+    object->SetPresentation(true);
+    RunSummary& summary = *object->AddComponent<RunSummary>();
     summary._path = std::move(path);
     return summary;
 }

@@ -4,8 +4,10 @@
 #include <functional>
 #include <string>
 
+#include "engine/reflect/state_hash.h"
 #include "engine/time/time.h"
 #include "game/persistence/profile_file.h"
+#include "game/persistence/register_persistence_types.h"
 #include "tests/game_persistence/profile_fixture.h"
 
 namespace game::test {
@@ -120,6 +122,18 @@ TEST_F(ProfileSaveTest, ASaveCutShortByDisablingDoesNotBlockLaterOnes) {
     profile.SetEssence(6);
     StepSeconds(ProfileManager::SAVE_DELAY + 0.1);
     EXPECT_EQ(SavedEssence(), 6);
+}
+
+// A replay that drifted in the profile (essence to revive with, the aim's settings) is caught
+// by the state hash; the play time, which counts real time, is no simulation's and is left out.
+TEST_F(ProfileSaveTest, TheStateHashTakesInTheProfileButNotItsPlayTime) {
+    RegisterPersistenceTypes();
+    ProfileManager& profile = Install();
+    const uint64_t before = engine::StateHash(world);
+    profile.SetTotalGameTime(profile.TotalGameTime() + 12.5);
+    EXPECT_EQ(engine::StateHash(world), before);
+    profile.SetEssence(profile.Essence() + 1);
+    EXPECT_NE(engine::StateHash(world), before);
 }
 
 }  // namespace

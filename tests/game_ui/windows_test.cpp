@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/assets/object_reader.h"
+#include "engine/reflect/state_hash.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/render/screen.h"
 #include "engine/time/time.h"
@@ -224,6 +225,15 @@ TEST_F(Windows, NotificationsQueueOnceEachAndLeaveOverAPausingWindow) {
     EXPECT_FALSE(notice->Showing());
     EXPECT_FALSE(Shown(view));
     EXPECT_EQ(notice->Queued(), 0u);
+}
+
+// A notice comes and goes on real time, so on other fixed steps at each frame rate: were its view
+// in the state hash, a replay at another frame rate would differ at every second it shows.
+TEST_F(Windows, ANoticeShownAndGoneLeavesTheStateHashAlike) {
+    const uint64_t before = engine::StateHash(world);
+    UI()->ShowNotification("@NOT_ENOUGH_GOLD", NotificationType::Danger);
+    ASSERT_TRUE(UI()->Notification()->Showing());
+    EXPECT_EQ(engine::StateHash(world), before);
 }
 
 TEST_F(Windows, SettingsWriteTheProfileAndSaveOnClose) {

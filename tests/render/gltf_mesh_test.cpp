@@ -150,4 +150,20 @@ TEST_F(GltfMeshTest, LibraryFindsPrimitivesAndFilesByNameAndRemembersFailures) {
     EXPECT_EQ(library.Find("SM_Nothing"), nullptr);
 }
 
+// Two meshes of one name in one folder: the first in path order is used, on every machine,
+// whatever order the file system lists them in (which a replay on another machine relies on).
+TEST_F(GltfMeshTest, OfTwoMeshesOfOneNameTheFirstInPathOrderIsUsed) {
+    for (const char* folder : {"z", "m", "b", "a", "k"}) {
+        std::filesystem::create_directories(dir / folder);
+        const bool good = std::string(folder) == "a";
+        std::filesystem::rename(Write("Tri.gltf", true, good ? 2 : 9),
+                                dir / folder / "SM_Same.gltf");
+    }
+    MeshLibrary& library = MeshLibrary::Current();
+    library.SetDirectory(dir);
+    const MeshData* mesh = library.Find("SM_Same");
+    ASSERT_NE(mesh, nullptr);
+    EXPECT_EQ(mesh->indices.size(), 3u);
+}
+
 }  // namespace
