@@ -12,6 +12,7 @@
 #include "game/core/tables/reload_tables.h"
 #include "game/persistence/profile_manager.h"
 #include "game/persistence/save_storage.h"
+#include "game/persistence/session_manager.h"
 #include "game/run/autoplay/autoplayer.h"
 #include "game/run/run_start.h"
 #include "game/run/run_summary.h"
@@ -59,8 +60,8 @@ engine::GameDescription DescribeGame() {
             ->check(game::LaunchOptions::CheckLaunchUrl);
     };
     game.runFlags = {"reload-tables", "summary"};
-    // The run checkpoint goes by name: a build that has none carries nothing of it.
-    game.replaySaves = {std::string(game::ProfileManager::PROFILE_SAVE_FILE), "Session.save"};
+    game.replaySaves = {std::string(game::ProfileManager::PROFILE_SAVE_FILE),
+                        std::string(game::SessionManager::SESSION_SAVE_FILE)};
     game.beforeRun = [](const engine::AppOptions& options) -> int {
         // A replay is no player's run: nothing of it is uploaded.
         if (options.replayed) game::LaunchOptions::Offline = true;
