@@ -47,6 +47,9 @@ engine::GameDescription DescribeGame() {
         cli.add_flag("--autoplay", game::LaunchOptions::Autoplay,
                      "A built-in player plays; the exit code is 0 on victory, 1 on defeat, 3 when "
                      "--frames or --seconds stop it first");
+        cli.add_flag("--to-menu", game::LaunchOptions::ToMenu,
+                     "With --autoplay: once the run has ended (its summary and state hash "
+                     "printed), go back to the menu, then exit with the run's code");
         cli.add_option("--practice", game::LaunchOptions::Practice,
                        "Past the terms, go to this training ground instead of the main menu");
         cli.add_option("--difficulty", game::LaunchOptions::Difficulty,

@@ -6,15 +6,16 @@
 namespace game {
 namespace {
 
-// The quest manager keeps neither records nor a context yet: while it exists, the list is empty
-// and every context value reads empty.
 class QuestManagerQuests final : public AnalyticsQuests {
 public:
     const std::vector<QuestProgress>* Quests() const override {
-        static const std::vector<QuestProgress> none;
-        return Game::Quest() ? &none : nullptr;
+        const QuestManager* quests = Game::Quest();
+        return quests ? &quests->Quests() : nullptr;
     }
-    std::string ReadContext(std::string_view) const override { return {}; }
+    std::string ReadContext(std::string_view key) const override {
+        const QuestManager* quests = Game::Quest();
+        return quests ? quests->ReadContext(key) : std::string();
+    }
 };
 
 const AnalyticsQuests* g_quests = nullptr;

@@ -122,7 +122,10 @@ void Character::DestroyGlyphs() {
     const std::vector<engine::Ref<Glyph>> glyphs = std::move(_glyphs);
     _glyphs.clear();
     for (const engine::Ref<Glyph>& ref : glyphs)
-        if (Glyph* glyph = ref.Get()) engine::World::Current().Destroy(&glyph->Owner());
+        if (Glyph* glyph = ref.Get()) {
+            glyph->TakeOff();
+            engine::World::Current().Destroy(&glyph->Owner());
+        }
 }
 
 bool Character::SelectWeapon(int index) {

@@ -50,6 +50,24 @@ enum class GlyphTrigger {
     Death = 14,
     DashStart = 15
 };
+constexpr std::array<engine::EnumName<GlyphTrigger>, 16> EnumNames(GlyphTrigger) {
+    return {{{GlyphTrigger::None, "None"},
+             {GlyphTrigger::Move, "Move"},
+             {GlyphTrigger::Stand, "Stand"},
+             {GlyphTrigger::WeaponSwap, "WeaponSwap"},
+             {GlyphTrigger::UseSkill, "UseSkill"},
+             {GlyphTrigger::DealsDamage, "DealsDamage"},
+             {GlyphTrigger::TakesDamage, "TakesDamage"},
+             {GlyphTrigger::Crit, "Crit"},
+             {GlyphTrigger::Status, "Status"},
+             {GlyphTrigger::Reload, "Reload"},
+             {GlyphTrigger::Swap, "Swap"},
+             {GlyphTrigger::Kill, "Kill"},
+             {GlyphTrigger::DashEnd, "DashEnd"},
+             {GlyphTrigger::Tick, "Tick"},
+             {GlyphTrigger::Death, "Death"},
+             {GlyphTrigger::DashStart, "DashStart"}}};
+}
 
 // The stats talents and buffs modify on a character; each is a plain sum over all sources, and
 // fractions read 0.25 as 25 %.

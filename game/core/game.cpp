@@ -17,6 +17,7 @@
 #include "engine/input/scripted_touch_source.h"
 #include "engine/platform/device.h"
 #include "engine/reflect/hasher.h"
+#include "engine/render/screen.h"
 #include "engine/time/time.h"
 #include "engine/ui/pointer_input.h"
 #include "game/analytics/game_analytics.h"
@@ -32,6 +33,7 @@
 #include "game/presentation/dialogue_window.h"
 #include "game/presentation/main_menu_window.h"
 #include "game/presentation/ui_manager.h"
+#include "game/progression/quest_manager.h"
 #include "game/run/run_start.h"
 #include "game/run/stage_manager.h"
 
@@ -291,7 +293,8 @@ engine::Routine Game::NextInputPass() {
 }
 
 engine::Routine Game::PressPlay() {
-    // A finger of the scripted source presses and lifts over the terms' answer, then over play,
+    // A finger of the scripted source presses and lifts over the terms' answer, then over what
+    // the menu's guide asks for (the focused element; anywhere for a tap), then over play,
     // through the same input path as a touch screen's, so that the run starts on the same step
     // at any frame rate. A press that does not reach the button (a fading loading screen over
     // it) is tried again.
@@ -304,12 +307,15 @@ engine::Routine Game::PressPlay() {
         UIManager* ui = UI();
         if (!ui) co_return;
         const ProfileManager* profile = Profile();
+        const QuestManager* quests = Quest();
         const engine::SceneObject* target = nullptr;
+        std::optional<engine::Vec2> at;
         DialogueWindow* dialogue = ui->Find<DialogueWindow>();
         MainMenuWindow* menu = ui->Find<MainMenuWindow>();
         const bool shown = dialogue && dialogue->Active() && dialogue->Args();
         const bool terms = shown && profile && !profile->TermsAndConditions();
         const bool offer = shown && dialogue->Args()->Title == RESUME_TITLE;
+        const bool guided = !terms && !offer && quests && quests->CurrentSequence();
         // The terms' one answer; continue (the first) or cancel (the second) of the offer.
         const size_t answer = offer && !LaunchOptions::Resume ? 1 : 0;
         if (terms || offer) {
@@ -320,24 +326,40 @@ engine::Routine Game::PressPlay() {
         } else if (LaunchOptions::Resume) {
             // Continue was pressed: the run loads, and the built-in player takes it from there.
             co_return;
+        } else if (guided) {
+            const QuestSequenceStep* step = quests->CurrentStep();
+            if (step && step->Type == QuestStepType::WaitTap)
+                at = engine::Vec2(engine::Screen::Width() / 2, engine::Screen::Height() / 2);
+            else if (const engine::UIRect* focus = ui->FocusTarget())
+                target = &focus->Owner();
         } else if (UniversalButton* play = menu && menu->Active() ? menu->PlayButton() : nullptr;
                    play && play->Owner().ActiveInHierarchy()) {
             target = &play->Owner();
         }
-        const std::optional<engine::Vec2> at =
-            target ? engine::UIPointer::CenterOf(*target) : std::nullopt;
+        if (target) at = engine::UIPointer::CenterOf(*target);
         if (!at) continue;
+        if (!terms && !offer && !guided)
+            if (const std::string locked = LockedDifficultyProblem(); !locked.empty()) {
+                engine::LogError("[Game] {}", locked);
+                std::fprintf(stderr, "%s\n", locked.c_str());
+                engine::Application::RequestExit(engine::kExitBadArguments);
+                co_return;
+            }
         fingers.Press(kFinger, *at);
         co_await NextInputPass();
         fingers.Release(kFinger);
         co_await NextInputPass();
+        if (terms || guided) continue;
         const StageManager* stage = Stage();
         const bool loads = stage && (stage->Loading() || stage->LoadPending());
-        if (offer && LaunchOptions::Resume && loads) {
-            engine::LogInfo("[Game] --resume: continue pressed");
-            co_return;
+        if (offer) {
+            if (LaunchOptions::Resume && loads) {
+                engine::LogInfo("[Game] --resume: continue pressed");
+                co_return;
+            }
+            continue;
         }
-        if (!terms && !offer && loads) {
+        if (loads) {
             engine::LogInfo("[Game] --new-run: play pressed");
             co_return;
         }

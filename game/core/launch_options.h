@@ -21,6 +21,8 @@ struct LaunchOptions {
     static inline std::string Summary;
     // A built-in player plays the run.
     static inline bool Autoplay = false;
+    // The built-in player's run ended, the game goes back to the menu before the program ends.
+    static inline bool ToMenu = false;
     // A training ground the game goes to instead of the main menu, once the terms are accepted:
     // the player's character in that scene, with no run around it.
     static inline std::string Practice;

@@ -12,8 +12,8 @@
 #include "game/core/game_events.h"
 #include "game/loot/loot_manager.h"
 #include "game/presentation/audio_manager.h"
+#include "game/progression/character_talents.h"
 #include "game/progression/glyph.h"
-#include "game/progression/talent_draw.h"
 
 namespace game {
 
@@ -86,7 +86,7 @@ engine::Routine Chest::OpenRoutine() {
             }
             break;
         case ChestType::SelectSkill:
-            if (game::Character* character = Character()) DrawTalent(*character);
+            if (game::Character* character = Character()) CharacterTalents::DrawTalent(*character);
             break;
         case ChestType::Dummy:
             break;

@@ -9,8 +9,8 @@
 #include "engine/reflect/instantiate.h"
 #include "game/combat/character.h"
 #include "game/loot/loot_manager.h"
-#include "game/presentation/quest_requirements.h"
 #include "game/presentation/ui_manager.h"
+#include "game/progression/quest_manager.h"
 
 namespace game {
 namespace {
@@ -41,7 +41,7 @@ bool Item::RequirementsMet() const {
         if (UIManager* ui = Game::UI()) ui->ShowNotification("@LOCKED", NotificationType::Info);
         return false;
     }
-    return QuestRequirementsMet(_requiredQuests, true);
+    return QuestManager::RequirementsMet(_requiredQuests, true);
 }
 
 void Item::Awake() {

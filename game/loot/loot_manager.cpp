@@ -25,8 +25,8 @@
 #include "game/loot/item_container.h"
 #include "game/loot/pickups.h"
 #include "game/player/player_manager.h"
-#include "game/presentation/quest_requirements.h"
 #include "game/progression/glyph.h"
+#include "game/progression/quest_manager.h"
 
 namespace game {
 namespace {
@@ -84,7 +84,7 @@ void LootManager::WithholdQuestRewards() {
     const auto* quests = core ? core->Get<QuestsTable>() : nullptr;
     if (!quests) return;
     for (const engine::Ref<Quest>& quest : quests->Quests) {
-        if (!quest || QuestRequirementsMet({quest}, false)) continue;
+        if (!quest || QuestManager::RequirementsMet({quest}, false)) continue;
         SetGlobalWeaponDrop(quest->WeaponRewards, false);
         SetGlobalGlyphDrop(quest->GlyphRewards, false);
     }

@@ -28,7 +28,9 @@
 #include "game/player/player_manager.h"
 #include "game/presentation/localization_manager.h"
 #include "game/presentation/ui_manager.h"
+#include "game/progression/character_talents.h"
 #include "game/progression/glyph.h"
+#include "game/progression/quest_manager.h"
 #include "game/run/run_start.h"
 #include "game/run/stage_manager.h"
 
@@ -155,6 +157,11 @@ bool SessionManager::New() {
     if (!character) return false;
     Difficulty* difficulty = NewRunDifficulty();
     if (!difficulty) return false;
+    if (!QuestManager::RequirementsMet(difficulty->RequiredQuests, true)) {
+        engine::LogError("[SessionManager] No run starts: {} is locked",
+                         Translate(difficulty->Name));
+        return false;
+    }
     PlayerSession session;
     session.CharacterIndex = characters->IndexOf(*character);
     session.DifficultyIndex = difficulties->IndexOf(difficulty);
@@ -210,10 +217,16 @@ void SessionManager::Apply(Character& character) {
 
     // Talents first: they change the limits of what follows. The fresh character came with the
     // profile's own talents, which the checkpoint saved too: those count once.
-    if (const TalentsTable* table = Table<TalentsTable>()) {
+    // A run's own talents are the character's to draw; the rest are the profile's.
+    const CharacterTalents* drawn = character.GetComponent<CharacterTalents>();
+    const TalentsTable* runTable = drawn ? drawn->TalentTable() : nullptr;
+    const TalentsTable* profileTable = Table<TalentsTable>();
+    {
         std::vector<TalentWrapper> talents = character.Talents();
         for (const TalentData& data : s.TalentData) {
-            std::optional<TalentWrapper> wrapper = data.FromData(*table);
+            std::optional<TalentWrapper> wrapper;
+            if (runTable) wrapper = data.FromData(*runTable);
+            if (!wrapper && profileTable) wrapper = data.FromData(*profileTable);
             if (!wrapper || wrapper->IsGlobal()) continue;
             const bool held = std::any_of(talents.begin(), talents.end(), [&](const auto& t) {
                 return t.Talent == wrapper->Talent;
@@ -320,7 +333,7 @@ void SessionManager::OnStageLoaded(const StageLoadedEvent&) {
         if (weapon) s.WeaponData.push_back(weapon->ToData());
     s.GlyphData.clear();
     for (const engine::Ref<Glyph>& glyph : character->Glyphs())
-        if (glyph) s.GlyphData.emplace_back(glyph->Name);
+        if (glyph) s.GlyphData.push_back(glyph->ToData());
     s.Health = character->Health();
     s.Shield = character->Shield();
     s.Armor = character->Armor();

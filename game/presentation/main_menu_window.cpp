@@ -17,9 +17,11 @@
 #include "game/persistence/profile_manager.h"
 #include "game/player/player_manager.h"
 #include "game/presentation/localization_manager.h"
-#include "game/presentation/quest_requirements.h"
+#include "game/presentation/quest_window.h"
 #include "game/presentation/settings_window.h"
+#include "game/presentation/talent_learn_window.h"
 #include "game/presentation/ui_manager.h"
+#include "game/progression/quest_manager.h"
 
 namespace game {
 
@@ -71,6 +73,14 @@ void MainMenuWindow::Install() {
         play->SetAction(ButtonAction::Pressed([this] { Play(); }));
     if (UniversalButton* difficulty = _difficultyButton.Get())
         difficulty->SetAction(ButtonAction::Pressed([this] { ShowDifficulties(); }));
+    if (UniversalButton* talents = _talentButton.Get())
+        talents->SetAction(ButtonAction::Pressed([] {
+            if (UIManager* ui = Game::UI()) ui->OpenWindow<TalentLearnWindow>();
+        }));
+    if (UniversalButton* quests = _questButton.Get())
+        quests->SetAction(ButtonAction::Pressed([] {
+            if (UIManager* ui = Game::UI()) ui->OpenWindow<QuestWindow>();
+        }));
     if (UniversalButton* settings = _settingsButton.Get())
         settings->SetAction(ButtonAction::Pressed([] {
             if (UIManager* ui = Game::UI()) ui->OpenWindow<SettingsWindow>();
@@ -118,7 +128,7 @@ void MainMenuWindow::SelectDifficulty(int index) {
     std::vector<Difficulty*> difficulties = EnabledDifficulties();
     ProfileManager* profile = Game::Profile();
     if (index < 0 || index >= int(difficulties.size()) || !profile) return;
-    if (!QuestRequirementsMet(difficulties[size_t(index)]->RequiredQuests, true)) return;
+    if (!QuestManager::RequirementsMet(difficulties[size_t(index)]->RequiredQuests, true)) return;
     profile->SetDifficulty(difficulties[size_t(index)]);
     Refresh();
 }
@@ -127,7 +137,7 @@ bool MainMenuWindow::Locked() const {
     const PlayableCharacterTable* characters = Characters();
     const ProfileManager* profile = Game::Profile();
     if (!characters || characters->PlayableCharacters.empty() || !profile) return false;
-    return !QuestRequirementsMet(profile->PlayableCharacter().RequiredQuests, false);
+    return !QuestManager::RequirementsMet(profile->PlayableCharacter().RequiredQuests, false);
 }
 
 void MainMenuWindow::Refresh() {
@@ -153,7 +163,7 @@ void MainMenuWindow::Refresh() {
         std::vector<engine::SceneObject*> entries = list->Entries();
         const Difficulty* current = profile ? profile->Difficulty() : nullptr;
         for (size_t i = 0; i < entries.size() && i < difficulties.size(); ++i) {
-            bool locked = !QuestRequirementsMet(difficulties[i]->RequiredQuests, false);
+            bool locked = !QuestManager::RequirementsMet(difficulties[i]->RequiredQuests, false);
             if (engine::SceneObject* lock = entries[i]->Find("Lock")) lock->SetActive(locked);
             SetChosen(*entries[i], difficulties[i] == current);
         }

@@ -2,6 +2,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
+#include "engine/reflect/field.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_list.h"
@@ -12,7 +13,7 @@ namespace game {
 
 // The menu shown after every return to the hub: the playable characters and the difficulties to
 // choose from, the player's essence and level, the lock of a character not unlocked yet, and the
-// play, difficulty (showing the chosen one) and settings actions.
+// play, difficulty (showing the chosen one), talent, quest and settings actions.
 //
 // Each character entry and each difficulty entry (made from its list's template) carries a
 // button and a text named "Label"; a difficulty entry has a child "Lock" shown while it is
@@ -45,6 +46,8 @@ public:
         v("_difficultyButton", _difficultyButton);
         v("_difficultyName", _difficultyName);
         v("_settingsButton", _settingsButton);
+        v("_talentButton", _talentButton, engine::kNotRequired);
+        v("_questButton", _questButton, engine::kNotRequired);
     }
 
 private:
@@ -67,6 +70,8 @@ private:
     engine::Ref<UniversalButton> _difficultyButton;
     engine::Ref<engine::Text> _difficultyName;  // the chosen one, on the difficulty button
     engine::Ref<UniversalButton> _settingsButton;
+    engine::Ref<UniversalButton> _talentButton;
+    engine::Ref<UniversalButton> _questButton;
     engine::Ref<engine::SceneObject> _view;
     const engine::SceneObject* _viewTemplate = nullptr;
 };

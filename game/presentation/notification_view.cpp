@@ -3,6 +3,7 @@
 #include "game/core/events/presentation_events.h"
 #include "game/core/game.h"
 #include "game/core/game_events.h"
+#include "game/progression/quest_manager.h"
 
 namespace game {
 
@@ -19,6 +20,11 @@ void NotificationView::OnDestroy() {
 void NotificationView::UpdateView() {
     if (!Game::Installed()) return;
     if (engine::SceneObject* marker = _marker.Get()) marker->SetActive(ConditionsHold());
+}
+
+bool NotificationView::ConditionsHold() const {
+    const QuestManager* quests = Game::Quest();
+    return quests && quests->CheckConditions(_conditions);
 }
 
 bool NotificationView::Shown() const {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
+#include "game/progression/quest_condition.h"
 
 namespace game {
 
@@ -11,9 +14,6 @@ struct WindowClosedEvent;
 
 // A badge on a menu button: shown exactly while its quest conditions hold, checked whenever a
 // window opens or closes and whenever the view is updated, once the game is installed.
-//
-// The conditions are the quest manager's; until it is built no condition is ever met, so the
-// badge stays hidden.
 class NotificationView : public engine::Component {
 public:
     void UpdateView();
@@ -25,14 +25,16 @@ public:
     template <class V>
     void Visit(V& v) {
         v("_marker", _marker);
+        v("_conditions", _conditions);
     }
 
 private:
     void OnOpened(const WindowOpenedEvent&) { UpdateView(); }
     void OnClosed(const WindowClosedEvent&) { UpdateView(); }
-    static bool ConditionsHold() { return false; }
+    bool ConditionsHold() const;
 
     engine::Ref<engine::SceneObject> _marker;
+    std::vector<QuestCondition> _conditions;
 };
 
 }  // namespace game

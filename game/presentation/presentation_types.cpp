@@ -13,9 +13,14 @@
 #include "game/presentation/merchant_window.h"
 #include "game/presentation/notification_view.h"
 #include "game/presentation/portrait_rect.h"
+#include "game/presentation/quest_view.h"
+#include "game/presentation/quest_window.h"
 #include "game/presentation/screen_notification.h"
 #include "game/presentation/settings_parameter_view.h"
 #include "game/presentation/settings_window.h"
+#include "game/presentation/talent_draw_window.h"
+#include "game/presentation/talent_learn_window.h"
+#include "game/presentation/talent_node.h"
 #include "game/presentation/test_character_movement.h"
 #include "game/presentation/ui_manager.h"
 #include "game/presentation/universal_button.h"
@@ -42,6 +47,11 @@ void RegisterPresentationTypes() {
     types.Register<MerchantWindow>("MerchantWindow");
     types.Register<MerchantItemView>("MerchantItemView");
     types.Register<ChestCursedWindow>("ChestCursedWindow");
+    types.Register<TalentDrawWindow>("TalentDrawWindow");
+    types.Register<TalentLearnWindow>("TalentLearnWindow");
+    types.Register<TalentNode>("TalentNode");
+    types.Register<QuestWindow>("QuestWindow");
+    types.Register<QuestView>("QuestView");
     types.Register<LightProxyVolume>("LightProxyVolume");
     types.Register<TestCharacterMovement>("TestCharacterMovement");
 }

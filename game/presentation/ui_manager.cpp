@@ -290,23 +290,45 @@ void UIManager::HideTooltips() {
     if (engine::Tooltip* weapon = _weaponTooltip.Get()) weapon->Hide();
 }
 
-void UIManager::StartFocus(engine::UIRect& target) {
+void UIManager::StartFocus(engine::UIRect& target, std::function<void()> done) {
     engine::FocusHole* focus = _focus.Get();
     if (!focus) return;
+    ReleaseFocusButton();
     focus->SetTarget(&target);
     focus->Owner().SetActive(true);
     focus->LayOutShades();
+    engine::Button* button = target.Owner().GetComponentInChildren<engine::Button>();
+    if (!done || !button) return;
+    // Once: the element used ends the focus step, whatever the button does besides.
+    _focusButton = button;
+    _focusClick = button->OnClick().Add([this, done = std::move(done)] {
+        ReleaseFocusButton();
+        done();
+    });
+}
+
+void UIManager::ReleaseFocusButton() {
+    if (engine::Button* button = _focusButton.Get()) button->OnClick().Remove(_focusClick);
+    _focusButton = nullptr;
+    _focusClick = 0;
+}
+
+engine::UIRect* UIManager::FocusTarget() const {
+    engine::FocusHole* focus = _focus.Get();
+    return focus && focus->Owner().ActiveSelf() ? focus->Target() : nullptr;
 }
 
 void UIManager::FocusIdle() {
     engine::FocusHole* focus = _focus.Get();
     if (!focus) return;
+    ReleaseFocusButton();
     focus->SetTarget(nullptr);
     focus->Owner().SetActive(true);
     focus->LayOutShades();
 }
 
 void UIManager::StopFocus() {
+    ReleaseFocusButton();
     if (engine::FocusHole* focus = _focus.Get()) {
         focus->SetTarget(nullptr);
         focus->Owner().SetActive(false);

@@ -9,6 +9,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/input/input_action.h"
 #include "engine/routines/routine.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/focus_hole.h"
 #include "engine/ui/tooltip.h"
@@ -97,8 +98,10 @@ public:
     void HideTooltips();
 
     // The focus overlay leaves only the element free to touch; idle, it dims everything and lets
-    // nothing through.
-    void StartFocus(engine::UIRect& target);
+    // nothing through. Done runs once, when the element's button is pressed.
+    void StartFocus(engine::UIRect& target, std::function<void()> done = nullptr);
+    // The element the overlay leaves free, or null.
+    engine::UIRect* FocusTarget() const;
     void FocusIdle();
     void StopFocus();
     bool Focusing() const;
@@ -123,6 +126,7 @@ public:
 
 private:
     Window* FindExact(const std::type_info& type) const;
+    void ReleaseFocusButton();
     void Open(Window& window, const WindowArgs& args);
     void OnWindowOpened(const WindowOpenedEvent&);
     void OnWindowClosed(const WindowClosedEvent&);
@@ -144,6 +148,8 @@ private:
     engine::Ref<engine::SceneObject> _highlightView;
     engine::Ref<engine::SceneObject> _raycastBlocker;
     std::vector<engine::Ref<Window>> _windows;
+    engine::Ref<engine::Button> _focusButton;
+    int _focusClick = 0;
     bool _hudShown = false;
     unsigned _opened = 0;
     engine::Vec3 _navigationTarget{0};

@@ -19,6 +19,10 @@ struct QuestProgress {
 
     bool IsCompleted() const { return Quest && Count == Quest->RequiredAmount; }
 
+    // One more occurrence; reaching RequiredAmount completes the quest (QuestCompletedEvent). A
+    // completed quest, or one that requires nothing, never counts.
+    void AddProgress();
+
     QuestData ToData() const { return QuestData(Quest ? Quest->Name.Key : std::string(), Count); }
 };
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/reflect/field.h"
 #include "game/presentation/lstring.h"
 
 namespace game {
@@ -12,6 +13,7 @@ namespace game {
 // shares and what the profile needs to find a talent again: its Name key and its highest tier.
 class Talent : public engine::Asset {
 public:
+    std::string Icon;
     Lstring Name;
     Lstring Descritpion;
     bool Global = false;
@@ -26,6 +28,7 @@ public:
 
     template <class V>
     void Visit(V& v) {
+        v("Icon", Icon, engine::kNotRequired);
         v("Name", Name);
         v("Descritpion", Descritpion);
         v("Global", Global);

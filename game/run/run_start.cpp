@@ -19,8 +19,9 @@
 #include "game/core/tables/playable_character_table.h"
 #include "game/persistence/profile_manager.h"
 #include "game/player/player_manager.h"
-#include "game/presentation/quest_requirements.h"
+#include "game/presentation/localization_manager.h"
 #include "game/presentation/ui_manager.h"
+#include "game/progression/quest_manager.h"
 #include "game/run/stage_manager.h"
 
 namespace game {
@@ -81,6 +82,18 @@ std::string LaunchDifficultyProblem() {
                        engine::Excerpt(LaunchOptions::Difficulty), known);
 }
 
+std::string LockedDifficultyProblem() {
+    if (LaunchOptions::Difficulty.empty()) return {};
+    const Difficulty* difficulty = NewRunDifficulty();
+    if (!difficulty || QuestManager::RequirementsMet(difficulty->RequiredQuests, false)) return {};
+    std::string quests;
+    for (const engine::Ref<Quest>& quest : difficulty->RequiredQuests)
+        if (quest && !Game::Quest()->IsCompleted(quest.Get()))
+            quests += (quests.empty() ? "" : ", ") + Translate(quest->Name.Key);
+    return fmt::format("--difficulty: {} is locked until these quests are complete: {}",
+                       Translate(difficulty->Name), quests);
+}
+
 namespace {
 
 bool Named(const PlayableCharacter& row, const std::string& wanted) {
@@ -127,7 +140,7 @@ const PlayableCharacter* NewRunCharacter(const char* what) {
     }
     ProfileManager* profile = Game::Profile();
     if (const PlayableCharacter* named = LaunchCharacter(*characters)) {
-        if (!QuestRequirementsMet(named->RequiredQuests, false)) {
+        if (!QuestManager::RequirementsMet(named->RequiredQuests, false)) {
             engine::LogError("[RunStart] No {} starts: --character {} is locked", what,
                              named->Name);
             // Nothing else would start one for a run asked for on the command line.

@@ -16,6 +16,9 @@ Difficulty* NewRunDifficulty();
 // What is wrong with the difficulty the command line names (none of the loaded content's
 // difficulties table), or empty.
 std::string LaunchDifficultyProblem();
+// Why the difficulty the command line names cannot be played yet (its quests are not complete),
+// or empty. Known only once the game is installed.
+std::string LockedDifficultyProblem();
 
 // The row of the table that --character names; null when it names none or is not given.
 const PlayableCharacter* LaunchCharacter(const PlayableCharacterTable& table);

@@ -59,7 +59,16 @@ wait_for "The terms and conditions are not accepted yet"
 sleep 1.5
 click_green
 wait_for "Main menu shown"
-sleep 1.5
+# A new player's menu first walks them through: a tap anywhere, then the difficulty button it
+# leaves free (right of the middle, at the bottom), and only then play.
+wait_for "at WaitTap"
+sleep 0.5
+xdotool mousemove --window "$window" 640 360 click 1
+wait_for "at FocusStart MenuDifficulty"
+sleep 0.5
+xdotool mousemove --window "$window" 790 632 click 1
+wait_for "The guide of @QUEST_TUTORIAL is done"
+sleep 1
 click_green
 wait_for "Hero loaded"
 sleep 2

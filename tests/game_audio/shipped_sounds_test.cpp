@@ -11,16 +11,18 @@
 #include "game/core/events/progression_events.h"
 #include "game/core/events/run_events.h"
 #include "game/core/tables/stages_table.h"
+#include "game/presentation/dialogue_window.h"
 #include "game/progression/quest_progress.h"
 #include "tests/game_audio/game_audio_fixture.h"
 
 namespace game {
 namespace {
 
-// Stand-ins for the window classes: the audio manager only tells windows apart through its query.
+// Stand-ins for the window classes: the audio manager only tells windows apart through its query,
+// while the quests read the window's object name.
 struct WindowToken {
-    char byte = 0;
-    const Window* get() const { return reinterpret_cast<const Window*>(this); }
+    Window* window = nullptr;  // made once the game has booted
+    const Window* get() const { return window; }
 };
 
 class ShippedSounds : public test::GameAudioTest {
@@ -28,6 +30,8 @@ protected:
     void SetUp() override {
         test::GameAudioTest::SetUp();
         Boot();
+        for (WindowToken* token : {&menu, &endOfRun, &settings})
+            token->window = engine::SceneObject::Create("Window")->AddComponent<DialogueWindow>();
         player = engine::SceneObject::Create("Player")->AddComponent<Character>();
         enemy = engine::SceneObject::Create("Enemy")->AddComponent<Character>();
         audio->SetWindowKindQuery([this](const Window& w) {

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -144,6 +145,47 @@ TEST(CommandLine, TheSummaryFileSaysHowTheRunEnded) {
                   std::string::npos)
             << run.output << json.dump();
     }
+}
+
+// Twice from an empty data directory: the menu's guide walked by taps, a short run won, and back
+// to the menu; the profile counts the hero's kills as the summary does, and each run leaves its
+// own session log of three fields a line. A locked difficulty is refused before any run.
+TEST(CommandLine, ToMenuPlaysAndComesBackLeavingTheProfileAndASessionLogPerRun) {
+    ScratchDir content;
+    WriteShortRuns(content);
+    ScratchDir data;
+    const std::string run = "--headless --data-dir '" + data.Path().string() +
+                            "' --new-run --autoplay --to-menu --seconds 300 --seed 1 --content " +
+                            content / "win";
+    for (int session = 1; session <= 2; ++session) {
+        SCOPED_TRACE(session);
+        const GameRun game = RunGame(run);
+        ASSERT_EQ(game.code, 0) << game.output;
+        EXPECT_NE(game.output.find("run state hash "), std::string::npos);
+        EXPECT_NE(game.output.find("autoplay: back in the menu"), std::string::npos);
+        const nlohmann::json profile = nlohmann::json::parse(ReadText(data / "Player.save"));
+        EXPECT_EQ(profile["TotalSessions"], session);
+        const std::string log = ReadText(data / ("Session" + std::to_string(session) + ".log"));
+        ASSERT_EQ(log.rfind("TIME,DATA,KEY\n", 0), 0u) << log;
+        size_t lines = 0;
+        for (size_t at = 0, next; (next = log.find('\n', at)) != std::string::npos; at = next + 1) {
+            const std::string line = log.substr(at, next - at);
+            EXPECT_EQ(std::count(line.begin(), line.end(), ','), 2) << line;
+            ++lines;
+        }
+        EXPECT_GT(lines, 3u);
+        if (session == 1) {
+            bool tutorial = false;
+            for (const auto& quest : profile["QuestData"])
+                tutorial = tutorial || (quest["Key"] == "@QUEST_TUTORIAL" && quest["Count"] == 1);
+            EXPECT_TRUE(tutorial) << profile.dump();
+            const size_t kills = game.output.find("kills ", game.output.find("autoplay summary"));
+            ASSERT_NE(kills, std::string::npos);
+            EXPECT_EQ(profile["TotalKills"], std::stoi(game.output.substr(kills + 6)));
+        }
+    }
+    RunCases({{"--new-run --autoplay --difficulty hard --content " + content / "win", 2,
+               "--difficulty: Hard is locked until these quests are complete: Veteran"}});
 }
 
 void Replace(const std::string& file, const std::string& from, const std::string& to) {

@@ -9,6 +9,7 @@
 #include "game/loot/item_container.h"
 #include "game/persistence/profile_manager.h"
 #include "game/progression/quest.h"
+#include "game/progression/quest_manager.h"
 #include "tests/game_loot/loot_fixture.h"
 
 namespace game::test {
@@ -112,7 +113,7 @@ TEST_F(Items, ALockedOrQuestGatedItemIsRefused) {
     EXPECT_TRUE(player->Equip(locked));
     EXPECT_TRUE(player->Equip(free));
     EXPECT_EQ(hero->Glyphs().size(), 2u);
-    Game::Profile()->SetQuests({QuestProgress(quest, 1)});
+    Game::Quest()->Quests().front().AddProgress();
     EXPECT_TRUE(player->Equip(gated));
 }
 

@@ -50,9 +50,9 @@ protected:
     void Install(int currentStage = 0) {
         config = AddAsset<GameConfigTable>("GameConfig", "GameConfigTable");
         talents = AddAsset<TalentsTable>("Talents", "TalentsTable");
-        engine::Json json =
-            RootJson({"ProfileManager", "CoreManager", "LocalizationManager", "UIManager",
-                      "InputManager", "StageManager", "PlayerManager", "LootManager"});
+        engine::Json json = RootJson({"ProfileManager", "CoreManager", "LocalizationManager",
+                                      "UIManager", "InputManager", "StageManager", "PlayerManager",
+                                      "QuestManager", "LootManager", "LogManager"});
         for (engine::Json& child : json["children"])
             for (engine::Json& component : child["components"]) {
                 const std::string type = component["type"];
@@ -65,9 +65,12 @@ protected:
                     component["_cameraController"] = "/Game/Rig";
                     component["_aimAssist"] = "/Game/Rig/Forward/Holder/Camera";
                 }
-                if (type == "UIManager")
+                if (type == "UIManager") {
                     component["_windows"] = {"/Game/UICanvas/Windows/MerchantWindow",
-                                             "/Game/UICanvas/Windows/ChestCursedWindow"};
+                                             "/Game/UICanvas/Windows/ChestCursedWindow",
+                                             "/Game/UICanvas/Windows/TalentDrawWindow"};
+                    component["_focus"] = "/Game/UICanvas/Focus";
+                }
                 if (type == "LootManager") {
                     component["_lootReferences"] = {"LOOT_Gold", "LOOT_Essence", "LOOT_Ammo",
                                                     "LOOT_Health", "LOOT_ItemContainer"};
@@ -86,7 +89,9 @@ protected:
                  {{{"type", "UIRect"}, {"_anchorMin", {0, 0}}, {"_anchorMax", {1, 1}}}}},
                 {"children",
                  {{{"name", "MerchantWindow"}, {"template", "W_Merchant"}},
-                  {{"name", "ChestCursedWindow"}, {"template", "W_ChestCursed"}}}}}}}});
+                  {{"name", "ChestCursedWindow"}, {"template", "W_ChestCursed"}},
+                  {{"name", "TalentDrawWindow"}, {"template", "W_TalentDraw"}}}}},
+               {{"name", "Focus"}, {"template", "UI_Focus"}}}}});
         engine::Scene* scene = world.CreateScene("S_Test", false);
         engine::LoadErrors errors;
         engine::ObjectReader reader("test", &engine::Content::Current(), errors);

@@ -127,7 +127,8 @@ TEST_F(ShippedLoot, TheFirstRunHasItsItemsChestsMerchantAndDrops) {
             consumables.insert(consumable->Type());
     }
     EXPECT_EQ(chests, (std::set<ChestType>{ChestType::Dummy, ChestType::SelectGlyph,
-                                           ChestType::SelectWeapon, ChestType::SelectMajorGlyph}));
+                                           ChestType::SelectWeapon, ChestType::SelectMajorGlyph,
+                                           ChestType::SelectSkill}));
     ASSERT_NE(cursed, nullptr);
     const engine::Json file = ReadJson(kContent + "/templates/Items/CHEST_Cursed.json");
     const engine::Json curse = *FindComponent(file, "ChestCursed");

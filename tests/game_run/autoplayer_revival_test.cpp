@@ -52,6 +52,8 @@ protected:
         ASSERT_GT(cost, 0);
         StepSeconds(1);
         hero->Kill();
+        // A first death may pay a quest's essence: the revival is paid from what is left then.
+        essenceAtDeath = Game::Player()->Essence();
         ASSERT_TRUE(hero->Dead());
         ASSERT_TRUE(Dialogue()->Active());
         ASSERT_TRUE(Game::Paused());
@@ -59,6 +61,7 @@ protected:
 
     Character* hero = nullptr;
     int cost = 0;
+    int essenceAtDeath = 0;
     int defeats = 0;
     int revivals = 0;
 };
@@ -68,7 +71,7 @@ TEST_F(AutoplayerRevival, WithTheEssenceForItTheHeroRevivesAndTheRunGoesOn) {
     StepUntil([&] { return !Dialogue()->Active(); }, 60);
     EXPECT_FALSE(Dialogue()->Active());
     EXPECT_EQ(revivals, 1);
-    EXPECT_EQ(Game::Player()->Essence(), 5000 - cost);
+    EXPECT_EQ(Game::Player()->Essence(), essenceAtDeath - cost);
     EXPECT_EQ(Game::Player()->EssenceRevivals(), 0);
     StepUntil([&] { return !hero->Dead(); }, int(PlayerManager::REVIVE_DELAY * 60) + 60);
     EXPECT_FALSE(hero->Dead());

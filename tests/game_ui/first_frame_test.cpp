@@ -9,13 +9,37 @@
 #include "game/core/tables/stages_table.h"
 #include "game/persistence/profile_manager.h"
 #include "game/player/player_manager.h"
+#include "game/progression/quest_manager.h"
 #include "game/run/stage_manager.h"
 #include "tests/game_ui/game_ui_fixture.h"
 
 namespace game {
 namespace {
 
-class FirstFrame : public test::GameUiTest {};
+class FirstFrame : public test::GameUiTest {
+protected:
+    // The menu's guide runs on a new profile before anything else can be touched: a tap where it
+    // waits for one (anywhere, the idle overlay takes it), a tap on the element it focuses.
+    void WalkTheGuide() {
+        auto& script =
+            world.EnsureSystem<engine::InputSystem>().EnsureSource<engine::ScriptedTouchSource>();
+        const QuestManager* quests = Game::Quest();
+        for (int frame = 0; frame < 900 && quests->CurrentSequence(); ++frame) {
+            const QuestSequenceStep* step = quests->CurrentStep();
+            if (step && step->Type == QuestStepType::WaitTap) {
+                script.Press(1, engine::Vec2(640, 360));
+                world.StepFrames(2);
+                script.Release(1);
+            } else if (const engine::UIRect* focus = UI()->FocusTarget()) {
+                EXPECT_FALSE(Tap(test::kMenu + "PlayButton")) << "only the focused element";
+                EXPECT_TRUE(engine::UIPointer::Tap(focus->Owner()));
+            }
+            world.StepFrames(1);
+        }
+        EXPECT_EQ(quests->CurrentSequence(), nullptr);
+        EXPECT_FALSE(UI()->Focusing()) << "the overlay goes with the guide";
+    }
+};
 
 TEST_F(FirstFrame, AFirstStartAsksForTheTermsThenShowsTheMenu) {
     Boot();
@@ -76,6 +100,13 @@ TEST_F(FirstFrame, FromAnEmptySaveDirectoryTapsLeadIntoTheFirstStage) {
     StepUntil([&] { return Menu()->Active(); });
     ASSERT_TRUE(Menu()->Active());
     EXPECT_EQ(Game::Player()->Character(), nullptr);
+    WalkTheGuide();
+    const Quest* tutorial = nullptr;
+    for (const QuestProgress& record : Game::Quest()->Quests())
+        if (record.Quest && record.Quest->Name.Key == "@QUEST_TUTORIAL")
+            tutorial = record.Quest.Get();
+    ASSERT_NE(tutorial, nullptr);
+    EXPECT_TRUE(Game::Quest()->IsCompleted(tutorial));
 
     ASSERT_TRUE(Tap(test::kMenu + "PlayButton"));
     StageManager* stage = Game::Stage();
@@ -139,6 +170,7 @@ TEST_F(FirstFrame, ANewRunFromTheCommandLineAcceptsAndPlaysByTaps) {
     StepUntil([&] { return events.newRuns > 0; });
     LaunchOptions::NewRun = false;
     EXPECT_TRUE(Game::Profile()->TermsAndConditions());
+    EXPECT_TRUE(Game::Quest()->CompletedCount() >= 1) << "the menu's guide walked first";
     EXPECT_EQ(events.newRuns, 1);
     EXPECT_TRUE(log.Contains("[Game] --new-run: play pressed"));
 }

@@ -60,8 +60,11 @@ protected:
         ASSERT_TRUE(Game::Installed());
         world.StepFrames(2);
     }
+    // A returning player's: the terms accepted and the menu's guide walked through.
+    static constexpr const char* RETURNING_PROFILE =
+        R"({"TermsAndConditions": true, "QuestData": [{"Key": "@QUEST_TUTORIAL", "Count": 1}]})";
     void BootToMenu() {
-        storage.Write("Player.save", R"({"TermsAndConditions": true})");
+        storage.Write("Player.save", RETURNING_PROFILE);
         Boot();
         StepUntil([&] { return Menu()->Active() && !Game::SimulationHeld(); });
         ASSERT_TRUE(Menu()->Active());

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/reflect/instantiate.h"
+#include "game/combat/buff.h"
 #include "game/combat/character.h"
 #include "game/combat/weapon.h"
 #include "game/core/tables/playable_character_table.h"
@@ -167,24 +168,26 @@ TEST_F(Resume, WeaponsComeBackInOrderWithModsAmmunitionAndMagazine) {
     EXPECT_EQ(all.size(), 2u);
 }
 
-// What the fresh character comes with (a glyph of its template, a talent of the profile) the
-// checkpoint saved too: each comes back once.
+// What the fresh character comes with (a glyph of its template with a lasting buff, a talent of
+// the profile) the checkpoint saved too: each comes back once.
 TEST_F(Resume, TheTemplatesGlyphAndTheProfilesTalentComeBackOnce) {
     engine::Content& content = engine::Content::Current();
     engine::SceneObject* heroTemplate = content.FindTemplate("Hero");
-    engine::SceneObject* glyphTemplate = content.FindTemplate("GLY_Focus");
+    engine::SceneObject* glyphTemplate = content.FindTemplate("GLY_Bulwark");
     ASSERT_TRUE(heroTemplate && glyphTemplate);
     engine::CloneDormant(*glyphTemplate)->SetParent(heroTemplate);
     auto* talent = static_cast<CharacterTalent*>(
         content.Add("TAL_Test", "CharacterTalent", std::make_unique<CharacterTalent>()));
     talent->Name.Key = "@TALENT_TEST";
     talent->TalentTiers.resize(3);
-    auto* table = dynamic_cast<TalentsTable*>(content.FindByClass("TalentsTable"));
+    // The profile's table, not the hero's own of run talents.
+    auto* table = content.Find<TalentsTable>("TalentsTable");
     ASSERT_NE(table, nullptr);
     table->Talents.emplace_back(talent);
 
-    BootWith(R"({"StageIndex":1,"TalentData":[{"Key":"@TALENT_TEST","Tier":2}],)"
-             R"("GlyphData":[{"Key":"@GLYPH_FOCUS"},{"Key":"@GLYPH_VIGOR"}]})",
+    BootWith(R"({"StageIndex":1,"TalentData":[{"Key":"@TALENT_TEST","Tier":2},)"
+             R"({"Key":"@TALENT_RUNBLAST","Tier":2}],)"
+             R"("GlyphData":[{"Key":"@GLYPH_BULWARK"},{"Key":"@GLYPH_FOCUS"}]})",
              R"({"TermsAndConditions":true,"TalentData":[{"Key":"@TALENT_TEST","Tier":2}]})");
     ASSERT_TRUE(Offered());
     Character* hero = Continue();
@@ -193,15 +196,25 @@ TEST_F(Resume, TheTemplatesGlyphAndTheProfilesTalentComeBackOnce) {
     EXPECT_EQ(std::count_if(talents.begin(), talents.end(),
                             [&](const TalentWrapper& w) { return w.Talent.Get() == talent; }),
               1);
+    // A talent of the run, drawn from the hero's own table, comes back at its tier.
+    const auto run = std::find_if(talents.begin(), talents.end(), [](const TalentWrapper& w) {
+        return w.Talent && w.Talent->Name.Key == "@TALENT_RUNBLAST";
+    });
+    ASSERT_NE(run, talents.end());
+    EXPECT_EQ(run->Tier, 1);
     std::vector<std::string> glyphs;
     for (const auto& glyph : hero->Glyphs()) glyphs.push_back(glyph->Name);
-    EXPECT_EQ(glyphs, (std::vector<std::string>{"@GLYPH_FOCUS", "@GLYPH_VIGOR"}));
+    EXPECT_EQ(glyphs, (std::vector<std::string>{"@GLYPH_BULWARK", "@GLYPH_FOCUS"}));
+    // The lasting buff of the template's copy went with it: one is left, the restored copy's.
+    EXPECT_EQ(std::count_if(hero->Buffs().begin(), hero->Buffs().end(),
+                            [](const auto& buff) { return !buff->Removed(); }),
+              1);
     StepSeconds(0.1);
-    int focus = 0;
+    int bulwarks = 0;
     world.ForEachLive([&](engine::Component& c) {
-        if (auto* g = dynamic_cast<Glyph*>(&c); g && g->Name == "@GLYPH_FOCUS") ++focus;
+        if (auto* g = dynamic_cast<Glyph*>(&c); g && g->Name == "@GLYPH_BULWARK") ++bulwarks;
     });
-    EXPECT_EQ(focus, 1) << "the template's glyph is destroyed, not thrown into the stage";
+    EXPECT_EQ(bulwarks, 1) << "the template's glyph is destroyed, not thrown into the stage";
 }
 
 TEST_F(Resume, CancelGoesToTheMenuAndKeepsTheFile) {

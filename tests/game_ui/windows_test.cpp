@@ -9,11 +9,15 @@
 #include "engine/render/screen.h"
 #include "engine/time/time.h"
 #include "engine/ui/slider.h"
+#include "game/core/core_manager.h"
+#include "game/core/tables/difficulties_table.h"
 #include "game/loot/item.h"
 #include "game/persistence/profile_manager.h"
 #include "game/player/player_manager.h"
 #include "game/presentation/localization_manager.h"
+#include "game/presentation/main_menu_window.h"
 #include "game/presentation/settings_window.h"
+#include "game/progression/quest_manager.h"
 #include "tests/game_ui/game_ui_fixture.h"
 
 namespace game {
@@ -331,6 +335,15 @@ TEST_F(Windows, ChoosingALanguageRetranslatesTheShownTexts) {
     EXPECT_NE(storage.Read("Player.save")->find("\"Language\":\"DE\""), std::string::npos);
 }
 
+// The harder difficulties wait for quests: done, they may be chosen.
+void CompleteDifficultyQuests() {
+    for (const engine::Ref<Difficulty>& d : Game::Core()->Get<DifficultiesTable>()->Difficulties)
+        for (const engine::Ref<Quest>& quest : d->RequiredQuests)
+            for (QuestProgress& record : Game::Quest()->Quests())
+                if (record.Quest.Get() == quest.Get())
+                    while (!record.IsCompleted()) record.AddProgress();
+}
+
 TEST_F(Windows, TheMenuListsTheEnabledDifficultiesAndStoresTheChoice) {
     ASSERT_TRUE(Tap(test::kMenu + "DifficultyButton"));
     world.StepFrames(30);
@@ -339,6 +352,12 @@ TEST_F(Windows, TheMenuListsTheEnabledDifficultiesAndStoresTheChoice) {
     ASSERT_TRUE(panel->ActiveInHierarchy());
     ASSERT_EQ(panel->ChildCount(), 4u);  // the entry template and three difficulties
     EXPECT_EQ(panel->Child(2)->Find("Label")->GetComponent<engine::Text>()->GetText(), "Hard");
+    EXPECT_TRUE(panel->Child(2)->Find("Lock")->ActiveSelf());
+    ASSERT_TRUE(engine::UIPointer::Tap(*panel->Child(2)));
+    EXPECT_EQ(Game::Profile()->DifficultyIndex(), 0) << "locked: refused";
+    CompleteDifficultyQuests();
+    Game::UI()->Find<MainMenuWindow>()->Refresh();
+    EXPECT_FALSE(panel->Child(2)->Find("Lock")->ActiveSelf());
     ASSERT_TRUE(engine::UIPointer::Tap(*panel->Child(2)));
     EXPECT_EQ(Game::Profile()->DifficultyIndex(), 1);
     EXPECT_TRUE(panel->Child(2)->GetComponent<engine::Button>()->Highlighted());
@@ -353,6 +372,7 @@ TEST_F(Windows, TheDifficultyButtonShowsTheChosenDifficulty) {
     ASSERT_TRUE(Tap(test::kMenu + "DifficultyButton"));
     world.StepFrames(30);
     engine::SceneObject* list = engine::UIPointer::FindPath(test::kMenu + "DifficultyPanel/List");
+    CompleteDifficultyQuests();
     ASSERT_TRUE(engine::UIPointer::Tap(*list->Child(3)));
     EXPECT_EQ(TextAt(shown), "Nightmare");
     Game::Localization()->Switch("DE");

@@ -12,6 +12,7 @@
 #include "game/core/game.h"
 #include "game/core/game_events.h"
 #include "game/presentation/ui_manager.h"
+#include "game/progression/skill_talents.h"
 
 namespace game {
 
@@ -60,9 +61,9 @@ void DualWieldSkill::Subscribe(bool subscribe) {
     }
 }
 
-// The dual-wield talents come with the talents' own kinds; until then nothing adds to these sums.
-float DualWieldSkill::DualWieldStat(DualWieldSkillStat) const {
-    return 0;
+float DualWieldSkill::DualWieldStat(DualWieldSkillStat stat) const {
+    const game::Character* owner = Character();
+    return owner ? SumTalentStat<DualWieldSkillTalent>(owner->Talents(), stat) : 0.0f;
 }
 
 float DualWieldSkill::ModedDamage() const {

@@ -11,6 +11,7 @@
 #include "game/combat/skill_camera.h"
 #include "game/combat/statuses.h"
 #include "game/core/chance_to_count.h"
+#include "game/progression/skill_talents.h"
 
 namespace game {
 
@@ -21,9 +22,9 @@ constexpr float BOUNCE_LIFT = 1.2f;
 constexpr float VACUUM_VFX_SIZE = 0.8f;
 }  // namespace
 
-// The grenade talents come with the talents' own kinds; until then nothing adds to these sums.
-float GrenadeSkill::GrenadeStat(GrenadeSkillStat) const {
-    return 0;
+float GrenadeSkill::GrenadeStat(GrenadeSkillStat stat) const {
+    const game::Character* owner = Character();
+    return owner ? SumTalentStat<GrenadeSkillTalent>(owner->Talents(), stat) : 0.0f;
 }
 
 float GrenadeSkill::ModedDamage() const {

@@ -14,6 +14,7 @@
 #include "engine/input/input.h"
 #include "engine/input/input_system.h"
 #include "engine/input/scripted_touch_source.h"
+#include "engine/reflect/state_hash.h"
 #include "engine/render/screen.h"
 #include "engine/time/time.h"
 #include "engine/ui/pointer_input.h"
@@ -24,10 +25,12 @@
 #include "game/core/events/player_events.h"
 #include "game/core/events/run_events.h"
 #include "game/core/game_events.h"
+#include "game/core/launch_options.h"
 #include "game/core/tables/stage.h"
 #include "game/loot/chest.h"
 #include "game/player/player_manager.h"
 #include "game/presentation/dialogue_window.h"
+#include "game/presentation/main_menu_window.h"
 #include "game/presentation/ui_manager.h"
 #include "game/progression/glyph.h"
 #include "game/run/objective.h"
@@ -89,6 +92,7 @@ void Autoplayer::Awake() {
     GameEvents::Subscribe<CurrencyChangedEvent>(this, &Autoplayer::OnCurrencyChanged);
     GameEvents::Subscribe<PlayerItemEquippedEvent>(this, &Autoplayer::OnItemEquipped);
     GameEvents::Subscribe<CharacterDiedEvent>(this, &Autoplayer::OnCharacterDied);
+    GameEvents::Subscribe<CharacterKilledEvent>(this, &Autoplayer::OnCharacterKilled);
     GameEvents::Subscribe<ObjectiveTrackedEvent>(this, &Autoplayer::OnObjectiveTracked);
     GameEvents::Subscribe<LastStageCompletedEvent>(this, &Autoplayer::OnVictory);
     GameEvents::Subscribe<PlayerDefeatedEvent>(this, &Autoplayer::OnDefeat);
@@ -122,7 +126,11 @@ void Autoplayer::FixedUpdate() {
 }
 
 void Autoplayer::Update() {
-    if (_ended || !_touches) return;
+    if (_ended) {
+        ReturnToMenu();
+        return;
+    }
+    if (!_touches) return;
     const PlayerManager* player = Game::Player();
     const Character* hero = player ? player->Character() : nullptr;
     if (hero && hero->Dead()) {
@@ -131,8 +139,10 @@ void Autoplayer::Update() {
         return;
     }
     _answered = false;
-    // A window that pauses the game is answered here, where its taps land.
+    // A window that pauses the game is answered here, where its taps land; the thumbs come off
+    // the screen first, as a hand's would, or the game would take them up again on its return.
     if (hero && Game::Paused()) {
+        if (_moveDown || _lookDown) LiftThumbs();
         AnswerWindow(Observe());
     } else if (_answerPressed) {
         _touches->Release(TAP_FINGER);
@@ -406,6 +416,14 @@ void Autoplayer::AnswerWindow(const Observation& o) {
             Tap(o.CloseButton);
         return;
     }
+    if (o.Window == Observation::WindowKind::TalentDraw) {
+        // Any talent of the run is worth having: the first offer.
+        if (o.Rewards.empty()) return;
+        ++_talentsTaken;
+        Print("took a talent");
+        Tap(o.Rewards.front());
+        return;
+    }
     if (o.Window != Observation::WindowKind::Merchant) return;
     for (size_t i = 0; i < o.Slots.size(); ++i) {
         const Observation::Slot& slot = o.Slots[i];
@@ -627,6 +645,9 @@ void Autoplayer::OnItemEquipped(const PlayerItemEquippedEvent& e) {
     } else if (e.Item->Is<Weapon>()) {
         ++_weaponsTaken;
         Print("took a weapon");
+    } else if (e.Item->Is<Glyph>()) {
+        ++_glyphsTaken;
+        Print("took a glyph");
     }
 }
 
@@ -636,9 +657,16 @@ void Autoplayer::OnCharacterDied(const CharacterDiedEvent& e) {
         ++_deaths;
         Print("the hero died");
     } else if (e.Character && e.Character->CharacterOwner == CharacterOwner::Enemy) {
-        ++_kills;
         _memory = 0;
     }
+}
+
+// The hero's own kills, as the profile counts them; enemies that die by other hands are not.
+void Autoplayer::OnCharacterKilled(const CharacterKilledEvent& e) {
+    const PlayerManager* player = Game::Player();
+    if (player && player->IsPlayerCharacter(e.Killer) && e.Target &&
+        e.Target->CharacterOwner == CharacterOwner::Enemy)
+        ++_kills;
 }
 
 void Autoplayer::OnObjectiveTracked(const ObjectiveTrackedEvent& e) {
@@ -670,12 +698,42 @@ void Autoplayer::End(bool victory) {
     const StageManager* stage = Game::Stage();
     std::printf(
         "autoplay summary: %s | stages advanced %d, completed %d of %d, kills %d, deaths %d, "
-        "pickups %d, chests %d, weapons %d, purchases %d, time %.2f s\n",
+        "pickups %d, chests %d, weapons %d, glyphs %d, talents %d, purchases %d, time %.2f s\n",
         victory ? "victory" : "defeat", stage ? stage->StagesCount() : 0,
         stage ? stage->CompletedStages() : 0, stage ? stage->TotalStages() : 0, _kills, _deaths,
-        _pickups, _chests, _weaponsTaken, _purchases, engine::Time::FixedTime());
+        _pickups, _chests, _weaponsTaken, _glyphsTaken, _talentsTaken, _purchases,
+        engine::Time::FixedTime());
+    _verdict = victory ? 0 : 1;
+    if (!LaunchOptions::ToMenu) {
+        std::fflush(stdout);
+        engine::Application::RequestExit(_verdict);
+        return;
+    }
+    // The run's own hash, before the way back to the menu (which frames drive) changes the state.
+    std::printf("run state hash %016llx\n",
+                static_cast<unsigned long long>(engine::StateHash(engine::World::Current())));
     std::fflush(stdout);
-    engine::Application::RequestExit(victory ? 0 : 1);
+}
+
+void Autoplayer::ReturnToMenu() {
+    if (!LaunchOptions::ToMenu || _verdict < 0) return;
+    const UIManager* ui = Game::UI();
+    const MainMenuWindow* menu = ui ? ui->Find<MainMenuWindow>() : nullptr;
+    if (!_restarting) {
+        _restarting = true;
+        LiftThumbs();
+        engine::Time::SetTimeScale(1);
+        // The end of a run may be on its way to the menu already.
+        const StageManager* stage = Game::Stage();
+        const bool going = stage && (stage->Loading() || stage->LoadPending());
+        if (!going && !(menu && menu->Active())) Game::Restart();
+        return;
+    }
+    if (!menu || !menu->Active()) return;
+    std::printf("autoplay: back in the menu\n");
+    std::fflush(stdout);
+    engine::Application::RequestExit(_verdict);
+    _verdict = -1;
 }
 
 }  // namespace game

@@ -16,6 +16,7 @@ namespace game {
 
 class Objective;
 struct CharacterDiedEvent;
+struct CharacterKilledEvent;
 struct CurrencyChangedEvent;
 struct GameInstalledEvent;
 struct LastStageCompletedEvent;
@@ -56,6 +57,8 @@ public:
     int Pickups() const { return _pickups; }
     int Chests() const { return _chests; }
     int WeaponsTaken() const { return _weaponsTaken; }
+    int GlyphsTaken() const { return _glyphsTaken; }
+    int TalentsTaken() const { return _talentsTaken; }
     int Purchases() const { return _purchases; }
     // One decision, from this observation alone; the fixed steps call it with what the screen
     // shows.
@@ -90,6 +93,8 @@ private:
     void Tap(engine::Vec2 at);
     void Print(const char* what);
     void End(bool victory);
+    // With --to-menu: once the run has ended, back to the menu, then the run's exit code.
+    void ReturnToMenu();
 
     void OnGameInstalled(const GameInstalledEvent& e);
     void OnStageLoaded(const StageLoadedEvent& e);
@@ -98,6 +103,7 @@ private:
     void OnCurrencyChanged(const CurrencyChangedEvent& e);
     void OnItemEquipped(const PlayerItemEquippedEvent& e);
     void OnCharacterDied(const CharacterDiedEvent& e);
+    void OnCharacterKilled(const CharacterKilledEvent& e);
     void OnObjectiveTracked(const ObjectiveTrackedEvent& e);
     void OnVictory(const LastStageCompletedEvent& e);
     void OnDefeat(const PlayerDefeatedEvent& e);
@@ -125,6 +131,8 @@ private:
     bool _answered = false;       // this death's answer is announced
     bool _answerPressed = false;  // the answering finger is down
     bool _ended = false;
+    int _verdict = -1;  // the exit code of the ended run, until it is asked for
+    bool _restarting = false;
     // Loot: where it gave up (taken, refused, out of reach), what it walks to, its key presses.
     std::vector<engine::Vec3> _givenUp;
     std::optional<engine::Vec3> _goal;
@@ -145,6 +153,8 @@ private:
     int _pickups = 0;
     int _chests = 0;
     int _weaponsTaken = 0;
+    int _glyphsTaken = 0;
+    int _talentsTaken = 0;
     int _purchases = 0;
     int _deaths = 0;
     int _wave = 0;

@@ -24,6 +24,7 @@
 #include "game/presentation/chest_cursed_window.h"
 #include "game/presentation/dialogue_window.h"
 #include "game/presentation/merchant_window.h"
+#include "game/presentation/talent_draw_window.h"
 #include "game/presentation/ui_manager.h"
 #include "game/progression/glyph.h"
 #include "game/run/player_trigger.h"
@@ -136,6 +137,11 @@ void AddWindow(Observation& o, const UIManager& ui) {
         if (const UniversalButton* close = cursed->CloseButton())
             o.CloseButton = CenterOf(&close->Owner());
         o.WindowSettled = Settled(ui, cursed->Container());
+    } else if (const auto* draw = dynamic_cast<const TalentDrawWindow*>(top)) {
+        o.Window = Observation::WindowKind::TalentDraw;
+        for (const engine::SceneObject* entry : draw->OfferEntries())
+            o.Rewards.push_back(CenterOf(entry));
+        o.WindowSettled = !draw->Chosen() && Settled(ui, draw->Container());
     } else {
         o.Window = Observation::WindowKind::Other;
     }

@@ -62,7 +62,7 @@ struct Observation {
         bool EnoughGold = false;
         bool Selected = false;
     };
-    enum class WindowKind { None, Merchant, CursedChest, Other };
+    enum class WindowKind { None, Merchant, CursedChest, TalentDraw, Other };
 
     bool HasPlayer = false;
     bool Dead = false;

@@ -160,7 +160,7 @@ TEST_F(ScreenshotTest, AutoplayedRunShowsTheHeroEnemiesAndTheLevel) {
     auto shot = dir / "run.png";
     // A slower manual clock draws fewer frames to the same game time; the fixed steps are alike.
     GameRun run = Game(DataDir() + "--new-run --autoplay --seed 1 --frame-rate 15 --screenshot '" +
-                       shot.string() + "' --screenshot-at 56");
+                       shot.string() + "' --screenshot-at 62");
     ASSERT_EQ(run.code, 0) << run.output;
     ASSERT_NE(run.output.find("wave started"), std::string::npos) << run.output;
     Picture picture(shot);
