@@ -4,9 +4,14 @@
 # vg_package(Name) first. Asking twice is harmless. Imported targets are global, so that whoever
 # links a library also sees what it links.
 set(CMAKE_FIND_PACKAGE_TARGETS_GLOBAL ON)
+if(EMSCRIPTEN)
+  include(WebDependencies)
+endif()
 
 function(vg_package name)
-  if(name STREQUAL "Bullet")
+  if(EMSCRIPTEN)
+    vg_web_package(${name})
+  elseif(name STREQUAL "Bullet")
     find_package(PkgConfig REQUIRED)
     pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET GLOBAL bullet)
   elseif(name STREQUAL "OpenAL")

@@ -50,14 +50,29 @@ function(vg_layer_of out)
   endif()
 endfunction()
 
-# vg_library(name [DEPS libs...] [PACKAGES packages...] [SKIP subfolders...]): a static library of
-# every .cpp in the calling folder and its subfolders (except those of the skipped subfolders,
-# which are targets of their own), seeing the include paths of its folder's layer. The packages
+# The platform layer of a folder: its web/ subfolder builds for the browser only, and the files
+# named NATIVE (relative to the folder) for the desktop only.
+function(vg_platform_sources out)
+  cmake_parse_arguments(ARG "" "" "NATIVE" ${ARGN})
+  set(sources ${${out}})
+  if(EMSCRIPTEN)
+    foreach(file ${ARG_NATIVE})
+      list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${file})
+    endforeach()
+  else()
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/web/")
+  endif()
+  set(${out} ${sources} PARENT_SCOPE)
+endfunction()
+
+# vg_library(name [DEPS libs...] [PACKAGES packages...] [SKIP subfolders...] [NATIVE files...]):
+# a static library of every .cpp in the calling folder and its subfolders (except those of the
+# skipped subfolders, which are targets of their own, and as vg_platform_sources chooses), seeing the include paths of its folder's layer. The packages
 # behind its DEPS (PkgConfig::BULLET, fmt::fmt, recast, ...) are found for it, and PACKAGES names
 # any more (see vg_package). A folder whose classes are all header-only yet gives an interface
 # library.
 function(vg_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS;PACKAGES;SKIP" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;PACKAGES;SKIP;NATIVE" ${ARGN})
   vg_packages_for(${ARG_DEPS})
   foreach(package ${ARG_PACKAGES})
     vg_package(${package})
@@ -67,6 +82,7 @@ function(vg_library name)
   foreach(skip ${ARG_SKIP})
     list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${skip}/")
   endforeach()
+  vg_platform_sources(sources NATIVE ${ARG_NATIVE})
   if(sources)
     add_library(${name} STATIC ${sources})
     target_link_libraries(${name} PUBLIC ${layer} vg_options ${ARG_DEPS})

@@ -53,4 +53,10 @@ if [ -d fuzz ]; then
     rm -rf "$scratch"
   done
 fi
+# The browser build, played by touch in Debian's chromium (scripts/setup-web.sh installs both).
+# Its libraries are built once per version outside the clone; its objects go through ccache.
+scripts/web.sh --build-only
+(cd tests/web && npm ci --no-audit --no-fund --silent)
+node tests/web/web_test.js build/web/page build/bench/app/game || { echo "web test failed"; exit 1; }
+
 echo "all tests passed"

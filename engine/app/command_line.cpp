@@ -133,6 +133,9 @@ std::optional<int> Parse(int argc, const char* const* argv, const GameDescriptio
                    "does not change)")
         ->check(CLI::Range(1, 1000))
         ->capture_default_str();
+    cli.add_flag("--fast", options.fast,
+                 "In a window: many frames of the manual clock per frame shown, so that a run "
+                 "plays out in seconds");
     cli.add_option("--jitter", options.jitter,
                    "Headless: each frame lasts up to this fraction more or less than 1/frame-rate "
                    "(0 to 0.9), as an uneven machine's frames do")

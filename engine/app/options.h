@@ -22,6 +22,9 @@ struct AppOptions {
     std::optional<uint64_t> frames;
     std::optional<double> seconds;  // of real (unscaled) game time, so a paused game still ends
     int frameRate = 60;             // headless: frames per second of the manual clock
+    // In a window, frames run on the manual clock, kFastFrames of them per frame shown.
+    bool fast = false;
+    static constexpr int kFastFrames = 32;
     double jitter = 0;  // headless: each frame's length varies by up to this fraction of it
     Severity logLevel = Severity::Warning;
     bool validateContent = false;

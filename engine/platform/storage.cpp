@@ -1,5 +1,8 @@
 #include "engine/platform/storage.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 #include <fcntl.h>
 #include <pwd.h>
 #include <signal.h>
@@ -271,6 +274,10 @@ bool Storage::SyncDirectory() const {
     const int error = errno;
     ::close(fd);
     if (!ok) LogError("storage: cannot sync {}: {}", _directory.string(), ErrorText(error));
+#ifdef __EMSCRIPTEN__
+    // In a browser the folder is a copy in memory of IndexedDB, which the page brings up to date.
+    if (ok) emscripten_run_script("Module.vgPersist && Module.vgPersist()");
+#endif
     return ok;
 }
 

@@ -19,7 +19,8 @@ void RenderSystem::SetBackend(std::unique_ptr<RenderBackend> backend) {
 }
 
 void RenderSystem::OnFrame(float /*deltaTime*/) {
-    _backend->Render(GatherFrame(World::Current(), _globals, _backend->NeedsOrder()));
+    RenderFrame frame = GatherFrame(World::Current(), _globals, _backend->NeedsOrder());
+    if (_drawing) _backend->Render(frame);
 }
 
 void RenderSystem::AddCamera(Camera* camera) {

@@ -25,6 +25,10 @@ public:
     void SetBackend(std::unique_ptr<RenderBackend> backend);
     ShaderGlobals& Globals() { return _globals; }
 
+    // Off, frames are still gathered (as for the null backend) but not drawn: a run going faster
+    // than it is shown draws only the frames that are shown.
+    void SetDrawing(bool drawing) { _drawing = drawing; }
+
     SystemOrder Order() const override { return SystemOrder::Render; }
     void OnFrame(float deltaTime) override;
 
@@ -39,6 +43,7 @@ private:
     ShaderGlobals _globals;
     std::vector<Ref<Camera>> _cameras;
     Ref<Camera> _current;
+    bool _drawing = true;
 };
 
 }  // namespace engine

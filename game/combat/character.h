@@ -203,6 +203,8 @@ public:
     // --- Weapons, items, skill, talents, glyphs.
     const std::vector<engine::Ref<Weapon>>& Weapons() const { return _weapons; }
     int ActiveWeaponIndex() const { return _activeWeapon; }
+    // How many weapons it carries at most.
+    int MaxWeapons() const { return _maxWeapons < 1 ? 1 : _maxWeapons; }
     // The selected weapon, or null without weapons.
     Weapon* ActiveWeapon() const;
     bool Equip(Item* item);

@@ -30,6 +30,7 @@
 #include "game/player/run_end.h"
 #include "game/player/weapon_recoil.h"
 #include "game/presentation/dialogue_window.h"
+#include "game/presentation/info_window.h"
 #include "game/presentation/text_format.h"
 #include "game/presentation/ui_manager.h"
 #include "game/progression/character_talent.h"
@@ -297,8 +298,10 @@ bool PlayerManager::Equip(game::Item* item) {
             same = same || held == glyph;
         }
         if (carried >= ModedMajorGlyphs()) {
-            // The information window with its glyph page comes with the run windows.
             Notify("@CANT_CARRY_MORE_MAJOR_GLYPHS");
+            // Where one can be dropped to make room.
+            if (UIManager* ui = Game::UI())
+                ui->OpenWindow<InfoWindow>(InfoWindowArgs(this, InfoSection::MajorGlyphs));
             return false;
         }
         if (same) {

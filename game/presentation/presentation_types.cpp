@@ -1,10 +1,15 @@
 #include "game/presentation/presentation_types.h"
 
 #include "engine/reflect/type_registry.h"
+#include "game/presentation/animated_text.h"
 #include "game/presentation/audio_manager.h"
 #include "game/presentation/chest_cursed_window.h"
 #include "game/presentation/dialogue_window.h"
+#include "game/presentation/end_game_window.h"
 #include "game/presentation/floating_text_manager.h"
+#include "game/presentation/hud_controller.h"
+#include "game/presentation/info_item_view.h"
+#include "game/presentation/info_window.h"
 #include "game/presentation/language_tab.h"
 #include "game/presentation/light_proxy_volume.h"
 #include "game/presentation/localization_manager.h"
@@ -13,17 +18,20 @@
 #include "game/presentation/merchant_window.h"
 #include "game/presentation/notification_view.h"
 #include "game/presentation/portrait_rect.h"
+#include "game/presentation/presentation_content_checks.h"
 #include "game/presentation/quest_view.h"
 #include "game/presentation/quest_window.h"
 #include "game/presentation/screen_notification.h"
 #include "game/presentation/settings_parameter_view.h"
 #include "game/presentation/settings_window.h"
+#include "game/presentation/statistic_window.h"
 #include "game/presentation/talent_draw_window.h"
 #include "game/presentation/talent_learn_window.h"
 #include "game/presentation/talent_node.h"
 #include "game/presentation/test_character_movement.h"
 #include "game/presentation/ui_manager.h"
 #include "game/presentation/universal_button.h"
+#include "game/presentation/weapon_hud_view.h"
 
 namespace game {
 
@@ -47,6 +55,14 @@ void RegisterPresentationTypes() {
     types.Register<MerchantWindow>("MerchantWindow");
     types.Register<MerchantItemView>("MerchantItemView");
     types.Register<ChestCursedWindow>("ChestCursedWindow");
+    types.Register<AnimatedText>("AnimatedText");
+    types.Register<HUDController>("HUDController");
+    types.Register<WeaponHudView>("WeaponHudView");
+    types.Register<InfoItemView>("InfoItemView");
+    types.Register<InfoMajorGlyphView>("InfoMajorGlyphView");
+    types.Register<InfoWindow>("InfoWindow");
+    types.Register<StatisticWindow>("StatisticWindow");
+    types.Register<EndGameWindow>("EndGameWindow");
     types.Register<TalentDrawWindow>("TalentDrawWindow");
     types.Register<TalentLearnWindow>("TalentLearnWindow");
     types.Register<TalentNode>("TalentNode");
@@ -54,6 +70,7 @@ void RegisterPresentationTypes() {
     types.Register<QuestView>("QuestView");
     types.Register<LightProxyVolume>("LightProxyVolume");
     types.Register<TestCharacterMovement>("TestCharacterMovement");
+    AddPresentationContentChecks();
 }
 
 }  // namespace game

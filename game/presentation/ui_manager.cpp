@@ -12,6 +12,7 @@
 #include "game/core/events/presentation_events.h"
 #include "game/core/game_events.h"
 #include "game/loot/item.h"
+#include "game/presentation/hud_controller.h"
 #include "game/presentation/localization_manager.h"
 #include "game/presentation/screen_notification.h"
 #include "game/presentation/settings_window.h"
@@ -135,8 +136,11 @@ void UIManager::OnWindowClosed(const WindowClosedEvent&) {
 }
 
 void UIManager::EnableHUD() {
-    if (engine::SceneObject* hud = _hud.Get()) hud->SetActive(true);
     _hudShown = true;
+    engine::SceneObject* hud = _hud.Get();
+    if (!hud) return;
+    hud->SetActive(true);
+    if (auto* controller = hud->GetComponent<HUDController>()) controller->Refresh();
 }
 
 void UIManager::DisableHUD() {

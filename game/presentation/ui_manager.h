@@ -65,6 +65,7 @@ public:
     Window* TopWindow() const;
 
     bool HUD() const { return _hudShown; }
+    engine::SceneObject* HUDObject() const { return _hud.Get(); }
     void EnableHUD();
     void DisableHUD();
     void BlockRaycasts(bool block);

@@ -148,8 +148,9 @@ TEST(CommandLine, TheSummaryFileSaysHowTheRunEnded) {
 }
 
 // Twice from an empty data directory: the menu's guide walked by taps, a short run won, and back
-// to the menu; the profile counts the hero's kills as the summary does, and each run leaves its
-// own session log of three fields a line. A locked difficulty is refused before any run.
+// to the menu through the run's results; the profile counts the hero's kills as the summary does,
+// and each run leaves its own session log of three fields a line. A locked difficulty is refused
+// before any run.
 TEST(CommandLine, ToMenuPlaysAndComesBackLeavingTheProfileAndASessionLogPerRun) {
     ScratchDir content;
     WriteShortRuns(content);
@@ -162,6 +163,11 @@ TEST(CommandLine, ToMenuPlaysAndComesBackLeavingTheProfileAndASessionLogPerRun) 
         const GameRun game = RunGame(run);
         ASSERT_EQ(game.code, 0) << game.output;
         EXPECT_NE(game.output.find("run state hash "), std::string::npos);
+        // Through the end's sequence and the final results, read off the screen.
+        EXPECT_NE(game.output.find("autoplay statistics: time 00:0"), std::string::npos)
+            << game.output;
+        EXPECT_LT(game.output.find("autoplay statistics"),
+                  game.output.find("autoplay: back in the menu"));
         EXPECT_NE(game.output.find("autoplay: back in the menu"), std::string::npos);
         const nlohmann::json profile = nlohmann::json::parse(ReadText(data / "Player.save"));
         EXPECT_EQ(profile["TotalSessions"], session);

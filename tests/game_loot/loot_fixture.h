@@ -92,6 +92,7 @@ protected:
                   {{"name", "ChestCursedWindow"}, {"template", "W_ChestCursed"}},
                   {{"name", "TalentDrawWindow"}, {"template", "W_TalentDraw"}}}}},
                {{"name", "Focus"}, {"template", "UI_Focus"}}}}});
+        Extend(json);
         engine::Scene* scene = world.CreateScene("S_Test", false);
         engine::LoadErrors errors;
         engine::ObjectReader reader("test", &engine::Content::Current(), errors);
@@ -108,6 +109,9 @@ protected:
         loot = Game::Loot();
         player = Game::Player();
     }
+
+    // What a fixture built on this one adds to the root before it is made.
+    virtual void Extend(engine::Json& /*root*/) {}
 
     void SetRarities(const std::vector<std::pair<Rarity, float>>& weights) {
         rarities->RarityWeights.clear();

@@ -10,6 +10,7 @@
 #include "game/core/events/run_events.h"
 #include "game/player/camera_controller.h"
 #include "game/player/player_manager.h"
+#include "game/presentation/statistic_window.h"
 #include "game/run/stage_manager.h"
 #include "tests/game_ui/game_ui_fixture.h"
 
@@ -38,7 +39,7 @@ protected:
     }
 
     // Into the first stage; then a finger turns the camera and the hero shoots and is hit, and
-    // the run ends with the finger still down and turning.
+    // the run ends with the finger still down and turning, until the results are closed.
     void PlayAndEnd(const std::function<void()>& end) {
         ASSERT_TRUE(Tap(test::kMenu + "PlayButton"));
         StageManager* stage = Game::Stage();
@@ -61,6 +62,11 @@ protected:
             world.StepFrames(1);
         }
         end();
+        // The end's sequence, then the results: closed, they lead back to the menu.
+        const StatisticWindow* results = UI()->Find<StatisticWindow>();
+        StepUntil([&] { return results->Active() && !UI()->Fading(*results->Container()); }, 600);
+        ASSERT_TRUE(results->Active());
+        ASSERT_TRUE(engine::UIPointer::Tap(results->CloseButton()->Owner()));
         StepUntil([&] { return Menu()->Active(); }, 1200);
         ASSERT_TRUE(Menu()->Active());
         for (int frame = 1; frame <= 120; ++frame) {

@@ -77,31 +77,37 @@ TEST_F(AutoplayerTest, ItWalksTowardTheEnemiesItIsShownAndNoOthers) {
     EXPECT_NE(Finger(Autoplayer::LOOK_FINGER), nullptr);
 }
 
-// The keys the player presses, as a fixed step reads them.
-struct KeysSeen : engine::Component {
-    std::vector<engine::InputAction> keys;
+// The HUD's buttons the player taps, as a fixed step reads its finger going down.
+enum class Tapped { Interact, Take, Swap, Skill };
+struct TapsSeen : engine::Component {
+    std::vector<Tapped> taps;
     void FixedUpdate() override {
-        for (auto key : {engine::InputAction::Interact, engine::InputAction::SwapWeapon})
-            if (engine::Input::ActionPressed(key)) keys.push_back(key);
+        for (const engine::Touch& t : engine::Input::Touches())
+            if (t.fingerId == Autoplayer::HUD_FINGER && t.phase == engine::TouchPhase::Began)
+                taps.push_back(t.position.x < 150   ? Tapped::Interact
+                               : t.position.x < 250 ? Tapped::Take
+                               : t.position.x < 350 ? Tapped::Swap
+                                                    : Tapped::Skill);
     }
 };
 
-// Within reach, it takes what it wants: a chest it can open, a weapon rarer than the one it would
-// give up, once that one is in hand (the one with the fewest rounds left); the rest it leaves.
+// Within reach, it takes what it wants: a chest it can open (on the interaction button), a weapon
+// rarer than the one it would give up (on the take button), once that one is in hand (the one
+// with the fewest rounds left, brought by the swap button); the rest it leaves.
 TEST_F(AutoplayerTest, ItTakesWhatItWantsWithinReachAndGivesUpTheRightWeapon) {
     using Kind = Observation::ItemKind;
-    auto* seen = engine::SceneObject::Create("Keys")->AddComponent<KeysSeen>();
+    auto* seen = engine::SceneObject::Create("Taps")->AddComponent<TapsSeen>();
     const struct {
         Kind kind;
         Rarity rarity;
         bool locked;
         bool spareSelected;  // the weapon with fewer rounds is the one in hand
-        std::vector<engine::InputAction> keys;
+        std::vector<Tapped> taps;
     } cases[] = {
-        {Kind::Chest, Rarity::Common, false, false, {engine::InputAction::Interact}},
+        {Kind::Chest, Rarity::Common, false, false, {Tapped::Interact}},
         {Kind::Chest, Rarity::Common, true, false, {}},
-        {Kind::Weapon, Rarity::Rare, false, true, {engine::InputAction::Interact}},
-        {Kind::Weapon, Rarity::Rare, false, false, {engine::InputAction::SwapWeapon}},
+        {Kind::Weapon, Rarity::Rare, false, true, {Tapped::Take}},
+        {Kind::Weapon, Rarity::Rare, false, false, {Tapped::Swap}},
         {Kind::Weapon, Rarity::Common, false, true, {}},
     };
     float x = 0;  // a place of its own for each: one it gave up on it leaves alone
@@ -115,15 +121,21 @@ TEST_F(AutoplayerTest, ItTakesWhatItWantsWithinReachAndGivesUpTheRightWeapon) {
         o.ReachItem = true;
         o.Reach = {engine::Vec3(x, 1, 1), c.kind, c.rarity, c.locked};
         o.Items = {o.Reach};
-        // Shown the same for a while: the one key it presses, again once its repeat has passed.
-        seen->keys.clear();
+        const bool weapon = c.kind == Kind::Weapon;
+        o.InteractButton = {!weapon, {100, 200}};
+        o.TakeButton = {weapon, {200, 100}};
+        o.SwapButton = {true, {300, 60}};
+        o.SkillButton = {true, {1170, 450}};
+        // Shown the same for a while: the one button it taps, again once its repeat has passed.
+        seen->taps.clear();
         for (int step = 0; step < 40; ++step) {
             player->Act(o);
             world.StepFrames(1);
         }
-        std::vector<engine::InputAction> keys = seen->keys;
-        keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
-        EXPECT_EQ(keys, c.keys);
+        std::vector<Tapped> taps = seen->taps;
+        EXPECT_LE(taps.size(), 6u) << "a tap at a time, a key repeat apart";
+        taps.erase(std::unique(taps.begin(), taps.end()), taps.end());
+        EXPECT_EQ(taps, c.taps);
     }
 }
 

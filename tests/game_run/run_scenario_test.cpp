@@ -56,6 +56,8 @@ TEST(RunScenario, TheBuiltInPlayerWalksTheStagesInOrderToTheEndAndReplaysAlikeAt
     EXPECT_LT(passage, waves);
     EXPECT_LT(waves, boss);
     EXPECT_NE(a.output.find("boss fight"), std::string::npos);
+    // The skill and the weapon swap are pressed on the HUD's buttons.
+    EXPECT_EQ(a.output.find("skill presses 0,"), std::string::npos) << SummaryOf(a.output);
     if (a.code == 0)
         EXPECT_NE(a.output.find("victory | stages advanced 4, completed 3 of 3"), std::string::npos)
             << a.output;

@@ -5,9 +5,13 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/render/gl/gl_shaders.h"
+
 namespace engine {
 namespace {
-GLuint Compile(std::string_view name, GLenum stage, const char* source) {
+GLuint Compile(std::string_view name, GLenum stage, const char* given) {
+    const std::string text = gl_shaders::ForThisGl(given);
+    const char* source = text.c_str();
     GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);

@@ -1,5 +1,7 @@
 #include "engine/render/gl/gl_shaders.h"
 
+#include <stdexcept>
+
 namespace engine::gl_shaders {
 
 const char* const kLitVertex = R"(#version 330 core
@@ -234,5 +236,24 @@ void main() {
     oColor = vec4(mix(uHorizon, uTop, t), 1.0);
 }
 )";
+
+std::string AsGlslEs(std::string_view source) {
+    constexpr std::string_view kDesktop = "#version 330 core\n";
+    if (!source.starts_with(kDesktop))
+        throw std::invalid_argument("A shader must open with \"#version 330 core\"");
+    std::string text =
+        "#version 300 es\nprecision highp float;\nprecision highp int;\n"
+        "precision highp sampler2D;\nprecision highp sampler2DShadow;\n";
+    text += source.substr(kDesktop.size());
+    return text;
+}
+
+std::string ForThisGl(std::string_view source) {
+#ifdef __EMSCRIPTEN__
+    return AsGlslEs(source);
+#else
+    return std::string(source);
+#endif
+}
 
 }  // namespace engine::gl_shaders

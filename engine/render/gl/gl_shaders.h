@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace engine::gl_shaders {
 
@@ -26,5 +27,12 @@ inline constexpr int kMaxPointLights = 8;
 // The skinned form of the lit or depth vertex shader: each vertex moved by up to four of the
 // "uJoints" matrices (MeshSkin::kMaxJoints of them).
 std::string Skinned(const char* vertexSource);
+
+// The shaders are written once, as GLSL 3.30 core. A browser's WebGL 2 takes GLSL ES 3.00: the
+// same text under its own version line, with the precisions it wants stated. Throws for a source
+// that does not open with the 3.30 version line.
+std::string AsGlslEs(std::string_view source);
+// The source as this build's OpenGL takes it.
+std::string ForThisGl(std::string_view source);
 
 }  // namespace engine::gl_shaders

@@ -26,7 +26,9 @@ GlShadowMap::GlShadowMap() {
     glGenFramebuffers(1, &_framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _depth, 0);
-    glDrawBuffer(GL_NONE);
+    // No colour: glDrawBuffers, since OpenGL ES (WebGL 2) has no glDrawBuffer.
+    const GLenum none = GL_NONE;
+    glDrawBuffers(1, &none);
     glReadBuffer(GL_NONE);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }

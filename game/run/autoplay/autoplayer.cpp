@@ -23,6 +23,7 @@
 #include "game/core/events/combat_events.h"
 #include "game/core/events/core_events.h"
 #include "game/core/events/player_events.h"
+#include "game/core/events/presentation_events.h"
 #include "game/core/events/run_events.h"
 #include "game/core/game_events.h"
 #include "game/core/launch_options.h"
@@ -92,6 +93,8 @@ void Autoplayer::Awake() {
     GameEvents::Subscribe<CurrencyChangedEvent>(this, &Autoplayer::OnCurrencyChanged);
     GameEvents::Subscribe<PlayerItemEquippedEvent>(this, &Autoplayer::OnItemEquipped);
     GameEvents::Subscribe<CharacterDiedEvent>(this, &Autoplayer::OnCharacterDied);
+    GameEvents::Subscribe<CharacterDamagedEvent>(this, &Autoplayer::OnCharacterDamaged);
+    GameEvents::Subscribe<UniversalButtonPressedEvent>(this, &Autoplayer::OnButtonPressed);
     GameEvents::Subscribe<CharacterKilledEvent>(this, &Autoplayer::OnCharacterKilled);
     GameEvents::Subscribe<ObjectiveTrackedEvent>(this, &Autoplayer::OnObjectiveTracked);
     GameEvents::Subscribe<LastStageCompletedEvent>(this, &Autoplayer::OnVictory);
@@ -106,6 +109,10 @@ void Autoplayer::OnDestroy() {
 // on the step before: the run does not follow the frame rate.
 void Autoplayer::FixedUpdate() {
     if (_ended || !_touches) return;
+    if (_hudDown) {
+        _touches->Release(HUD_FINGER);
+        _hudDown = false;
+    }
     if (_tapStep > 0) {
         // The second tap of a dash, once the first has been seen down and up.
         if (++_tapStep == 3) _touches->Press(TAP_FINGER, kLookOrigin + engine::Vec2(200, -150));
@@ -211,16 +218,16 @@ void Autoplayer::Decide(const Observation& o) {
             Walk(o, -ahead + side * 0.5f);
         else
             Walk(o, side + ahead * 0.2f);
-        if (o.SkillReady && _skillTimer <= 0 && best < 15) {
-            _touches->Trigger(engine::InputAction::UseSkill);
-            _skillTimer = 1;
-        }
+        if (o.SkillReady && _skillTimer <= 0 && best < 15 && Press(o.SkillButton)) _skillTimer = 1;
         const bool hurt = o.MaxHealth > 0 && o.Health < 0.4f * o.MaxHealth;
         if (o.DashReady && _tapStep == 0 && (best < 2.5f || hurt)) DashTap();
-        if (o.Weapons > 1 && o.Magazine == 0 && o.Ammo == 0 && _skillTimer <= 0) {
-            _touches->Trigger(engine::InputAction::SwapWeapon);
+        // Out of rounds, or reloading while the other weapon is loaded: the other one.
+        const bool loadedSpare =
+            std::any_of(o.Carried.begin(), o.Carried.end(),
+                        [](const Observation::Weapon& w) { return !w.Selected && w.Magazine > 0; });
+        if (o.Weapons > 1 && o.Magazine == 0 && (o.Ammo == 0 || loadedSpare) && _skillTimer <= 0 &&
+            Press(o.SwapButton))
             _skillTimer = 1;
-        }
         return;
     }
     // Nothing to fight: the loot in sight first, then the way on.
@@ -320,10 +327,7 @@ bool Autoplayer::GatherLoot(const Observation& o, float dt) {
                             o.Reach.Kind == Observation::ItemKind::Merchant;
         if (const Observation::Weapon* replaced = Replaceable(o);
             weapon && replaced && !replaced->Selected) {
-            if (_swapTimer <= 0) {
-                _touches->Trigger(engine::InputAction::SwapWeapon);
-                _swapTimer = kKeyRepeat;
-            }
+            if (_swapTimer <= 0 && Press(o.SwapButton)) _swapTimer = kKeyRepeat;
             return true;
         }
         if (_interactTimer <= 0) {
@@ -335,7 +339,8 @@ bool Autoplayer::GatherLoot(const Observation& o, float dt) {
                 _presses = 0;
                 return true;
             }
-            _touches->Trigger(engine::InputAction::Interact);
+            // A weapon is taken on its view, anything else on the interaction button.
+            Press(o.Reach.Kind == Observation::ItemKind::Weapon ? o.TakeButton : o.InteractButton);
             _interactTimer = kKeyRepeat;
         }
         return true;
@@ -391,6 +396,13 @@ bool Autoplayer::GatherLoot(const Observation& o, float dt) {
     return true;
 }
 
+bool Autoplayer::Press(const Observation::Button& button) {
+    if (!button.Shown || _hudDown) return false;
+    _touches->Press(HUD_FINGER, button.Center);
+    _hudDown = true;
+    return true;
+}
+
 void Autoplayer::Tap(engine::Vec2 at) {
     _touches->Press(TAP_FINGER, at);
     _answerPressed = true;
@@ -408,6 +420,12 @@ void Autoplayer::AnswerWindow(const Observation& o) {
         _window = o.Window;
     }
     if (!o.WindowSettled) return;
+    // The glyph page shown for a glyph it could not carry: it keeps what it has.
+    if (o.Window == Observation::WindowKind::Information) {
+        GiveUp(_pressedAt);
+        Tap(o.CloseButton);
+        return;
+    }
     if (o.Window == Observation::WindowKind::CursedChest) {
         // The price is paid in health among other things: taken only while the hero is well.
         if (!o.Rewards.empty() && o.Health >= kHurt * o.MaxHealth)
@@ -661,6 +679,24 @@ void Autoplayer::OnCharacterDied(const CharacterDiedEvent& e) {
     }
 }
 
+void Autoplayer::OnCharacterDamaged(const CharacterDamagedEvent& e) {
+    const PlayerManager* player = Game::Player();
+    if (!player || !e.Source || !player->IsPlayerCharacter(e.Source)) return;
+    // The first of a burst: a moment at which a number flies.
+    const double now = engine::Time::FixedTime();
+    if (now - _lastHit > 1.0)
+        std::printf("autoplay: hit %.0f at %.2f s (%.2f s of game time)\n",
+                    static_cast<double>(e.Amount), now, engine::Time::RealtimeSinceStartup());
+    _lastHit = now;
+}
+
+void Autoplayer::OnButtonPressed(const UniversalButtonPressedEvent& e) {
+    // Only the presses of a button on the screen: the keys raise theirs without one.
+    if (!e.Button) return;
+    if (e.Custom == CustomAction::PlayerUseSkill) ++_skillPresses;
+    if (e.Custom == CustomAction::PlayerSwapWeapon) ++_swapPresses;
+}
+
 // The hero's own kills, as the profile counts them; enemies that die by other hands are not.
 void Autoplayer::OnCharacterKilled(const CharacterKilledEvent& e) {
     const PlayerManager* player = Game::Player();
@@ -693,16 +729,21 @@ void Autoplayer::OnDefeat(const PlayerDefeatedEvent&) {
 void Autoplayer::End(bool victory) {
     if (_ended) return;
     _ended = true;
-    // The run ends on the fixed step it is decided in: no later step of this frame runs.
-    engine::Time::SetTimeScale(0);
+    // The run ends on the fixed step it is decided in: no later step of this frame runs. On the
+    // way back to the menu the stop is the game's own pause, which closing the results lifts.
+    if (LaunchOptions::ToMenu)
+        Game::Pause();
+    else
+        engine::Time::SetTimeScale(0);
     const StageManager* stage = Game::Stage();
     std::printf(
         "autoplay summary: %s | stages advanced %d, completed %d of %d, kills %d, deaths %d, "
-        "pickups %d, chests %d, weapons %d, glyphs %d, talents %d, purchases %d, time %.2f s\n",
+        "pickups %d, chests %d, weapons %d, glyphs %d, talents %d, purchases %d, skill presses %d, "
+        "swap presses %d, time %.2f s\n",
         victory ? "victory" : "defeat", stage ? stage->StagesCount() : 0,
         stage ? stage->CompletedStages() : 0, stage ? stage->TotalStages() : 0, _kills, _deaths,
-        _pickups, _chests, _weaponsTaken, _glyphsTaken, _talentsTaken, _purchases,
-        engine::Time::FixedTime());
+        _pickups, _chests, _weaponsTaken, _glyphsTaken, _talentsTaken, _purchases, _skillPresses,
+        _swapPresses, engine::Time::FixedTime());
     _verdict = victory ? 0 : 1;
     if (!LaunchOptions::ToMenu) {
         std::fflush(stdout);
@@ -715,25 +756,38 @@ void Autoplayer::End(bool victory) {
     std::fflush(stdout);
 }
 
+// Back to the menu as a player goes: the end's sequence plays, the final results show and are
+// read, and a tap on their button leads to the menu.
 void Autoplayer::ReturnToMenu() {
-    if (!LaunchOptions::ToMenu || _verdict < 0) return;
-    const UIManager* ui = Game::UI();
-    const MainMenuWindow* menu = ui ? ui->Find<MainMenuWindow>() : nullptr;
+    if (!LaunchOptions::ToMenu || _verdict < 0 || !_touches) return;
     if (!_restarting) {
         _restarting = true;
         LiftThumbs();
-        engine::Time::SetTimeScale(1);
-        // The end of a run may be on its way to the menu already.
-        const StageManager* stage = Game::Stage();
-        const bool going = stage && (stage->Loading() || stage->LoadPending());
-        if (!going && !(menu && menu->Active())) Game::Restart();
+    }
+    if (_answerPressed) {
+        _touches->Release(TAP_FINGER);
+        _answerPressed = false;
         return;
     }
-    if (!menu || !menu->Active()) return;
-    std::printf("autoplay: back in the menu\n");
-    std::fflush(stdout);
-    engine::Application::RequestExit(_verdict);
-    _verdict = -1;
+    const UIManager* ui = Game::UI();
+    const MainMenuWindow* menu = ui ? ui->Find<MainMenuWindow>() : nullptr;
+    if (menu && menu->Active()) {
+        std::printf("autoplay: back in the menu\n");
+        std::fflush(stdout);
+        engine::Application::RequestExit(_verdict);
+        _verdict = -1;
+        return;
+    }
+    const Observation o = Observe();
+    if (o.Window != Observation::WindowKind::Statistics || !o.WindowSettled) return;
+    if (!_resultsRead) {
+        std::printf("autoplay statistics: time %s, damage %s, gold %s, essence %s, %s\n",
+                    o.Time.c_str(), o.Damage.c_str(), o.TotalGold.c_str(), o.TotalEssence.c_str(),
+                    o.Stages.c_str());
+        std::fflush(stdout);
+        _resultsRead = true;
+    }
+    Tap(o.CloseButton);
 }
 
 }  // namespace game

@@ -15,6 +15,7 @@ class World;
 namespace game {
 
 class Objective;
+struct CharacterDamagedEvent;
 struct CharacterDiedEvent;
 struct CharacterKilledEvent;
 struct CurrencyChangedEvent;
@@ -25,16 +26,19 @@ struct PlayerDefeatedEvent;
 struct PlayerItemEquippedEvent;
 struct SessionRestoredEvent;
 struct StageLoadedEvent;
+struct UniversalButtonPressedEvent;
 
 // The built-in player of --autoplay. It decides from the observation alone (what the screen
-// shows) and acts only as fingers and keys would: a left thumb on the move stick, a right thumb
-// turning the camera, double taps on the right half to dash, the skill, swap and interact keys,
-// and taps on windows. It goes for the enemies it sees; with none in sight it gathers loot (walks
-// over pickups, opens chests and takes one of their offers, takes a weapon rarer than the one it
-// would give up, shops at merchants for what it needs and can pay), then walks through open
-// exits, and looks around when it sees nothing to do. It answers the revival offer and the
-// cursed chest as a player would. It prints the run's progress (and what a resumed run came back
-// with) and a summary, and ends the program with 0 on victory and 1 on defeat.
+// shows) and acts only as fingers would: a left thumb on the move stick, a right thumb turning
+// the camera, double taps on the right half to dash, and taps on the HUD's skill, swap, take and
+// interaction buttons and on windows. It goes for the enemies it sees; with none in sight it
+// gathers loot (walks over pickups, opens chests and takes one of their offers, takes a weapon
+// rarer than the one it would give up, shops at merchants for what it needs and can pay), then
+// walks through open exits, and looks around when it sees nothing to do. It answers the revival
+// offer and the cursed chest as a player would. The skill, the weapon swap and taking items are
+// taps on the HUD's buttons. It prints the run's progress (and what a resumed run came back
+// with), the first hit of each burst, and a summary, and ends the program with 0 on victory and
+// 1 on defeat.
 //
 // The revival dialogue, the merchant and the cursed chest pause the game, and a paused game has
 // no fixed steps: they are answered on the frames, by taps on their buttons.
@@ -43,6 +47,8 @@ public:
     static constexpr int MOVE_FINGER = 0;
     static constexpr int LOOK_FINGER = 1;
     static constexpr int TAP_FINGER = 2;
+    // Taps on the HUD's buttons: down on one fixed step, up on the next.
+    static constexpr int HUD_FINGER = 3;
 
     // Puts a built-in player into the world, on an object of its own kept across every scene, as
     // the game root is: it plays from the boot to the end.
@@ -60,6 +66,9 @@ public:
     int GlyphsTaken() const { return _glyphsTaken; }
     int TalentsTaken() const { return _talentsTaken; }
     int Purchases() const { return _purchases; }
+    // Presses the HUD's skill and swap buttons took.
+    int SkillPresses() const { return _skillPresses; }
+    int SwapPresses() const { return _swapPresses; }
     // One decision, from this observation alone; the fixed steps call it with what the screen
     // shows.
     void Act(const Observation& o);
@@ -91,9 +100,12 @@ private:
     // and affordable, then closes; the cursed chest takes a reward while the hero can pay.
     void AnswerWindow(const Observation& o);
     void Tap(engine::Vec2 at);
+    // A tap on a shown HUD button; false while the last tap's finger is still down.
+    bool Press(const Observation::Button& button);
     void Print(const char* what);
     void End(bool victory);
-    // With --to-menu: once the run has ended, back to the menu, then the run's exit code.
+    // With --to-menu: once the run has ended, through its end and its results back to the menu,
+    // then the run's exit code.
     void ReturnToMenu();
 
     void OnGameInstalled(const GameInstalledEvent& e);
@@ -103,6 +115,8 @@ private:
     void OnCurrencyChanged(const CurrencyChangedEvent& e);
     void OnItemEquipped(const PlayerItemEquippedEvent& e);
     void OnCharacterDied(const CharacterDiedEvent& e);
+    void OnCharacterDamaged(const CharacterDamagedEvent& e);
+    void OnButtonPressed(const UniversalButtonPressedEvent& e);
     void OnCharacterKilled(const CharacterKilledEvent& e);
     void OnObjectiveTracked(const ObjectiveTrackedEvent& e);
     void OnVictory(const LastStageCompletedEvent& e);
@@ -115,6 +129,8 @@ private:
     engine::Vec2 _turn{0};  // the look thumb's drag per fixed step, as decided
     bool _turning = false;
     int _tapStep = 0;
+    bool _hudDown = false;
+    double _lastHit = -1e9;  // fixed time of the last hit of the hero
     float _skillTimer = 0;
     float _strafe = 1;
     float _strafeTimer = 0;
@@ -133,6 +149,7 @@ private:
     bool _ended = false;
     int _verdict = -1;  // the exit code of the ended run, until it is asked for
     bool _restarting = false;
+    bool _resultsRead = false;  // the final results are printed
     // Loot: where it gave up (taken, refused, out of reach), what it walks to, its key presses.
     std::vector<engine::Vec3> _givenUp;
     std::optional<engine::Vec3> _goal;
@@ -156,6 +173,8 @@ private:
     int _glyphsTaken = 0;
     int _talentsTaken = 0;
     int _purchases = 0;
+    int _skillPresses = 0;
+    int _swapPresses = 0;
     int _deaths = 0;
     int _wave = 0;
     int _stages = 0;

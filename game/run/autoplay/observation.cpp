@@ -1,6 +1,7 @@
 #include "game/run/autoplay/observation.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <optional>
 
 #include "engine/physics/collider.h"
@@ -23,7 +24,9 @@
 #include "game/player/player_manager.h"
 #include "game/presentation/chest_cursed_window.h"
 #include "game/presentation/dialogue_window.h"
+#include "game/presentation/hud_controller.h"
 #include "game/presentation/merchant_window.h"
+#include "game/presentation/statistic_window.h"
 #include "game/presentation/talent_draw_window.h"
 #include "game/presentation/ui_manager.h"
 #include "game/progression/glyph.h"
@@ -71,6 +74,61 @@ engine::Vec2 CenterOf(const engine::SceneObject* object) {
     const std::optional<engine::Vec2> at =
         object ? engine::UIPointer::CenterOf(*object) : std::nullopt;
     return at.value_or(engine::Vec2(0));
+}
+
+// Shown, where a tap finds it, and pressable.
+Observation::Button ButtonOf(const UniversalButton* button) {
+    Observation::Button b;
+    if (!button || !button->Active() || !button->Owner().ActiveInHierarchy()) return b;
+    const engine::Button* pressable = button->Button();
+    if (pressable && !pressable->Interactable()) return b;
+    const std::optional<engine::Vec2> at = engine::UIPointer::CenterOf(button->Owner());
+    b.Shown = at.has_value();
+    b.Center = at.value_or(engine::Vec2(0));
+    return b;
+}
+
+std::string TextOf(const engine::Text* text) {
+    return text ? text->GetText() : std::string();
+}
+
+// "current/max" as the HUD writes it.
+void ReadAmount(const engine::Text* text, float& current, float& max) {
+    int a = 0, b = 0;
+    if (text && std::sscanf(text->GetText().c_str(), "%d/%d", &a, &b) == 2) {
+        current = static_cast<float>(a);
+        max = static_cast<float>(b);
+    }
+}
+
+// The hero's pools, weapons and skill, as the HUD shows them.
+void ReadHUD(Observation& o, const HUDController& hud) {
+    ReadAmount(hud.HealthText(), o.Health, o.MaxHealth);
+    ReadAmount(hud.ShieldText(), o.Shield, o.MaxShield);
+    std::sscanf(TextOf(hud.GoldText()).c_str(), "%d", &o.Gold);
+    for (const engine::Ref<WeaponHudView>& ref : hud.WeaponViews()) {
+        const WeaponHudView* view = ref.Get();
+        const Weapon* weapon = view ? view->Weapon.Get() : nullptr;
+        if (!weapon) continue;
+        int magazine = 0, ammo = 0;
+        std::sscanf(TextOf(view->Rounds()).c_str(), "%d/%d", &magazine, &ammo);
+        o.Carried.push_back(
+            {weapon->Rarity, magazine + ammo, weapon->ModedMaxAmmo(), view->Selected, magazine});
+        if (view->Selected) {
+            o.Magazine = magazine;
+            o.Ammo = ammo;
+        }
+        if (view->TakeShown()) o.TakeButton = ButtonOf(view->TakeButton());
+    }
+    for (const engine::Ref<WeaponHudView>& ref : hud.WeaponViews())
+        if (const WeaponHudView* view = ref.Get(); view && !view->Weapon && view->TakeShown())
+            o.TakeButton = ButtonOf(view->TakeButton());
+    o.Weapons = static_cast<int>(o.Carried.size());
+    o.SkillButton = ButtonOf(hud.SkillButton());
+    const engine::Image* fill = hud.SkillBar();
+    o.SkillReady = o.SkillButton.Shown && fill && fill->FillAmount() >= 1.0f;
+    o.SwapButton = ButtonOf(hud.SwapButton());
+    if (hud.EquipButtonShown()) o.InteractButton = ButtonOf(hud.EquipButton());
 }
 
 template <class T>
@@ -137,6 +195,21 @@ void AddWindow(Observation& o, const UIManager& ui) {
         if (const UniversalButton* close = cursed->CloseButton())
             o.CloseButton = CenterOf(&close->Owner());
         o.WindowSettled = Settled(ui, cursed->Container());
+    } else if (const auto* statistics = dynamic_cast<const StatisticWindow*>(top)) {
+        o.Window = Observation::WindowKind::Statistics;
+        if (const UniversalButton* close = statistics->CloseButton())
+            o.CloseButton = CenterOf(&close->Owner());
+        o.WindowSettled = Settled(ui, statistics->Container());
+        o.Time = TextOf(statistics->TotalTimeText());
+        o.Damage = TextOf(statistics->TotalDamageText());
+        o.TotalGold = TextOf(statistics->TotalGoldText());
+        o.TotalEssence = TextOf(statistics->TotalEssenceText());
+        o.Stages = TextOf(statistics->TotalCompletedText());
+    } else if (const auto* info = dynamic_cast<const InfoWindow*>(top)) {
+        o.Window = Observation::WindowKind::Information;
+        if (const UniversalButton* close = info->CloseButton())
+            o.CloseButton = CenterOf(&close->Owner());
+        o.WindowSettled = Settled(ui, info->Container());
     } else if (const auto* draw = dynamic_cast<const TalentDrawWindow*>(top)) {
         o.Window = Observation::WindowKind::TalentDraw;
         for (const engine::SceneObject* entry : draw->OfferEntries())
@@ -160,25 +233,13 @@ Observation Observe() {
     o.HasPlayer = true;
     o.Dead = self->Dead();
     o.Position = self->BodySocket();
-    o.Health = self->Health();
-    o.MaxHealth = self->ModedMaxHealth();
-    o.Shield = self->Shield();
-    o.MaxShield = self->ModedMaxShield();
-    o.Weapons = static_cast<int>(self->Weapons().size());
-    o.Gold = player->Gold();
-    for (size_t i = 0; i < self->Weapons().size(); ++i)
-        if (const Weapon* weapon = self->Weapons()[i].Get())
-            o.Carried.push_back({weapon->Rarity, weapon->Magazine() + weapon->Ammo(),
-                                 weapon->ModedMaxAmmo(),
-                                 static_cast<int>(i) == self->ActiveWeaponIndex()});
-    if (const Weapon* weapon = self->ActiveWeapon()) {
-        o.Magazine = weapon->Magazine();
-        o.Ammo = weapon->Ammo();
-        o.Reloading = self->Reloads();
-    }
-    const Skill* skill = self->GetSkill();
-    o.SkillReady = skill && skill->CanUse();
+    o.Reloading = self->Reloads();
     o.DashReady = self->DashCooldown() <= 0;
+    const UIManager* ui = Game::UI();
+    const engine::SceneObject* hudObject = ui ? ui->HUDObject() : nullptr;
+    if (const auto* hud = hudObject ? hudObject->GetComponent<HUDController>() : nullptr;
+        hud && hudObject->ActiveInHierarchy())
+        ReadHUD(o, *hud);
 
     const engine::SceneObject& eye = camera->Owner();
     o.CameraPosition = eye.Position();
@@ -219,13 +280,14 @@ Observation Observe() {
         AddPickups<Ammo>(o, *camera, *loot, Kind::Ammo);
         AddPickups<ItemContainer>(o, *camera, *loot, Kind::Container);
     }
-    if (const Item* reach = player->InteractionItem()) {
+    // The item within reach, while the HUD offers to take it.
+    if (const Item* reach = player->InteractionItem();
+        reach && (o.InteractButton.Shown || o.TakeButton.Shown)) {
         o.ReachItem = true;
         o.Reach = Describe(*reach);
     }
 
     // The window in front, and the revival dialogue, as they read on screen.
-    const UIManager* ui = Game::UI();
     if (ui) AddWindow(o, *ui);
     const DialogueWindow* dialogue = ui ? ui->Find<DialogueWindow>() : nullptr;
     if (o.Dead && dialogue && dialogue->Active() && dialogue->Args() &&

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -10,9 +11,10 @@ namespace game {
 class Character;
 
 // What the screen shows the player at one moment, and nothing more: the figures, open exits,
-// items and pickups inside the camera's view with a clear line to them, the player's own pools,
-// weapons and cooldowns, the buttons of the HUD, the item within reach as the HUD will show it,
-// and an open window's slots and buttons. The built-in player decides from this alone.
+// items and pickups inside the camera's view with a clear line to them, the player's pools,
+// weapons and skill as the HUD shows them, the HUD's buttons, the item within reach when the HUD
+// offers to take it, and an open window's slots, buttons and totals. The built-in player decides
+// from this alone.
 struct Observation {
     struct Figure {
         engine::Vec3 Position{0};  // the body point
@@ -51,6 +53,7 @@ struct Observation {
         int Rounds = 0;  // magazine and reserve
         int MaxAmmo = 0;
         bool Selected = false;
+        int Magazine = 0;
     };
     // A slot of the merchant window.
     struct Slot {
@@ -62,7 +65,20 @@ struct Observation {
         bool EnoughGold = false;
         bool Selected = false;
     };
-    enum class WindowKind { None, Merchant, CursedChest, TalentDraw, Other };
+    // A button of the HUD as a finger finds it.
+    struct Button {
+        bool Shown = false;
+        engine::Vec2 Center{0};
+    };
+    enum class WindowKind {
+        None,
+        Merchant,
+        CursedChest,
+        TalentDraw,
+        Information,
+        Statistics,
+        Other
+    };
 
     bool HasPlayer = false;
     bool Dead = false;
@@ -74,6 +90,9 @@ struct Observation {
     bool DashReady = false;
     int Gold = 0;
     std::vector<Weapon> Carried;
+    // The HUD's buttons: the skill (shown ready once its fill is full), weapon swap, the
+    // interaction button of the item within reach and the take button of a weapon within reach.
+    Button SkillButton, SwapButton, InteractButton, TakeButton;
 
     // The camera: where it looks from and its heading, as the picture shows.
     engine::Vec3 CameraPosition{0};
@@ -97,6 +116,8 @@ struct Observation {
     engine::Vec2 BuyButton{0};
     engine::Vec2 CloseButton{0};
     std::vector<engine::Vec2> Rewards;
+    // The final results: what their totals read.
+    std::string Time, Damage, TotalGold, TotalEssence, Stages;
 
     // The death dialogue: its two buttons, revive and surrender, and what reviving costs.
     bool RevivalOffered = false;

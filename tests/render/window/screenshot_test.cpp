@@ -160,7 +160,7 @@ TEST_F(ScreenshotTest, AutoplayedRunShowsTheHeroEnemiesAndTheLevel) {
     auto shot = dir / "run.png";
     // A slower manual clock draws fewer frames to the same game time; the fixed steps are alike.
     GameRun run = Game(DataDir() + "--new-run --autoplay --seed 1 --frame-rate 15 --screenshot '" +
-                       shot.string() + "' --screenshot-at 62");
+                       shot.string() + "' --screenshot-at 65");
     ASSERT_EQ(run.code, 0) << run.output;
     ASSERT_NE(run.output.find("wave started"), std::string::npos) << run.output;
     Picture picture(shot);
@@ -196,6 +196,47 @@ TEST_F(ScreenshotTest, AutoplayedRunShowsTheHeroEnemiesAndTheLevel) {
         return c[0] > 220 && c[1] > 120 && c[2] < 150 && c[0] > c[2] + 90;
     };
     EXPECT_GT(picture.Count(burst, 0, 0, w, h), 40);
+}
+
+// The same run a little later, 0.25 s after a hit of the hero that a headless run of seed 1 at
+// this frame rate printed ("hit 49 at 59.96 s (64.00 s of game time)"): the HUD's bars and
+// buttons and the hit's number flying over the arena.
+TEST_F(ScreenshotTest, AutoplayedRunShowsTheHudAndADamageNumber) {
+    auto shot = dir / "hud.png";
+    GameRun run = Game(DataDir() + "--new-run --autoplay --seed 1 --frame-rate 15 --screenshot '" +
+                       shot.string() + "' --screenshot-at 64.25");
+    ASSERT_EQ(run.code, 0) << run.output;
+    // The windowed run hits at the same moment as the headless one did.
+    ASSERT_NE(run.output.find("(64.00 s of game time)"), std::string::npos) << run.output;
+    Picture picture(shot);
+    ASSERT_TRUE(picture.Loaded());
+    const int w = picture.Width(), h = picture.Height();
+
+    // The health bar red from the top left (the hero is hurt: its left part), the shield bar full
+    // and blue under it.
+    const Picture::Colour red = [](const auto& c) { return c[0] > 180 && c[1] < 90 && c[2] < 90; };
+    const Picture::Colour blue = [](const auto& c) {
+        return c[2] > 200 && c[0] < 110 && c[2] > c[1] + 40;
+    };
+    EXPECT_GT(picture.Count(red, 24, 20, 104, 50), 80 * 30 * 3 / 4);
+    EXPECT_GT(picture.Count(blue, 24, 56, 364, 74), 340 * 18 / 2);
+    // The swap button's slate beside the weapon views at the bottom; the skill button's dark
+    // panel with the grenade's green on the right.
+    const Picture::Colour slate = [](const auto& c) {
+        return c[0] < 90 && c[2] > c[0] + 25 && c[2] > c[1] + 15 && c[2] < 150;
+    };
+    const Picture::Colour grenade = [](const auto& c) {
+        return c[1] > c[0] + 20 && c[1] > c[2] + 40 && c[1] < 150;
+    };
+    EXPECT_GT(picture.Count(slate, w / 2 + 190, h - 90, w / 2 + 260, h - 30), 70 * 60 / 2);
+    EXPECT_GT(picture.Count(grenade, w - 150, h / 3 - 20, w - 70, h / 3 + 60), 300);
+    // The numbers: white digits over the arena, above the hero and clear of the bars, counters
+    // and buttons.
+    const Picture::Colour white = [](const auto& c) {
+        return c[0] > 240 && c[1] > 240 && c[2] > 240;
+    };
+    EXPECT_GT(picture.Count(white, w / 8, h / 4, w - 180, h * 21 / 50), 300);
+    EXPECT_GT(picture.TallestStroke(white, h / 4, h * 21 / 50), h / 45);
 }
 
 // Every write and the close are checked: a file that takes no data is an error, not a success.

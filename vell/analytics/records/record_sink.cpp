@@ -87,7 +87,11 @@ RecordSink::RecordSink(std::filesystem::path directory, Settings settings)
     const std::vector<Segment> existing = SegmentsIn(_directory);
     if (!existing.empty()) _nextNumber = existing.back().number + 1;
     EnforceCap();
-    _syncThread = std::thread([this] { SyncLoop(); });
+    try {
+        _syncThread = std::thread([this] { SyncLoop(); });
+    } catch (const std::system_error&) {
+        // No threads to be had (a browser page): the records go unsynced, never waited for.
+    }
 }
 
 RecordSink::~RecordSink() {
@@ -96,7 +100,7 @@ RecordSink::~RecordSink() {
         _stopping = true;
     }
     _wake.notify_one();
-    _syncThread.join();
+    if (_syncThread.joinable()) _syncThread.join();
     CloseCurrent();
 }
 
