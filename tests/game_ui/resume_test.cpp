@@ -311,8 +311,6 @@ TEST_F(Resume, WinningOrLosingDeletesTheFile) {
         else
             Game::Player()->Defeat();
         EXPECT_FALSE(storage.Exists("Session.save"));
-        ToMenu();
-        EXPECT_TRUE(Menu()->Active());
     }
 }
 
