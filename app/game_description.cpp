@@ -12,6 +12,7 @@
 #include "game/core/tables/reload_tables.h"
 #include "game/persistence/profile_manager.h"
 #include "game/persistence/save_storage.h"
+#include "game/persistence/session_manager.h"
 #include "game/run/autoplay/autoplayer.h"
 #include "game/run/run_start.h"
 #include "game/run/run_summary.h"
@@ -36,8 +37,13 @@ engine::GameDescription DescribeGame() {
     game.addFlags = [](CLI::App& cli) {
         cli.add_flag("--reload-tables", reloadTables,
                      "Regather the data tables' rows from their content folders, then exit");
-        cli.add_flag("--new-run", game::LaunchOptions::NewRun,
-                     "Accept the terms if asked and press play on the main menu");
+        CLI::Option* newRun =
+            cli.add_flag("--new-run", game::LaunchOptions::NewRun,
+                         "Accept the terms if asked, turn down an interrupted run and press play "
+                         "on the main menu");
+        cli.add_flag("--resume", game::LaunchOptions::Resume,
+                     "Go on with the interrupted run; without one, say why and exit with 2")
+            ->excludes(newRun);
         cli.add_flag("--autoplay", game::LaunchOptions::Autoplay,
                      "A built-in player plays; the exit code is 0 on victory, 1 on defeat, 3 when "
                      "--frames or --seconds stop it first");
@@ -57,8 +63,8 @@ engine::GameDescription DescribeGame() {
             ->check(game::LaunchOptions::CheckLaunchUrl);
     };
     game.runFlags = {"reload-tables", "summary"};
-    // The run checkpoint goes by name: a build that has none carries nothing of it.
-    game.replaySaves = {std::string(game::ProfileManager::PROFILE_SAVE_FILE), "Session.save"};
+    game.replaySaves = {std::string(game::ProfileManager::PROFILE_SAVE_FILE),
+                        std::string(game::SessionManager::SESSION_SAVE_FILE)};
     game.beforeRun = [](const engine::AppOptions& options) -> int {
         // A replay is no player's run: nothing of it is uploaded.
         if (options.replayed) game::LaunchOptions::Offline = true;

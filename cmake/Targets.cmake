@@ -92,11 +92,13 @@ function(vg_library name)
   endif()
 endfunction()
 
-# vg_test(name DIR folder DEPS libs... [SKIP subfolders...]): one GoogleTest executable of every
-# .cpp in tests/<folder>, except those of the skipped subfolders. Tests reach loopback hosts only.
+# vg_test(name DIR folder DEPS libs... [SKIP subfolders...] [LABEL label]): one GoogleTest executable
+# of every .cpp in tests/<folder>, except those of the skipped subfolders, its tests labelled when
+# a label is given (long scenarios, which `ctest -LE` can leave out). Tests reach loopback hosts
+# only.
 # The discovered tests' properties arrive as one flat list, so each property takes one value.
 function(vg_test name)
-  cmake_parse_arguments(ARG "" "DIR" "DEPS;SKIP" ${ARGN})
+  cmake_parse_arguments(ARG "" "DIR;LABEL" "DEPS;SKIP" ${ARGN})
   vg_packages_for(${ARG_DEPS} GTest::gtest)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_DIR}/*.cpp)
   foreach(skip ${ARG_SKIP})
@@ -108,7 +110,12 @@ function(vg_test name)
   target_compile_definitions(${name} PRIVATE VG_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   # The discovered tests' properties arrive flattened, so a list value keeps only its first entry:
   # their environment is set afterwards, by vg_test_environment().
-  gtest_discover_tests(${name} NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60)
+  if(ARG_LABEL)
+    gtest_discover_tests(${name} NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60
+                         PROPERTIES LABELS ${ARG_LABEL})
+  else()
+    gtest_discover_tests(${name} NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60)
+  endif()
   set_property(GLOBAL APPEND PROPERTY VG_DISCOVERED_TESTS ${name})
 endfunction()
 

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/core/float_text.h"
 #include "engine/core/scene_object.h"
 #include "engine/reflect/enum_names.h"
 #include "engine/reflect/field.h"
@@ -78,8 +79,10 @@ public:
     // asset or a template by its name, an object or component in a scene by "/Path".
     static Json ReferenceName(const Object* target);
 
-    // 0.1f written as 0.1, not as the double 0.10000000149011612.
-    static double ShortestDouble(float f) { return std::stod(fmt::format("{}", f)); }
+    // 0.1f written as 0.1, not as the double 0.10000000149011612, whatever the locale.
+    static double ShortestDouble(float f) {
+        return ParseNumber(FloatText(f)).value_or(static_cast<double>(f));
+    }
 
 private:
     Json& _object;

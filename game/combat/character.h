@@ -209,6 +209,10 @@ public:
     Weapon* ActiveWeapon() const;
     bool Equip(Item* item);
     bool UnEquip(Item* item);
+    // Takes every weapon, or every glyph, off and destroys it. Unequipping would throw it into
+    // the stage: this is for equipment that is replaced whole (a restored checkpoint's).
+    void DestroyWeapons();
+    void DestroyGlyphs();
     bool SelectWeapon(int index);
     bool NextWeapon();
     void SwitchAnimationLayer(WeaponAnimationLayer layer);

@@ -3,6 +3,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/world.h"
 #include "engine/time/time.h"
 #include "game/combat/character.h"
 #include "game/combat/skill.h"
@@ -104,6 +105,27 @@ bool Character::UnEquip(Item* item) {
         --_activeWeapon;  // the same weapon stays selected
     }
     return true;
+}
+
+void Character::DestroyWeapons() {
+    const std::vector<engine::Ref<Weapon>> weapons = std::move(_weapons);
+    _weapons.clear();
+    _activeWeapon = 0;
+    for (const engine::Ref<Weapon>& ref : weapons)
+        if (Weapon* weapon = ref.Get()) {
+            weapon->SetActive(false);
+            engine::World::Current().Destroy(&weapon->Owner());
+        }
+}
+
+void Character::DestroyGlyphs() {
+    const std::vector<engine::Ref<Glyph>> glyphs = std::move(_glyphs);
+    _glyphs.clear();
+    for (const engine::Ref<Glyph>& ref : glyphs)
+        if (Glyph* glyph = ref.Get()) {
+            glyph->TakeOff();
+            engine::World::Current().Destroy(&glyph->Owner());
+        }
 }
 
 bool Character::SelectWeapon(int index) {

@@ -1,12 +1,11 @@
 #include "game/core/game.h"
-#include "game/run/run_start.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <optional>
-
 #include <stdexcept>
+#include <string>
 #include <typeindex>
 
 #include "engine/app/application.h"
@@ -29,11 +28,13 @@
 #include "game/core/game_events.h"
 #include "game/core/launch_options.h"
 #include "game/persistence/profile_manager.h"
+#include "game/persistence/session_manager.h"
 #include "game/player/player_manager.h"
 #include "game/presentation/dialogue_window.h"
 #include "game/presentation/main_menu_window.h"
 #include "game/presentation/ui_manager.h"
 #include "game/progression/quest_manager.h"
+#include "game/run/run_start.h"
 #include "game/run/stage_manager.h"
 
 namespace game {
@@ -163,17 +164,75 @@ void Game::Start() {
         engine::LogWarning("[Game] No ProfileManager: the start-up dialogues are skipped");
         return;
     }
+    bool offered = false;
     if (!profile->TermsAndConditions()) {
         engine::LogInfo("[Game] The terms and conditions are not accepted yet");
         ShowTerms();
     } else {
         StartServices();
-        // The offer to resume an interrupted run belongs to the run checkpoint, which is not
-        // built yet: the menu comes at once.
-        Restart();
+        offered = ResumeCheck([] { Restart(); });
     }
-    // After the terms, whose dialogue pauses the game: the first wait must know of the pause.
-    if (LaunchOptions::NewRun) StartRoutine(PressPlay());
+    if (LaunchOptions::Resume && !offered) {
+        const SessionManager* session = Session();
+        const std::string why = !profile->TermsAndConditions()
+                                    ? "the terms are yet to be accepted, and no run is offered "
+                                      "on their first acceptance"
+                                : session ? session->NoRunReason()
+                                          : "there is no SessionManager";
+        std::printf("--resume: no interrupted run to go on with: %s\n", why.c_str());
+        std::fflush(stdout);
+        engine::Application::RequestExit(engine::kExitBadArguments);
+        return;
+    }
+    // After the dialogues, which pause the game: the first wait must know of the pause.
+    if (LaunchOptions::NewRun || LaunchOptions::Resume) StartRoutine(PressPlay());
+}
+
+bool Game::ResumeCheck(std::function<void()> continuation) {
+    SessionManager* session = Session();
+    if (!session || !session->InterruptedSession()) {
+        continuation();
+        return false;
+    }
+    if (session->Restored() >= SessionManager::DROPPED_AFTER_RESTORES) {
+        engine::LogInfo(
+            "[Game] The interrupted run was stopped again before its next stage: it "
+            "is dropped");
+        session->Delete();
+        continuation();
+        return false;
+    }
+    UIManager* ui = UI();
+    if (!ui) {
+        engine::LogWarning("[Game] No UIManager: the interrupted run cannot be offered");
+        continuation();
+        return false;
+    }
+    DialogueButton resume{{ButtonAction::Pressed([] {
+                              engine::LogInfo("[Game] The interrupted run goes on");
+                              if (SessionManager* s = Session()) s->Restore();
+                          })},
+                          "@CONTINUE",
+                          DialogueButtonStyle::Green};
+    // The file stays: the next run's first checkpoint writes over it.
+    DialogueButton cancel{{ButtonAction::Pressed([continuation] {
+                              engine::LogInfo("[Game] The interrupted run is turned down");
+                              if (StageManager* stage = Stage())
+                                  stage->Transition(TransitionDirection::In, continuation);
+                              else
+                                  continuation();
+                          })},
+                          "@CANCEL",
+                          DialogueButtonStyle::Orange};
+    DialogueArgs args(RESUME_TITLE, "@LAST_SESSION_WAS_INTERRUPTED", {resume, cancel}, Player());
+    args.Closable = false;
+    if (!ui->OpenWindow<DialogueWindow>(args)) {
+        engine::LogWarning("[Game] The interrupted run cannot be offered: no dialogue opens");
+        continuation();
+        return false;
+    }
+    engine::LogInfo("[Game] The interrupted run is offered");
+    return true;
 }
 
 void Game::ShowTerms() {
@@ -253,15 +312,20 @@ engine::Routine Game::PressPlay() {
         std::optional<engine::Vec2> at;
         DialogueWindow* dialogue = ui->Find<DialogueWindow>();
         MainMenuWindow* menu = ui->Find<MainMenuWindow>();
-        const bool terms =
-            profile && !profile->TermsAndConditions() && dialogue && dialogue->Active();
-        const bool guided = !terms && quests && quests->CurrentSequence();
-        if (terms) {
-            for (const engine::Ref<DialogueButtonView>& view : dialogue->Views())
-                if (view && view->Owner().ActiveInHierarchy()) {
-                    target = &view->Owner();
-                    break;
-                }
+        const bool shown = dialogue && dialogue->Active() && dialogue->Args();
+        const bool terms = shown && profile && !profile->TermsAndConditions();
+        const bool offer = shown && dialogue->Args()->Title == RESUME_TITLE;
+        const bool guided = !terms && !offer && quests && quests->CurrentSequence();
+        // The terms' one answer; continue (the first) or cancel (the second) of the offer.
+        const size_t answer = offer && !LaunchOptions::Resume ? 1 : 0;
+        if (terms || offer) {
+            const auto& views = dialogue->Views();
+            if (answer < views.size() && views[answer] &&
+                views[answer]->Owner().ActiveInHierarchy())
+                target = &views[answer]->Owner();
+        } else if (LaunchOptions::Resume) {
+            // Continue was pressed: the run loads, and the built-in player takes it from there.
+            co_return;
         } else if (guided) {
             const QuestSequenceStep* step = quests->CurrentStep();
             if (step && step->Type == QuestStepType::WaitTap)
@@ -274,7 +338,7 @@ engine::Routine Game::PressPlay() {
         }
         if (target) at = engine::UIPointer::CenterOf(*target);
         if (!at) continue;
-        if (!terms && !guided)
+        if (!terms && !offer && !guided)
             if (const std::string locked = LockedDifficultyProblem(); !locked.empty()) {
                 engine::LogError("[Game] {}", locked);
                 std::fprintf(stderr, "%s\n", locked.c_str());
@@ -287,7 +351,15 @@ engine::Routine Game::PressPlay() {
         co_await NextInputPass();
         if (terms || guided) continue;
         const StageManager* stage = Stage();
-        if (stage && (stage->Loading() || stage->LoadPending())) {
+        const bool loads = stage && (stage->Loading() || stage->LoadPending());
+        if (offer) {
+            if (LaunchOptions::Resume && loads) {
+                engine::LogInfo("[Game] --resume: continue pressed");
+                co_return;
+            }
+            continue;
+        }
+        if (loads) {
             engine::LogInfo("[Game] --new-run: play pressed");
             co_return;
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <type_traits>
 #include <typeinfo>
 #include <vector>
@@ -79,6 +80,8 @@ public:
     static void Restart();
 
     static constexpr const char* HUB_SCENE = "S_Forest1";
+    // The title of the offer to go on with an interrupted run.
+    static constexpr const char* RESUME_TITLE = "@WELCOME_BACK";
 
     template <class V>
     void Visit(V& v) {
@@ -103,6 +106,9 @@ private:
     void Install();
     void StartServices();
     void ShowTerms();
+    // Offers the interrupted run, if there is one to offer; otherwise, or when it is turned down,
+    // the continuation follows. True when the offer is shown.
+    bool ResumeCheck(std::function<void()> continuation);
     engine::Routine PressPlay();
     engine::Routine NextInputPass();
 

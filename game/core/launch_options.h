@@ -10,6 +10,9 @@ struct LaunchOptions {
     // Accept the terms if they are asked for and press play on the main menu, both with taps
     // through the interface, as a player would.
     static inline bool NewRun = false;
+    // Answer the offer to go on with an interrupted run with a tap on continue; with no offer,
+    // say why and end the program.
+    static inline bool Resume = false;
     // The difficulty of a new run, by asset name or name key; empty: the usual choice.
     static inline std::string Difficulty;
     // The playable character of a new run, by its name; empty: the profile's choice.

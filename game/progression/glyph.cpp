@@ -26,13 +26,17 @@ void Glyph::Equip(game::Character& owner) {
 }
 
 void Glyph::Unequip() {
+    TakeOff();
+    Item::Unequip();
+    _onUnequip.Invoke();
+}
+
+void Glyph::TakeOff() {
     if (game::Character* owner = Character()) {
         owner->RemoveGlyph(*this);
         if (_appliedBuff) _appliedBuff->Remove();
     }
     _appliedBuff = nullptr;
-    Item::Unequip();
-    _onUnequip.Invoke();
 }
 
 void Glyph::Trigger(GlyphTrigger moment) {

@@ -42,6 +42,9 @@ public:
 
     void Equip(game::Character& owner) override;
     void Unequip() override;
+    // Out of its owner's list with its lasting buff removed, but not thrown into the stage: for a
+    // glyph that is destroyed next.
+    void TakeOff();
     // A combat moment of the owner: fires by chance when it is the glyph's own.
     virtual void Trigger(GlyphTrigger moment);
     // One firing, unless the cooldown or the limit holds it back.

@@ -130,10 +130,7 @@ std::string LaunchPracticeProblem() {
                        engine::Excerpt(LaunchOptions::Practice));
 }
 
-namespace {
-
-// The profile's chosen character; null, with the reason logged, without stages or characters.
-Character* ChosenHero(const char* what) {
+const PlayableCharacter* NewRunCharacter(const char* what) {
     const CoreManager* core = Game::Core();
     const PlayableCharacterTable* characters = core ? core->Get<PlayableCharacterTable>() : nullptr;
     if (!Game::Stage() || !characters || characters->PlayableCharacters.empty()) {
@@ -152,41 +149,14 @@ Character* ChosenHero(const char* what) {
         }
         // The run is that character's as if it had been picked in the menu.
         if (profile) profile->SetPlayableCharacter(*named);
-        return named->Character.Get();
+        return named;
     }
-    return characters->GetByIndex(profile ? profile->PlayableCharacterIndex() : 0).Character.Get();
-}
-
-}  // namespace
-
-bool StartNewRun() {
-    engine::Ref<Character> hero = ChosenHero("run");
-    if (!hero) return false;
-    StageManager* stage = Game::Stage();
-    Difficulty* difficulty = NewRunDifficulty();
-    if (!difficulty) return false;
-    if (!QuestManager::RequirementsMet(difficulty->RequiredQuests, true)) {
-        engine::LogError("[RunStart] No run starts: {} is locked", Translate(difficulty->Name));
-        return false;
-    }
-
-    // As closing every window would.
-    GameEvents::Raise(TouchGesturesEvent(true));
-    stage->SetDifficulty(difficulty);
-    const bool started = stage->LoadIndex(0, {}, [hero] {
-        if (UIManager* ui = Game::UI()) ui->CloseAll();
-        if (PlayerManager* player = Game::Player()) player->Load(hero.Get());
-    });
-    if (!started) {
-        engine::LogError("[RunStart] No run starts: the first stage cannot be loaded");
-        return false;
-    }
-    engine::LogInfo("[RunStart] A new run starts on {}", Translate(difficulty->Name));
-    return true;
+    return &characters->GetByIndex(profile ? profile->PlayableCharacterIndex() : 0);
 }
 
 bool StartPractice(const std::string& sceneName) {
-    engine::Ref<Character> hero = ChosenHero("practice");
+    const PlayableCharacter* row = NewRunCharacter("practice");
+    engine::Ref<Character> hero = row ? row->Character.Get() : nullptr;
     if (!hero) return false;
     GameEvents::Raise(TouchGesturesEvent(true));
     const bool started = Game::Stage()->LoadScene(sceneName, false, {}, [hero] {

@@ -26,12 +26,10 @@ const PlayableCharacter* LaunchCharacter(const PlayableCharacterTable& table);
 // table), or empty.
 std::string LaunchCharacterProblem();
 
-// Starts a new run on stage 0, as the run checkpoint's New() does: the player input comes on,
-// the stage manager gets the difficulty and loads the first stage, and once it is in every window
-// closes and the player's character is loaded. False, with the reason logged, when no run starts.
-//
-// Until the run checkpoint exists this stands in for it, and nothing is written to disk.
-bool StartNewRun();
+// The playable character a new run (or practice) is played with: the one --character names, made
+// the profile's choice as a pick in the menu would be, else the profile's. Null, with the reason
+// logged, without stages or characters, or when the named one is locked.
+const PlayableCharacter* NewRunCharacter(const char* what);
 
 // Loads a training ground and, once it is in, closes every window and loads the player's
 // character there: no difficulty, no stage counters, nothing saved of a run. False, with the

@@ -22,9 +22,9 @@
 #include "game/core/tables/special_enemy_table.h"
 #include "game/core/tables/stages_table.h"
 #include "game/loot/loot_manager.h"
+#include "game/persistence/session_manager.h"
 #include "game/presentation/ui_manager.h"
 #include "game/progression/glyph.h"
-#include "game/run/run_start.h"
 
 namespace game {
 
@@ -53,7 +53,7 @@ void StageManager::Install() {
                                                [](const Stage& s) { return s.DisplayIndex > 0; }))
               : 0;
     GameEvents::Subscribe<CharacterSpawnedEvent>(this, &StageManager::OnCharacterSpawned);
-    // The main menu's play button; the run checkpoint answers it once it exists.
+    // The main menu's play button.
     GameEvents::Subscribe<NewRunRequestedEvent>(this, &StageManager::OnNewRunRequested);
 }
 
@@ -63,7 +63,10 @@ void StageManager::SetDifficulty(game::Difficulty* difficulty) {
 }
 
 void StageManager::OnNewRunRequested(const NewRunRequestedEvent&) {
-    StartNewRun();
+    if (SessionManager* session = Game::Session())
+        session->New();
+    else
+        engine::LogError("[StageManager] No SessionManager: no run starts");
 }
 
 // --- Loading.

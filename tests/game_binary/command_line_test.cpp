@@ -210,6 +210,9 @@ TEST(ValidateContent, RefusesValuesOutOfAnySenseAndWhatTheStartNeeds) {
     const std::string hero = content / "c/templates/Characters/Hero.json";
     Replace(hero, "\"_maxHealth\": 120", "\"_maxHealth\": -100");
     Replace(hero, "\"_maxWeapons\": 2", "\"_maxWeapons\": 2e9");
+    // A negative count of revivals would never reach the exactly none that ends a run.
+    Replace(content / "c/tables/GameConfigTable.json", "\"EssenceRevivals\": 1",
+            "\"EssenceRevivals\": -1");
     WriteText(content / "c/tables/DifficultiesTable.json",
               R"({"type": "DifficultiesTable", "_unique": true, "Difficulties": []})");
     std::filesystem::remove(content / "c/scenes/S_Boot.json");
@@ -224,14 +227,16 @@ TEST(ValidateContent, RefusesValuesOutOfAnySenseAndWhatTheStartNeeds) {
              "tables/DifficultiesTable.json: object 'DifficultiesTable': field 'Difficulties': is "
              "empty, and a run needs one to start",
              "scenes/S_Boot.json: is missing, and the game starts in it",
-             "content " + content / "c" + ": 4 problem(s)"})
+             "tables/GameConfigTable.json: object 'GameConfigTable': field 'EssenceRevivals': "
+             "must be 0 or more, not -1",
+             "content " + content / "c" + ": 5 problem(s)"})
         EXPECT_NE(check.output.find(problem), std::string::npos) << problem << "\n" << check.output;
 
     ScratchDir data;
     const GameRun run = RunGame("--headless --seconds 5 --content " + content / "c" +
                                 " --data-dir '" + data.Path().string() + "'");
     EXPECT_EQ(run.code, 4) << run.output;
-    EXPECT_NE(run.output.find("failed to load: 3 problem(s)"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("failed to load: 4 problem(s)"), std::string::npos) << run.output;
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 
 #include "engine/core/world.h"
 #include "game/combat/character.h"
+#include "game/persistence/session_manager.h"
 #include "game/player/player_manager.h"
-#include "game/run/run_start.h"
 #include "game/run/stage_manager.h"
 #include "tests/game_ui/game_ui_fixture.h"
 
@@ -33,7 +33,7 @@ protected:
 };
 
 TEST_F(WaveNotices, EachWaveOfTheWavesStageIsAnnouncedWithItsNumberAndTheCount) {
-    ASSERT_TRUE(StartNewRun());
+    ASSERT_TRUE(Game::Session()->New());
     StepUntil([] { return Game::Player()->Character() != nullptr; }, 600);
     ASSERT_TRUE(Game::Stage()->LoadIndex(2));  // the stage of three waves
     for (const char* wave : {"1/3", "2/3", "3/3"}) {

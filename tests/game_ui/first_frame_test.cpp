@@ -123,7 +123,8 @@ TEST_F(FirstFrame, FromAnEmptySaveDirectoryTapsLeadIntoTheFirstStage) {
     EXPECT_TRUE(hero->Owner().IsLive());
     EXPECT_FALSE(Menu()->Active());
     EXPECT_FALSE(Game::Paused());
-    EXPECT_TRUE(log.Contains("[RunStart] A new run starts on Normal"));  // its text, not its key
+    EXPECT_TRUE(
+        log.Contains("[SessionManager] A new run starts on Normal"));  // its text, not its key
     EXPECT_EQ(log.Errors(), 0);
 }
 

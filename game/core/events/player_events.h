@@ -89,6 +89,13 @@ struct PlayerLoadedEvent : GameEvent {
     PlayerManager* Player;
 };
 
+// The checkpoint of an interrupted run is written back over the player just loaded: the run goes
+// on from the start of the stage it had reached.
+struct SessionRestoredEvent : GameEvent {
+    explicit SessionRestoredEvent(PlayerManager* player) : Player(player) {}
+    PlayerManager* Player;
+};
+
 struct PlayerUnloadedEvent : GameEvent {
     explicit PlayerUnloadedEvent(PlayerManager* player) : Player(player) {}
     PlayerManager* Player;

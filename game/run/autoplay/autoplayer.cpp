@@ -4,6 +4,9 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <string>
+
+#include <fmt/format.h>
 
 #include "engine/app/application.h"
 #include "engine/core/scene_object.h"
@@ -18,6 +21,7 @@
 #include "game/combat/character.h"
 #include "game/combat/weapon.h"
 #include "game/core/events/combat_events.h"
+#include "game/core/events/core_events.h"
 #include "game/core/events/player_events.h"
 #include "game/core/events/presentation_events.h"
 #include "game/core/events/run_events.h"
@@ -82,7 +86,11 @@ void Autoplayer::Awake() {
     _touches = &engine::World::Current()
                     .EnsureSystem<engine::InputSystem>()
                     .EnsureSource<engine::ScriptedTouchSource>();
-    GameEvents::Subscribe<StageLoadedEvent>(this, &Autoplayer::OnStageLoaded);
+    if (Game::Installed())
+        GameEvents::Subscribe<StageLoadedEvent>(this, &Autoplayer::OnStageLoaded);
+    else
+        GameEvents::Subscribe<GameInstalledEvent>(this, &Autoplayer::OnGameInstalled);
+    GameEvents::Subscribe<SessionRestoredEvent>(this, &Autoplayer::OnSessionRestored);
     GameEvents::Subscribe<CurrencyChangedEvent>(this, &Autoplayer::OnCurrencyChanged);
     GameEvents::Subscribe<PlayerItemEquippedEvent>(this, &Autoplayer::OnItemEquipped);
     GameEvents::Subscribe<CharacterDiedEvent>(this, &Autoplayer::OnCharacterDied);
@@ -595,6 +603,12 @@ void Autoplayer::Print(const char* what) {
     std::fflush(stdout);
 }
 
+void Autoplayer::OnGameInstalled(const GameInstalledEvent&) {
+    // After the managers: a stage's line is printed once they have taken it in, its checkpoint
+    // on disk among the rest.
+    GameEvents::Subscribe<StageLoadedEvent>(this, &Autoplayer::OnStageLoaded);
+}
+
 void Autoplayer::OnStageLoaded(const StageLoadedEvent& e) {
     ++_stages;
     // The loading screen took the touches that were down: the thumbs are lifted, and the next
@@ -610,6 +624,40 @@ void Autoplayer::OnStageLoaded(const StageLoadedEvent& e) {
     char line[128];
     std::snprintf(line, sizeof line, "stage %s loaded", e.Stage ? e.Stage->SceneName.c_str() : "?");
     Print(line);
+}
+
+void Autoplayer::OnSessionRestored(const SessionRestoredEvent&) {
+    const PlayerManager* player = Game::Player();
+    const Character* hero = player ? player->Character() : nullptr;
+    const StageManager* stage = Game::Stage();
+    if (!hero) return;
+    std::string weapons;
+    for (const engine::Ref<Weapon>& ref : hero->Weapons()) {
+        const Weapon* weapon = ref.Get();
+        if (!weapon) continue;
+        std::string mods;
+        for (const WeaponMod& mod : weapon->WeaponMods())
+            mods += (mods.empty() ? "" : "+") + mod.Name;
+        weapons += fmt::format("{}{}({}) {}/{}", weapons.empty() ? "" : "; ", weapon->Name, mods,
+                               weapon->Ammo(), weapon->Magazine());
+    }
+    std::string glyphs;
+    for (const engine::Ref<Glyph>& glyph : hero->Glyphs())
+        if (glyph) glyphs += (glyphs.empty() ? "" : "; ") + glyph->Name;
+    std::string talents;
+    for (const TalentWrapper& t : hero->Talents())
+        if (t.Talent)
+            talents +=
+                fmt::format("{}{}:{}", talents.empty() ? "" : "; ", t.Talent->Name.Key, t.Tier);
+    std::printf(
+        "autoplay: resumed | stage %d, health %.9g/%.9g, armor %.9g, shield %.9g, gold %d, "
+        "revivals %d, session gold %d, essence %d, damage %.9g, time %.9g, selected %d, "
+        "weapons [%s], glyphs [%s], talents [%s]\n",
+        stage ? stage->CurrentStage() : -1, hero->Health(), hero->ModedMaxHealth(), hero->Armor(),
+        hero->Shield(), player->Gold(), player->EssenceRevivals(), player->SessionGold(),
+        player->SessionEssence(), player->SessionDamage(), player->SessionTime(),
+        hero->ActiveWeaponIndex(), weapons.c_str(), glyphs.c_str(), talents.c_str());
+    std::fflush(stdout);
 }
 
 void Autoplayer::OnCurrencyChanged(const CurrencyChangedEvent& e) {

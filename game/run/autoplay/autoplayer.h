@@ -19,10 +19,12 @@ struct CharacterDamagedEvent;
 struct CharacterDiedEvent;
 struct CharacterKilledEvent;
 struct CurrencyChangedEvent;
+struct GameInstalledEvent;
 struct LastStageCompletedEvent;
 struct ObjectiveTrackedEvent;
 struct PlayerDefeatedEvent;
 struct PlayerItemEquippedEvent;
+struct SessionRestoredEvent;
 struct StageLoadedEvent;
 struct UniversalButtonPressedEvent;
 
@@ -34,8 +36,9 @@ struct UniversalButtonPressedEvent;
 // rarer than the one it would give up, shops at merchants for what it needs and can pay), then
 // walks through open exits, and looks around when it sees nothing to do. It answers the revival
 // offer and the cursed chest as a player would. The skill, the weapon swap and taking items are
-// taps on the HUD's buttons. It prints the run's progress, the first hit of each burst, and a
-// summary, and ends the program with 0 on victory and 1 on defeat.
+// taps on the HUD's buttons. It prints the run's progress (and what a resumed run came back
+// with), the first hit of each burst, and a summary, and ends the program with 0 on victory and
+// 1 on defeat.
 //
 // The revival dialogue, the merchant and the cursed chest pause the game, and a paused game has
 // no fixed steps: they are answered on the frames, by taps on their buttons.
@@ -105,7 +108,10 @@ private:
     // then the run's exit code.
     void ReturnToMenu();
 
+    void OnGameInstalled(const GameInstalledEvent& e);
     void OnStageLoaded(const StageLoadedEvent& e);
+    // What an interrupted run came back with, for a reader to hold against its checkpoint.
+    void OnSessionRestored(const SessionRestoredEvent& e);
     void OnCurrencyChanged(const CurrencyChangedEvent& e);
     void OnItemEquipped(const PlayerItemEquippedEvent& e);
     void OnCharacterDied(const CharacterDiedEvent& e);
