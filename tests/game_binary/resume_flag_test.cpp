@@ -28,8 +28,8 @@ TEST(ResumeFlag, WithoutARunOnOfferItSaysWhyAndExitsWithTwo) {
          "--resume: no interrupted run to go on with: the interrupted run was dropped", false},
         {accepted, "{\"StageIndex\":1", 2,
          "--resume: no interrupted run to go on with: Session.save is unreadable (", false},
-        {accepted, R"({"StageIndex":9})", 2,
-         "--resume: the interrupted run cannot go on: its stage 9 cannot be loaded", false},
+        {accepted, R"({"StageIndex":999})", 2,
+         "--resume: the interrupted run cannot go on: its stage 999 cannot be loaded", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.profile ? c.profile : "no profile") + " " +

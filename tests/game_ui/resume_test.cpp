@@ -11,6 +11,7 @@
 #include "game/combat/character.h"
 #include "game/combat/weapon.h"
 #include "game/core/tables/playable_character_table.h"
+#include "game/core/tables/stages_table.h"
 #include "game/core/tables/talents_table.h"
 #include "game/persistence/session_file.h"
 #include "game/persistence/session_manager.h"
@@ -261,15 +262,23 @@ TEST_F(Resume, TheFirstAcceptanceOfTheTermsOffersNoRun) {
     EXPECT_FALSE(Offered());
 }
 
+// The shipped run's number of stages.
+int StageCount() {
+    const auto* stages =
+        dynamic_cast<const StagesTable*>(engine::Content::Current().FindByClass("StagesTable"));
+    return stages ? static_cast<int>(stages->Stages.size()) : 0;
+}
+
 // A checkpoint whose stage is not in the game once led onto an empty screen: it is dropped, and
 // the menu follows.
 TEST_F(Resume, AStageThatIsNotInTheGameDropsTheRunAndGoesToTheMenu) {
-    BootWith(R"({"StageIndex":4})");
+    const std::string pastTheLast = std::to_string(StageCount());
+    BootWith(R"({"StageIndex":)" + pastTheLast + "}");
     ASSERT_TRUE(Offered());
     ASSERT_TRUE(Tap(test::kDialogue + "Buttons/Button0"));
-    for (const char* stage : {"4", "-1", "2147483647"}) {
+    for (const std::string& stage : {pastTheLast, std::string("-1"), std::string("2147483647")}) {
         SCOPED_TRACE(stage);
-        if (stage[0] != '4') {
+        if (stage != pastTheLast) {
             storage.Write("Session.save", std::string(R"({"StageIndex":)") + stage + "}");
             Game::Session()->Load();
             Game::Session()->Restore();
@@ -279,7 +288,7 @@ TEST_F(Resume, AStageThatIsNotInTheGameDropsTheRunAndGoesToTheMenu) {
         EXPECT_TRUE(Menu()->Active());
         EXPECT_EQ(Hero(), nullptr);
         EXPECT_FALSE(storage.Exists("Session.save"));
-        EXPECT_TRUE(log.Contains(std::string("its stage ") + stage + " cannot be loaded"));
+        EXPECT_TRUE(log.Contains("its stage " + stage + " cannot be loaded"));
     }
 }
 
@@ -304,7 +313,8 @@ TEST_F(Resume, WinningOrLosingDeletesTheFile) {
     BootToMenu();
     for (const bool victory : {true, false}) {
         SCOPED_TRACE(victory ? "victory" : "defeat");
-        ASSERT_NE(RestoreFrom(R"({"StageIndex":3})"), nullptr);
+        ASSERT_NE(RestoreFrom(R"({"StageIndex":)" + std::to_string(StageCount() - 1) + "}"),
+                  nullptr);
         ASSERT_TRUE(storage.Exists("Session.save"));
         if (victory)
             Game::Stage()->LoadNext();  // past the last stage

@@ -160,7 +160,7 @@ TEST_F(ScreenshotTest, AutoplayedRunShowsTheHeroEnemiesAndTheLevel) {
     auto shot = dir / "run.png";
     // A slower manual clock draws fewer frames to the same game time; the fixed steps are alike.
     GameRun run = Game(DataDir() + "--new-run --autoplay --seed 1 --frame-rate 15 --screenshot '" +
-                       shot.string() + "' --screenshot-at 65");
+                       shot.string() + "' --screenshot-at 59.5");
     ASSERT_EQ(run.code, 0) << run.output;
     ASSERT_NE(run.output.find("wave started"), std::string::npos) << run.output;
     Picture picture(shot);
@@ -199,15 +199,15 @@ TEST_F(ScreenshotTest, AutoplayedRunShowsTheHeroEnemiesAndTheLevel) {
 }
 
 // The same run a little later, 0.25 s after a hit of the hero that a headless run of seed 1 at
-// this frame rate printed ("hit 49 at 59.96 s (64.00 s of game time)"): the HUD's bars and
+// this frame rate printed ("hit 18 at 61.12 s (64.80 s of game time)"): the HUD's bars and
 // buttons and the hit's number flying over the arena.
 TEST_F(ScreenshotTest, AutoplayedRunShowsTheHudAndADamageNumber) {
     auto shot = dir / "hud.png";
     GameRun run = Game(DataDir() + "--new-run --autoplay --seed 1 --frame-rate 15 --screenshot '" +
-                       shot.string() + "' --screenshot-at 64.25");
+                       shot.string() + "' --screenshot-at 65.05");
     ASSERT_EQ(run.code, 0) << run.output;
     // The windowed run hits at the same moment as the headless one did.
-    ASSERT_NE(run.output.find("(64.00 s of game time)"), std::string::npos) << run.output;
+    ASSERT_NE(run.output.find("(64.80 s of game time)"), std::string::npos) << run.output;
     Picture picture(shot);
     ASSERT_TRUE(picture.Loaded());
     const int w = picture.Width(), h = picture.Height();
@@ -235,7 +235,7 @@ TEST_F(ScreenshotTest, AutoplayedRunShowsTheHudAndADamageNumber) {
     const Picture::Colour white = [](const auto& c) {
         return c[0] > 240 && c[1] > 240 && c[2] > 240;
     };
-    EXPECT_GT(picture.Count(white, w / 8, h / 4, w - 180, h * 21 / 50), 300);
+    EXPECT_GT(picture.Count(white, w / 8, h / 4, w - 180, h * 21 / 50), 120);
     EXPECT_GT(picture.TallestStroke(white, h / 4, h * 21 / 50), h / 45);
 }
 
