@@ -59,7 +59,8 @@ TEST(RunScenario, TheBuiltInPlayerWalksTheStagesInOrderToTheEndAndReplaysAlikeAt
     // The skill and the weapon swap are pressed on the HUD's buttons.
     EXPECT_EQ(a.output.find("skill presses 0,"), std::string::npos) << SummaryOf(a.output);
     if (a.code == 0)
-        EXPECT_NE(a.output.find("victory | stages advanced 12, completed 11 of 11"), std::string::npos)
+        EXPECT_NE(a.output.find("victory | stages advanced 12, completed 11 of 11"),
+                  std::string::npos)
             << a.output;
     else
         EXPECT_NE(a.output.find("autoplay summary: defeat"), std::string::npos) << a.output;
