@@ -11,7 +11,7 @@
 #include "engine/core/world.h"
 #include "scene_effects/delayed_transform_animator.h"
 #include "scene_effects/demo.h"
-#include "tests/scene_effects/log_capture.h"
+#include "tests/nav/log_capture.h"
 #include "tests/scene_effects/set_field.h"
 
 namespace scene_effects_test {
